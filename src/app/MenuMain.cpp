@@ -1,0 +1,159 @@
+#include "app/MenuMain.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include "common/Navigation.h"
+#include "common/SharedState.h"
+
+namespace {
+
+MenuMain* g_menu = nullptr;
+
+// What a menu button does. `screenMode` is set first when it is not -1;
+// an entry without an action is shown disabled until its screen is built.
+struct MenuEntry {
+    const char* name;
+    const char* caption;
+    int screenMode;
+    std::function<void(MenuMain*)> action;
+};
+
+template <typename T>
+std::function<void(MenuMain*)> Opens()
+{
+    return [](MenuMain* m) { m->openScreen(new T); };
+}
+
+std::vector<MenuEntry> LeftColumn()
+{
+    return {
+        {"Savings", "Planning your &Savings", 1, nullptr},
+        {"Plan401K", "Planning your &401(k)", -1, nullptr},
+        {"Retirement", "Planning your &Retirement", -1, nullptr},
+        {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
+        {"HowMuch", "Amount of &Capital Required", -1, nullptr},
+        {"LoanPmt", "&Payment on a Loan", 2, nullptr},
+        {"Canadian", "&Mortgages", 1, nullptr},
+    };
+}
+
+std::vector<MenuEntry> RightColumn()
+{
+    return {
+        {"Manager", "&Investment Manager", -1, nullptr},
+        {"NetWorth", "&Net Worth", -1, nullptr},
+        {"Compound", "&Find Annual Compound Growth", -1, nullptr},
+        {"Getrich", "How to &Get Rich and Stay Rich", -1, nullptr},
+        {"HowTo", "&How to Use the Program", -1, nullptr},
+        {"About", "&About...", -1, nullptr},
+        {"InitCurrFont", "Persona&lize Settings", -1, nullptr},
+    };
+}
+
+} // namespace
+
+MenuMain* MenuMain::instance()
+{
+    return g_menu;
+}
+
+MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbrook Ver95"), 9480, 6360)
+{
+    g_menu = this;
+    Ui::SetBackground(this, Ui::Blue());
+    placeAt(60, 345);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Banner"));
+    panel->setGeometry(Ui::TwRect(600, 150, 8280, 960));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(3);
+    Ui::SetBackground(panel, Ui::Grey());
+    auto* title = new QLabel(QStringLiteral("Pelbrook Ver95"), panel);
+    title->setObjectName(QStringLiteral("Title"));
+    title->setGeometry(Ui::TwRect(120, 120, 8040, 720));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(Ui::SerifFont(24));
+    title->setAutoFillBackground(true);
+    QPalette tp = title->palette();
+    tp.setColor(QPalette::Window, Qt::black);
+    tp.setColor(QPalette::WindowText, Qt::red);
+    title->setPalette(tp);
+
+    const int top = 1320, step = 570, height = 480, width = 4080;
+    auto place = [&](const std::vector<MenuEntry>& column, int left) {
+        int y = top;
+        for (const MenuEntry& e : column) {
+            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(e.name), QString::fromLatin1(e.caption),
+                                            QRect(left, y, width, height));
+            b->setEnabled(bool(e.action));
+            connect(b, &QPushButton::clicked, this, [this, e] {
+                if (e.screenMode >= 0)
+                    State().ScreenMode = int16_t(e.screenMode);
+                e.action(this);
+            });
+            y += step;
+        }
+    };
+    place(LeftColumn(), 480);
+    place(RightColumn(), 4920);
+
+    QPushButton* exitButton = Ui::MakeButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit Pelbrook"),
+                                             QRect(2700, top + 7 * step + 90, 4080, height));
+    connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
+    setExitButton(exitButton);
+
+    m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("MyName"));
+    m_name->setFont(Ui::Font(9.75));
+    m_name->setAlignment(Qt::AlignCenter);
+    m_name->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Ui::SetBackground(m_name, Ui::Cyan());
+    QPalette np = m_name->palette();
+    np.setColor(QPalette::WindowText, Qt::black);
+    m_name->setPalette(np);
+    m_name->hide();
+}
+
+MenuMain::~MenuMain()
+{
+    if (g_menu == this)
+        g_menu = nullptr;
+}
+
+void MenuMain::openScreen(Screen* screen)
+{
+    hide();
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void ShowMainMenu()
+{
+    if (MenuMain* m = MenuMain::instance()) {
+        m->show();
+        m->raise();
+        m->activateWindow();
+    }
+}
+
+void ShowUserName()
+{
+    MenuMain* m = MenuMain::instance();
+    if (!m)
+        return;
+    QLabel* l = m->nameLabel();
+    const QString& name = State().UserName;
+    if (name.isEmpty()) {
+        l->hide();
+        return;
+    }
+    l->setText(QLatin1Char(' ') + name + QLatin1Char(' '));
+    l->adjustSize();
+    const int w = std::min(l->width() + Ui::Tw(120), m->width() - Ui::Tw(240));
+    l->setGeometry((m->width() - w) / 2, Ui::Tw(5900), w, Ui::Tw(330));
+    l->show();
+}

@@ -1,0 +1,159 @@
+#include "common/EntryField.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <limits>
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+EntryField::EntryField(QWidget* box, FieldSpec spec, std::function<void()> change)
+    : QObject(box), m_box(box), m_spec(std::move(spec)), m_change(std::move(change))
+{
+    m_combo = qobject_cast<QComboBox*>(box);
+    m_edit = m_combo ? m_combo->lineEdit() : qobject_cast<QLineEdit*>(box);
+    if (m_spec.patternRead.isEmpty())
+        m_spec.patternRead = m_spec.patternLoad;
+    if (m_spec.widthRead == 0)
+        m_spec.widthRead = m_spec.widthLoad;
+    box->installEventFilter(this);
+    if (m_combo) {
+        m_combo->lineEdit()->installEventFilter(this);
+        connect(m_combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+            const QString item = m_combo->itemText(i);
+            if (m_spec.listClickRunsChange && m_change)
+                m_change();
+            setText(item);
+        });
+    }
+}
+
+QString EntryField::prefix() const
+{
+    return m_spec.currencyPrefix ? State().CurrSym : QString();
+}
+
+QString EntryField::text() const
+{
+    return m_edit ? m_edit->text() : QString();
+}
+
+void EntryField::setText(const QString& t)
+{
+    if (m_combo)
+        m_combo->setEditText(t);
+    else if (m_edit)
+        m_edit->setText(t);
+}
+
+QString EntryField::shownText(Currency v, bool atLoad) const
+{
+    const QString& pattern = atLoad ? m_spec.patternLoad : m_spec.patternRead;
+    const int width = atLoad ? m_spec.widthLoad : m_spec.widthRead;
+    return RightJustify(prefix() + Format(v, pattern), width) + m_spec.suffix;
+}
+
+void EntryField::load()
+{
+    const Currency v = Currency::fromDouble(m_spec.defaultValue);
+    State().InVals(m_spec.index) = v;
+    if (m_combo) {
+        m_combo->clear();
+        m_combo->addItems(m_spec.list);
+    }
+    setText(shownText(v, true));
+}
+
+void EntryField::show(Currency v)
+{
+    setText(shownText(v, false));
+}
+
+void EntryField::reread()
+{
+    const double d = ReadFieldNumber(text(), prefix());
+    Currency v;
+    try {
+        v = Currency::fromDouble(d);
+    } catch (const CalcError&) {
+        // Too large to hold: kept at the largest amount, so the calculation
+        // that uses it reports its own error.
+        v = Currency::fromRaw(d < 0 ? -std::numeric_limits<int64_t>::max()
+                                    : std::numeric_limits<int64_t>::max());
+    }
+    State().InVals(m_spec.index) = v;
+    show(v);
+    State().EditPending = 0;
+}
+
+void EntryField::focusNext()
+{
+    if (m_spec.next.isEmpty() || !m_box)
+        return;
+    if (QWidget* w = m_box->window()->findChild<QWidget*>(m_spec.next))
+        w->setFocus(Qt::TabFocusReason);
+}
+
+bool EntryField::keyPress(QKeyEvent* e)
+{
+    const int key = e->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNext();
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        if (m_spec.deleteKey == FieldSpec::DeleteEmpties) {
+            setText(QString());
+            if (m_change)
+                m_change();
+            return true;
+        }
+        if (m_spec.deleteKey == FieldSpec::DeleteRunsChange && m_change)
+            m_change();
+        return false;
+    }
+    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab || e->key() == Qt::Key_Escape)
+        return false; // focus moves and cancels are not typed
+    if (e->modifiers() & (Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    int code = 0;
+    if (key == Qt::Key_Backspace)
+        code = 8;
+    else if (!e->text().isEmpty())
+        code = e->text().at(0).unicode();
+    else
+        return false; // a moving key (arrows, Home, End): no character typed
+    if (e->modifiers() & Qt::ControlModifier) {
+        // Copying and selecting are harmless; pasting or cutting would bypass the filter.
+        if (key == Qt::Key_C || key == Qt::Key_A || key == Qt::Key_Insert)
+            return false;
+        Beep();
+        return true;
+    }
+    if (code == '-' && m_spec.sign) {
+        setText(QString());
+        if (m_change)
+            m_change();
+        return false;
+    }
+    code = m_spec.filter == FieldSpec::Digits ? FilterDigitKey(code) : FilterDecimalKey(code);
+    if (State().EditPending == 0) {
+        setText(QString());
+        if (m_change)
+            m_change();
+    }
+    return code == 0;
+}
+
+bool EntryField::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (ev->type() == QEvent::KeyPress)
+        return keyPress(static_cast<QKeyEvent*>(ev));
+    if (ev->type() == QEvent::FocusOut && obj == m_box) {
+        const auto* fe = static_cast<QFocusEvent*>(ev);
+        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1)
+            reread();
+    }
+    return false;
+}

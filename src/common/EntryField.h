@@ -1,0 +1,74 @@
+#pragma once
+// The numeric entry field: a yellow text box or editable drop-down box whose
+// first key replaces the whole content, whose keys are filtered, and whose
+// text is read as a number into InVals when it loses the focus (only while
+// EditPending is 1), then shown again in its pattern, right-justified.
+#include <functional>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include "common/Currency.h"
+
+class QComboBox;
+class QLineEdit;
+class QWidget;
+
+struct FieldSpec {
+    enum Filter { Digits, Decimals };
+    enum DeleteKey {
+        DeleteRunsChange, // Delete runs the change routine, then deletes as usual
+        DeleteEmpties,    // Delete empties the whole field, then runs the change routine
+        DeleteNothing     // no Delete-key handling
+    };
+
+    int index = 0;              // InVals element
+    double defaultValue = 0;    // stored at load
+    QStringList list;           // drop-down items
+    Filter filter = Decimals;
+    bool sign = false;          // a typed "-" is accepted
+    QString patternLoad;        // shown at load
+    QString patternRead;        // shown on re-reading (empty = same as load)
+    bool currencyPrefix = false;
+    int widthLoad = 13;
+    int widthRead = 0;          // 0 = same as load
+    QString suffix;             // "%" or nothing
+    QString next;               // object name of the control that Enter moves to
+    DeleteKey deleteKey = DeleteRunsChange;
+    bool listClickRunsChange = true;
+};
+
+class EntryField : public QObject {
+    Q_OBJECT
+public:
+    // `box` is a QComboBox (editable) or a QLineEdit; the field handles its keys
+    // and focus. `change` is the change routine.
+    EntryField(QWidget* box, FieldSpec spec, std::function<void()> change);
+
+    QWidget* box() const { return m_box; }
+    const FieldSpec& spec() const { return m_spec; }
+    QString text() const;
+    void setText(const QString& t);
+
+    // The shown text of a value: RightJustify(prefix + pattern, width) + suffix.
+    QString shownText(Currency v, bool atLoad) const;
+    // Store the default in InVals, show it in the load pattern, fill the list.
+    void load();
+    // Show a value in the re-reading pattern (without storing it).
+    void show(Currency v);
+    // The focus-loss re-reading: text -> number -> InVals -> shown text.
+    void reread();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    bool keyPress(class QKeyEvent* e);
+    void focusNext();
+    QString prefix() const;
+
+    QPointer<QWidget> m_box;
+    QComboBox* m_combo = nullptr;
+    QLineEdit* m_edit = nullptr;
+    FieldSpec m_spec;
+    std::function<void()> m_change;
+};

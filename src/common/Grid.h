@@ -1,0 +1,47 @@
+#pragma once
+// The result grid every screen uses. Cell (row r, column c) is model index
+// (r, c) with its text as Qt::DisplayRole; row 0 is the heading row and part
+// of the model (Qt's own headers are hidden). Sizes are in twips.
+#include <QTableWidget>
+
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent, const QString& name = QStringLiteral("Grid1"));
+
+    // The width every column starts from; SetupGrid adds to it.
+    static constexpr int DefaultColWidthTwips = 640;
+
+    void setRows(int rows);
+    void setCols(int cols);
+    int rows() const { return rowCount(); }
+    int cols() const { return columnCount(); }
+
+    QString text(int row, int col) const;
+    // Writes a cell; outside the grid does nothing.
+    void setText(int row, int col, const QString& text);
+
+    // Column width = the default width plus `extraTwips`.
+    void setColWidthExtra(int col, int extraTwips);
+    void setRowHeightTwips(int row, int twips);
+    // Alignment of a column's data cells (rows 1..) and of the heading row.
+    void setColAlignment(int col, Qt::Alignment a);
+    void setFixedAlignment(Qt::Alignment a);
+    void setHeadings(const QStringList& headings);
+
+    // One text into every cell of rows r1..r2, columns c1..c2 (clipped to the grid).
+    void fillBlock(int r1, int r2, int c1, int c2, const QString& text = QString());
+    // Every cell below the heading row emptied.
+    void clearBelowHeading();
+
+    // Fixed rows and columns (drawn grey, like headings): row 0 always.
+    void setFixedCols(int n);
+
+private:
+    QTableWidgetItem* itemAt(int row, int col);
+    void styleCell(int row, int col, QTableWidgetItem* it);
+
+    QVector<Qt::Alignment> m_colAlign;
+    Qt::Alignment m_fixedAlign = Qt::AlignCenter;
+    int m_fixedCols = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// The help view of a calculator: its help button switches HelpShown and
+// shows the help text box over the grid (caption "Close &Help", print and
+// chart buttons disabled), or, when it reads "Close &Help", runs the screen's
+// ClearResults, which closes the view through close().
+#include <functional>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+class HelpToggle : public QObject {
+    Q_OBJECT
+public:
+    // `disabledWhileOpen`: the print and chart buttons. `firstField`: where
+    // Enter in the text box moves the focus.
+    HelpToggle(QPushButton* helpButton, QPlainTextEdit* textBox, QWidget* grid,
+               QList<QWidget*> disabledWhileOpen, QWidget* firstField,
+               std::function<void()> clearResults, std::function<QString()> compose);
+
+    // The help button's click handler.
+    void clicked();
+    // The view is open while the button reads "Close &Help".
+    bool isOpen() const;
+    // Step of ClearResults: caption "&Help", buttons enabled, text hidden,
+    // grid shown, EditPending 0.
+    void close();
+    // Empties the help text box.
+    void clearText();
+
+    static QString closeCaption() { return QStringLiteral("Close &Help"); }
+    static QString openCaption() { return QStringLiteral("&Help"); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    QPointer<QPushButton> m_button;
+    QPointer<QPlainTextEdit> m_text;
+    QPointer<QWidget> m_grid;
+    QList<QPointer<QWidget>> m_disabled;
+    QPointer<QWidget> m_first;
+    std::function<void()> m_clear;
+    std::function<QString()> m_compose;
+};
+
+// " ... End" tail of every help text: `blanks` blanks, then "End".
+QString HelpEnd(int blanks = 50);

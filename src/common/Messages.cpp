@@ -1,0 +1,51 @@
+#include "common/Messages.h"
+
+#include <QMessageBox>
+
+namespace {
+MessageHook& Hook()
+{
+    static MessageHook h;
+    return h;
+}
+}
+
+void SetMessageHook(MessageHook hook)
+{
+    Hook() = std::move(hook);
+}
+
+MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
+                      MsgButtons buttons, MsgIcon icon)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("Message"));
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    }
+    if (buttons == MsgButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    if (Hook())
+        return Hook()(box);
+    const int r = box.exec();
+    if (buttons == MsgButtons::YesNo)
+        return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    return MsgAnswer::Ok;
+}
+
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
+{
+    return ShowMessage(parent, text, title, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
+}

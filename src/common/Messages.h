@@ -1,0 +1,23 @@
+#pragma once
+// Every message of the program is shown here: a QMessageBox with the exact
+// text and title. Tests install a hook that sees the ready box and answers it.
+#include <functional>
+#include <QString>
+
+class QWidget;
+class QMessageBox;
+
+enum class MsgButtons { Ok, YesNo };
+enum class MsgIcon { None, Information, Question, Warning, Critical };
+enum class MsgAnswer { Ok, Yes, No };
+
+// OK boxes default to no icon... callers pass the icon a screen asks for.
+MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
+                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+
+// A Yes/No question with the question icon; true for Yes.
+bool AskYesNo(QWidget* parent, const QString& text, const QString& title);
+
+using MessageHook = std::function<MsgAnswer(QMessageBox& box)>;
+// While a hook is set, it is called with the box instead of exec().
+void SetMessageHook(MessageHook hook);

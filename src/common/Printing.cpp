@@ -1,0 +1,13 @@
+#include "common/Printing.h"
+
+#include "common/Messages.h"
+
+int StartupPageLines()
+{
+    return 59;
+}
+
+bool ConfirmPrintout(QWidget* parent)
+{
+    return AskYesNo(parent, QStringLiteral("Continue with Printout."), QStringLiteral("Printer"));
+}

@@ -1,0 +1,209 @@
+#include <QTest>
+#include "common/NumberFormat.h"
+#include "TestSupport.h"
+
+class TestNumberFormat : public QObject {
+    Q_OBJECT
+private slots:
+    void patterns_data();
+    void patterns();
+    void doubles_data();
+    void doubles();
+    void plainAndLabel();
+    void rightJustify_data();
+    void rightJustify();
+    void reading_data();
+    void reading();
+    void fieldReading_data();
+    void fieldReading();
+    void filters_data();
+    void filters();
+};
+
+void TestNumberFormat::patterns_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QStringList>("expected"); // for 0, 0.5, 2.5, 1000, 100000, -2.5
+    auto row = [](const char* p, QStringList e) { QTest::newRow(p) << QString::fromLatin1(p) << e; };
+    row("###", {"", "1", "3", "1000", "100000", "-3"});
+    row("##", {"", "1", "3", "1000", "100000", "-3"});
+    row("#,,###", {"", "1", "3", "1,000", "100,000", "-3"});
+    row("###.00", {".00", ".50", "2.50", "1000.00", "100000.00", "-2.50"});
+    row("##.00", {".00", ".50", "2.50", "1000.00", "100000.00", "-2.50"});
+    row("##0.00", {"0.00", "0.50", "2.50", "1000.00", "100000.00", "-2.50"});
+    for (const char* p : {"###,,###.00", "####,,###.00", "#####,,###.00", "##,,###.00", "#,,###.00"})
+        row(p, {".00", ".50", "2.50", "1,000.00", "100,000.00", "-2.50"});
+    row("###,,###.000", {".000", ".500", "2.500", "1,000.000", "100,000.000", "-2.500"});
+    for (const char* p : {"####,,###.0000", "###,,###.0000", "##,,###.0000", "#,,###.0000"})
+        row(p, {".0000", ".5000", "2.5000", "1,000.0000", "100,000.0000", "-2.5000"});
+    for (const char* p : {"####,,##0.00", "#####,,##0.00", "###,,##0.00", "##,,##0.00", "#,,##0.00"})
+        row(p, {"0.00", "0.50", "2.50", "1,000.00", "100,000.00", "-2.50"});
+    row("##,,##0.000", {"0.000", "0.500", "2.500", "1,000.000", "100,000.000", "-2.500"});
+    row("####,,##0.0000", {"0.0000", "0.5000", "2.5000", "1,000.0000", "100,000.0000", "-2.5000"});
+}
+
+void TestNumberFormat::patterns()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QStringList, expected);
+    const double values[] = {0, 0.5, 2.5, 1000, 100000, -2.5};
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(Format(Currency::fromDouble(values[i]), pattern), expected[i]);
+        QCOMPARE(Format(values[i], pattern), expected[i]);
+    }
+}
+
+void TestNumberFormat::doubles_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+    // The percent family: 0, 0.005, 0.025, 10, 1000, -0.025.
+    const double pv[] = {0, 0.005, 0.025, 10, 1000, -0.025};
+    const char* pct[] = {".00%", ".50%", "2.50%", "1000.00%", "100000.00%", "-2.50%"};
+    for (int i = 0; i < 6; ++i)
+        QTest::newRow(qPrintable(QString("###.00% %1").arg(pv[i]))) << pv[i] << "###.00%" << pct[i];
+    const char* g2[] = {".00%", ".50%", "2.50%", "1,000.00%", "100,000.00%", "-2.50%"};
+    const char* g3[] = {".000%", ".500%", "2.500%", "1,000.000%", "100,000.000%", "-2.500%"};
+    const char* g4[] = {".0000%", ".5000%", "2.5000%", "1,000.0000%", "100,000.0000%", "-2.5000%"};
+    for (int i = 0; i < 6; ++i) {
+        QTest::newRow(qPrintable(QString("g2 %1").arg(pv[i]))) << pv[i] << "#,,###.00%" << g2[i];
+        QTest::newRow(qPrintable(QString("g3 %1").arg(pv[i]))) << pv[i] << "#,,###.000%" << g3[i];
+        QTest::newRow(qPrintable(QString("g4 %1").arg(pv[i]))) << pv[i] << "#,,###.0000%" << g4[i];
+    }
+    // Rounding at the last decimal: a half away from zero.
+    QTest::newRow("0.125") << 0.125 << "###.00" << ".13";
+    QTest::newRow("-0.125") << -0.125 << "###.00" << "-.13";
+    QTest::newRow("0.004") << 0.004 << "###.00" << ".00";
+    QTest::newRow("-0.004 has no sign") << -0.004 << "###.00" << ".00";
+    // A double goes to 15 significant digits first: 1.005 holds 1.00499999...
+    QTest::newRow("1.005") << 1.005 << "###.00" << "1.01";
+    QTest::newRow("grouping not scaling") << 1000.0 << "###,,###.00" << "1,000.00";
+    QTest::newRow("millions") << 1234567.891 << "####,,##0.00" << "1,234,567.89";
+    QTest::newRow("carry") << 999.995 << "#,,###.00" << "1,000.00";
+}
+
+void TestNumberFormat::doubles()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    QCOMPARE(Format(value, pattern), expected);
+}
+
+void TestNumberFormat::plainAndLabel()
+{
+    QCOMPARE(PlainText(Currency::fromInt(1)), QString("1"));
+    QCOMPARE(PlainText(Currency::fromDouble(2.5)), QString("2.5"));
+    QCOMPARE(PlainText(Currency::fromDouble(-0.0125)), QString("-0.0125"));
+    QCOMPARE(PlainText(Currency()), QString("0"));
+    QCOMPARE(LabelNumber(5), QString(" 5"));
+    QCOMPARE(LabelNumber(-5), QString("-5"));
+    QCOMPARE(LabelNumber(22), QString(" 22"));
+    // The Currency rounding of 0.125 in four decimals is exact, so the
+    // pattern's half-away rule applies to it too.
+    QCOMPARE(Format(Currency::fromDouble(0.125), "###.00"), QString(".13"));
+    QCOMPARE(Format(Currency::fromDouble(-0.125), "###.00"), QString("-.13"));
+}
+
+void TestNumberFormat::rightJustify_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("shorter") << "12.50" << 9 << "    12.50";
+    QTest::newRow("exact") << "abc" << 3 << "abc";
+    QTest::newRow("longer cut on the right") << "$123,456,789.0" << 13 << "$123,456,789.";
+    QTest::newRow("15 to 13") << "123456789012345" << 13 << "1234567890123";
+    QTest::newRow("empty") << "" << 4 << "    ";
+}
+
+void TestNumberFormat::rightJustify()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    QCOMPARE(RightJustify(text, width), expected);
+    QCOMPARE(RightJustify(text, width).size(), width);
+}
+
+void TestNumberFormat::reading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("plain") << "12.5" << 12.5;
+    QTest::newRow("blanks anywhere") << "  1 2 . 5 " << 12.5;
+    QTest::newRow("tabs and line feeds") << "\t1\n0" << 10.0;
+    QTest::newRow("sign") << "-3.25" << -3.25;
+    QTest::newRow("plus") << "+7" << 7.0;
+    QTest::newRow("second period stops") << "1.2.3" << 1.2;
+    QTest::newRow("stops at letter") << "45abc" << 45.0;
+    QTest::newRow("currency symbol first") << "$1,000.00" << 0.0;
+    QTest::newRow("comma stops") << "1,000.00" << 1.0;
+    QTest::newRow("letter first") << "x12" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("lone period") << "." << 0.0;
+    QTest::newRow("leading period") << ".75" << 0.75;
+    QTest::newRow("percent suffix") << "12.50%" << 12.5;
+}
+
+void TestNumberFormat::reading()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(ReadNumber(text), value);
+}
+
+void TestNumberFormat::fieldReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<double>("value");
+    QTest::newRow("own symbol and commas") << "   $1,000.00" << "$" << 1000.0;
+    QTest::newRow("one digit deleted") << "   $1,00.00" << "$" << 100.0;
+    QTest::newRow("percent") << "        12.50%" << "" << 12.5;
+    QTest::newRow("two-letter symbol") << " Fr1,234.5" << "Fr" << 1234.5;
+    QTest::newRow("letter first still 0") << "abc" << "$" << 0.0;
+    QTest::newRow("negative") << "-2.5" << "" << -2.5;
+    QTest::newRow("other symbol is not ignored") << "€5" << "$" << 0.0;
+}
+
+void TestNumberFormat::fieldReading()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, prefix);
+    QFETCH(double, value);
+    QCOMPARE(ReadFieldNumber(text, prefix), value);
+}
+
+void TestNumberFormat::filters_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("decimal");
+    QTest::newRow("backspace") << 8 << 8 << 8;
+    QTest::newRow("127") << 127 << 127 << 127;
+    QTest::newRow("period") << 46 << 0 << 46;
+    QTest::newRow("0") << int('0') << int('0') << int('0');
+    QTest::newRow("9") << int('9') << int('9') << int('9');
+    QTest::newRow("letter") << int('a') << 0 << 0;
+    QTest::newRow("minus") << int('-') << 0 << 0;
+    QTest::newRow("comma") << int(',') << 0 << 0;
+    QTest::newRow("blank") << 32 << 0 << 0;
+}
+
+void TestNumberFormat::filters()
+{
+    QFETCH(int, code);
+    QFETCH(int, digit);
+    QFETCH(int, decimal);
+    BeepCounter beeps;
+    QCOMPARE(FilterDigitKey(code), digit);
+    QCOMPARE(beeps.count(), digit == 0 ? 1 : 0);
+    beeps.reset();
+    QCOMPARE(FilterDecimalKey(code), decimal);
+    QCOMPARE(beeps.count(), decimal == 0 ? 1 : 0);
+}
+
+QTEST_GUILESS_MAIN(TestNumberFormat)
+#include "tst_numberformat.moc"

@@ -1,0 +1,77 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+MessageRecorder::MessageRecorder()
+{
+    SetMessageHook([this](QMessageBox& box) {
+        const bool yesNo = box.standardButtons() & QMessageBox::Yes;
+        m_seen.append({box.text(), box.windowTitle(), yesNo});
+        if (!yesNo)
+            return MsgAnswer::Ok;
+        return m_answers.isEmpty() ? MsgAnswer::Yes : m_answers.takeFirst();
+    });
+}
+
+MessageRecorder::~MessageRecorder()
+{
+    SetMessageHook(nullptr);
+}
+
+BeepCounter::BeepCounter()
+{
+    SetBeepHandler([this] { ++m_count; });
+}
+
+BeepCounter::~BeepCounter()
+{
+    SetBeepHandler(nullptr);
+}
+
+QWidget* TopLevel(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == name && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+void FocusOn(QWidget* w)
+{
+    QWidget* win = w->window();
+    if (!win->isVisible())
+        win->show();
+    QApplication::setActiveWindow(win);
+    w->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+}
+
+void TypeInto(QWidget* field, const QString& text, QWidget* focusAfter)
+{
+    FocusOn(field);
+    QTest::keyClicks(field, text);
+    if (focusAfter)
+        FocusOn(focusAfter);
+}
+
+QString ShownText(QWidget* field)
+{
+    if (auto* c = qobject_cast<QComboBox*>(field))
+        return c->currentText();
+    if (auto* e = qobject_cast<QLineEdit*>(field))
+        return e->text();
+    return QString();
+}
+
+void FreshState()
+{
+    ResetState();
+    State().CurrSym = QStringLiteral("$");
+    State().PageLines = 59;
+}
