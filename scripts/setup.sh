@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs the Debian packages the build needs (when missing) and builds.
+set -e
+cd "$(dirname "$0")/.."
+PKGS="qt6-base-dev qt6-charts-dev qt6-datavisualization-dev qt6-declarative-dev libqt6opengl6-dev
+      cmake ninja-build g++ xvfb xauth fonts-liberation poppler-utils"
+missing=""
+for p in $PKGS; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  echo "Installing:$missing"
+  if [ "$(id -u)" = 0 ]; then SUDO=""; else SUDO="sudo"; fi
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
+fi
+cmake --preset default >/dev/null
+cmake --build --preset default
