@@ -11,3 +11,8 @@ bool ConfirmPrintout(QWidget* parent)
 {
     return AskYesNo(parent, QStringLiteral("Continue with Printout."), QStringLiteral("Printer"));
 }
+
+void PrintImage(QWidget*, const QImage&, const QString&)
+{
+    // Printing is not built yet.
+}

@@ -1,5 +1,7 @@
 #pragma once
 // Printing services shared by every printout.
+class QImage;
+class QString;
 class QWidget;
 
 // Lines per page measured in the default printer's font, or 59 when there is
@@ -9,3 +11,7 @@ int StartupPageLines();
 // The confirmation prompt "Continue with Printout." (Yes/No, title "Printer");
 // true when the user answers Yes.
 bool ConfirmPrintout(QWidget* parent);
+
+// Prints a drawn image (a chart) scaled onto one page of the default printer,
+// or into the PDF fallback when there is no printer. `name` names the printout.
+void PrintImage(QWidget* parent, const QImage& image, const QString& name);
