@@ -51,15 +51,10 @@ QColor Grey() { return QColor(192, 192, 192); }
 
 void SetBackground(QWidget* w, const QColor& c)
 {
+    // Only the window colour: buttons and boxes inside keep their own look.
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Button, c);
-    // Dark backgrounds get light text.
-    const QColor text = c.lightness() < 100 ? Qt::white : Qt::black;
-    p.setColor(QPalette::WindowText, text);
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::WindowText, c.lightness() < 100 ? Qt::white : Qt::black);
     w->setAutoFillBackground(true);
     w->setPalette(p);
 }
