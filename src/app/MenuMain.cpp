@@ -102,7 +102,8 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
 
     QPushButton* exitButton = Ui::MakeButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit Pelbrook"),
                                              QRect(2700, top + 7 * step + 90, 4080, height));
-    connect(exitButton, &QPushButton::clicked, qApp, &QApplication::quit, Qt::QueuedConnection);
+    // Ends the program at once: no window is asked to close, nothing is saved.
+    connect(exitButton, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     setExitButton(exitButton);
 
     m_name = new QLabel(this);

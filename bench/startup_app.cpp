@@ -1,0 +1,17 @@
+// The program's own start-up (backdrop and main menu), ending at the menu's first paint.
+#include <QApplication>
+#include "QuitOnPaint.h"
+#include "app/MenuMain.h"
+#include "app/StartUp.h"
+#include "common/NumberFormat.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SetBeepHandler([] { QApplication::beep(); });
+    MenuMain* menu = StartUp();
+    QuitOnPaint quit;
+    menu->installEventFilter(&quit);
+    return app.exec();
+}

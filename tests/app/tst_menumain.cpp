@@ -1,0 +1,156 @@
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include "TestSupport.h"
+#include "app/MenuMain.h"
+#include "app/StartUp.h"
+#include "common/Navigation.h"
+#include "common/SharedState.h"
+
+class TestMenuMain : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void startUpState();
+    void pageLinesFromHeight_data();
+    void pageLinesFromHeight();
+    void buttonsInTwoColumns_data();
+    void buttonsInTwoColumns();
+    void exitButtonBelowBothColumns();
+    void userNameLabel();
+    void exitEndsTheProgram();
+    void windowManagerCloseEndsTheProgram();
+
+private:
+    MenuMain* m_menu = nullptr;
+};
+
+void TestMenuMain::init()
+{
+    FreshState();
+    State().CurrSym.clear();
+    m_menu = StartUp();
+}
+
+void TestMenuMain::cleanup()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        delete w;
+    m_menu = nullptr;
+}
+
+void TestMenuMain::startUpState()
+{
+    QCOMPARE(QDir::currentPath(), QDir(QCoreApplication::applicationDirPath()).absolutePath());
+    QCOMPARE(State().CurrSym, QString("$"));
+    QCOMPARE(State().PtrFont, int16_t(0));
+    QCOMPARE(State().PageLines, int16_t(59)); // no printer here
+    QVERIFY(TopLevel("bakgnd"));
+    QCOMPARE(TopLevel("bakgnd")->windowTitle(), QString("Pelbrook Ver95"));
+    QVERIFY(m_menu->isVisible());
+    QCOMPARE(m_menu->windowTitle(), QString("Pelbrook Ver95"));
+    // Fixed size, no minimise, maximise or close box.
+    QCOMPARE(m_menu->minimumSize(), m_menu->maximumSize());
+    QVERIFY(!(m_menu->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(m_menu->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(m_menu->findChild<QLabel*>("Title")->text(), QString("Pelbrook Ver95"));
+}
+
+void TestMenuMain::pageLinesFromHeight_data()
+{
+    QTest::addColumn<double>("height");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("240") << 240.0 << 58;
+    QTest::newRow("264") << 264.0 << 52;
+    QTest::newRow("tie to even") << 15840.0 / 58.5 << 50; // 58.5 - 8 = 50.5 -> 50
+}
+
+void TestMenuMain::pageLinesFromHeight()
+{
+    QFETCH(double, height);
+    QFETCH(int, lines);
+    QCOMPARE(PageLinesFromHeight(height), lines);
+}
+
+void TestMenuMain::buttonsInTwoColumns_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("left") << QStringList{"Savings", "Plan401K", "Retirement", "SavingComp", "HowMuch", "LoanPmt", "Canadian"}
+                          << QStringList{"Planning your &Savings", "Planning your &401(k)", "Planning your &Retirement",
+                                         "Sa&vings Comparisons", "Amount of &Capital Required", "&Payment on a Loan",
+                                         "&Mortgages"};
+    QTest::newRow("right") << QStringList{"Manager", "NetWorth", "Compound", "Getrich", "HowTo", "About", "InitCurrFont"}
+                           << QStringList{"&Investment Manager", "&Net Worth", "&Find Annual Compound Growth",
+                                          "How to &Get Rich and Stay Rich", "&How to Use the Program", "&About...",
+                                          "Persona&lize Settings"};
+}
+
+void TestMenuMain::buttonsInTwoColumns()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, captions);
+    QPushButton* first = Find<QPushButton>(m_menu, names[0]);
+    QVERIFY(first);
+    for (int i = 0; i < names.size(); ++i) {
+        auto* b = Find<QPushButton>(m_menu, names[i]);
+        QVERIFY2(b, qPrintable(names[i]));
+        QCOMPARE(b->text(), captions[i]);
+        QCOMPARE(b->x(), first->x());
+        if (i > 0)
+            QVERIFY(b->y() > Find<QPushButton>(m_menu, names[i - 1])->geometry().bottom());
+    }
+}
+
+void TestMenuMain::exitButtonBelowBothColumns()
+{
+    auto* exit = Find<QPushButton>(m_menu, "ExitButten");
+    QVERIFY(exit);
+    QCOMPARE(exit->text(), QString("E&xit Pelbrook"));
+    QVERIFY(exit->isEnabled());
+    QVERIFY(exit->y() > Find<QPushButton>(m_menu, "Canadian")->geometry().bottom());
+    QVERIFY(exit->y() > Find<QPushButton>(m_menu, "InitCurrFont")->geometry().bottom());
+    const int centre = exit->geometry().center().x();
+    QVERIFY(qAbs(centre - m_menu->width() / 2) <= 2);
+}
+
+void TestMenuMain::userNameLabel()
+{
+    auto* name = Find<QLabel>(m_menu, "MyName");
+    QVERIFY(name);
+    QVERIFY(name->isHidden());
+    State().UserName = "Mary Brown";
+    ShowUserName();
+    QVERIFY(name->isVisible());
+    QVERIFY(name->text().contains("Mary Brown"));
+    QVERIFY(name->geometry().bottom() < m_menu->height());
+    QVERIFY(name->width() < m_menu->width());
+    State().UserName.clear();
+    ShowUserName();
+    QVERIFY(name->isHidden());
+}
+
+// Runs the event loop until the program is asked to end; a watchdog ends it with 1.
+static int RunUntilQuit(std::function<void()> action)
+{
+    QTimer::singleShot(0, action);
+    QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });
+    return QCoreApplication::exec();
+}
+
+void TestMenuMain::exitEndsTheProgram()
+{
+    auto* exit = Find<QPushButton>(m_menu, "ExitButten");
+    QCOMPARE(RunUntilQuit([exit] { exit->click(); }), 0);
+}
+
+void TestMenuMain::windowManagerCloseEndsTheProgram()
+{
+    QCOMPARE(RunUntilQuit([this] { m_menu->close(); }), 0);
+}
+
+QTEST_MAIN(TestMenuMain)
+#include "tst_menumain.moc"
