@@ -1,0 +1,190 @@
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include "TestSupport.h"
+#include "common/EntryField.h"
+#include "common/SharedState.h"
+#include "common/Ui.h"
+
+// A bare form with one rate box, one amount box with a list, a signed box
+// and a button, each an entry field whose change routine counts its runs.
+class TestEntryField : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void typedRateIsShownAsPercent();
+    void listChoiceIsShownAsAmount();
+    void letterAsFirstKeyEmptiesTheField();
+    void deletingOneDigitKeepsTheRest();
+    void visitedFieldKeepsItsValue();
+    void enterMovesToTheNextControl();
+    void minusStartsANegativeEntry();
+    void minusRefusedWithoutSign();
+    void largeEntryIsKeptForTheCalculation();
+
+private:
+    QWidget* m_form = nullptr;
+    QComboBox* m_rate = nullptr;
+    QComboBox* m_amount = nullptr;
+    QLineEdit* m_signed = nullptr;
+    QPushButton* m_button = nullptr;
+    EntryField* m_rateField = nullptr;
+    EntryField* m_amountField = nullptr;
+    int m_changes = 0;
+};
+
+void TestEntryField::init()
+{
+    FreshState();
+    State().InVals.allocate(8);
+    m_changes = 0;
+    m_form = new QWidget;
+    m_form->setObjectName("Form");
+    m_rate = Ui::MakeCombo(m_form, "InRate", QRect(0, 0, 2000, 300));
+    m_amount = Ui::MakeCombo(m_form, "InLumpInv", QRect(0, 400, 2000, 300));
+    m_signed = Ui::MakeTextBox(m_form, "InInfl", QRect(0, 800, 2000, 300));
+    m_button = Ui::MakeButton(m_form, "Calc", "&Calculate", QRect(0, 1200, 2000, 400));
+    auto change = [this] {
+        ++m_changes;
+        State().EditPending = 1;
+    };
+    FieldSpec rate;
+    rate.index = 3;
+    rate.defaultValue = 20;
+    rate.list = {"10", "12.5", "15"};
+    rate.patternLoad = "###.00";
+    rate.widthLoad = 14;
+    rate.suffix = "%";
+    rate.next = "InLumpInv";
+    m_rateField = new EntryField(m_rate, rate, change);
+    FieldSpec amount;
+    amount.index = 1;
+    amount.defaultValue = 1000;
+    amount.list = {"10000", "15000"};
+    amount.patternLoad = "###,,###.00";
+    amount.currencyPrefix = true;
+    amount.widthLoad = 15;
+    amount.widthRead = 13;
+    amount.next = "InInfl";
+    m_amountField = new EntryField(m_amount, amount, change);
+    FieldSpec sign;
+    sign.index = 5;
+    sign.sign = true;
+    sign.patternLoad = "###.00";
+    sign.widthLoad = 14;
+    sign.suffix = "%";
+    sign.next = "Calc";
+    new EntryField(m_signed, sign, change);
+    for (EntryField* f : m_form->findChildren<EntryField*>())
+        f->load();
+    m_form->show();
+}
+
+void TestEntryField::cleanup()
+{
+    delete m_form;
+}
+
+void TestEntryField::typedRateIsShownAsPercent()
+{
+    QCOMPARE(ShownText(m_rate), QString(9, ' ') + "20.00%");
+    TypeInto(m_rate, "12.5", m_button);
+    QCOMPARE(State().InVals(3), Currency::fromDouble(12.5));
+    QCOMPARE(ShownText(m_rate), QString(9, ' ') + "12.50%");
+    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(m_changes, 1);
+}
+
+void TestEntryField::listChoiceIsShownAsAmount()
+{
+    QCOMPARE(ShownText(m_amount), QString("      $1,000.00")); // load width 15
+    FocusOn(m_amount);
+    // The user opens the list from the keyboard and picks its first item, "10000".
+    QTest::keyClick(m_amount, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = m_amount->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(0, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(ShownText(m_amount), QString("10000"));
+    QCOMPARE(m_changes, 1);
+    FocusOn(m_button);
+    QCOMPARE(State().InVals(1), Currency::fromInt(10000));
+    QCOMPARE(ShownText(m_amount), QString("   $10,000.00"));
+}
+
+void TestEntryField::letterAsFirstKeyEmptiesTheField()
+{
+    BeepCounter beeps;
+    FocusOn(m_rate);
+    QTest::keyClick(m_rate, Qt::Key_X);
+    QCOMPARE(ShownText(m_rate), QString());
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(m_changes, 1);
+    FocusOn(m_button);
+    QCOMPARE(State().InVals(3), Currency());
+    QCOMPARE(ShownText(m_rate), QString(11, ' ') + ".00%");
+}
+
+void TestEntryField::deletingOneDigitKeepsTheRest()
+{
+    TypeInto(m_amount, "1000", m_button);
+    QCOMPARE(ShownText(m_amount), QString("    $1,000.00"));
+    FocusOn(m_amount);
+    m_amount->lineEdit()->setCursorPosition(7); // after "$1,"
+    QTest::keyClick(m_amount, Qt::Key_Delete);  // removes one 0
+    QCOMPARE(ShownText(m_amount), QString("    $1,00.00"));
+    FocusOn(m_button);
+    QCOMPARE(State().InVals(1), Currency::fromInt(100));
+    QCOMPARE(ShownText(m_amount), QString("      $100.00"));
+}
+
+void TestEntryField::visitedFieldKeepsItsValue()
+{
+    TypeInto(m_rate, "7", m_button);
+    FocusOn(m_amount);
+    FocusOn(m_button);
+    QCOMPARE(State().InVals(1), Currency::fromInt(1000));
+    QCOMPARE(ShownText(m_amount), QString("      $1,000.00")); // untouched, load text
+    QCOMPARE(State().InVals(3), Currency::fromInt(7));
+}
+
+void TestEntryField::enterMovesToTheNextControl()
+{
+    FocusOn(m_rate);
+    QTest::keyClicks(m_rate, "15");
+    QTest::keyClick(m_rate, Qt::Key_Return);
+    QApplication::processEvents();
+    QVERIFY(m_amount->hasFocus());
+    QCOMPARE(State().InVals(3), Currency::fromInt(15));
+}
+
+void TestEntryField::minusStartsANegativeEntry()
+{
+    FocusOn(m_signed);
+    QTest::keyClicks(m_signed, "-5");
+    FocusOn(m_button);
+    QCOMPARE(State().InVals(5), Currency::fromInt(-5));
+    QCOMPARE(m_signed->text(), QString(9, ' ') + "-5.00%");
+}
+
+void TestEntryField::minusRefusedWithoutSign()
+{
+    BeepCounter beeps;
+    TypeInto(m_rate, "-5", m_button);
+    QCOMPARE(beeps.count(), 1);
+    QCOMPARE(State().InVals(3), Currency::fromInt(5));
+}
+
+void TestEntryField::largeEntryIsKeptForTheCalculation()
+{
+    TypeInto(m_amount, "99999999999999999999", m_button);
+    QVERIFY(State().InVals(1) > Currency::fromInt(900000000000000));
+    QCOMPARE(State().EditPending, int16_t(0));
+}
+
+QTEST_MAIN(TestEntryField)
+#include "tst_entryfield.moc"
