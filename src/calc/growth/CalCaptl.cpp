@@ -36,7 +36,11 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
     // A field left half-edited on another screen must not carry over.
     s.EditPending = 0;
 
-    Ui::SetBackground(this, Ui::Blue());
+    // Only the form's own background is blue: the grid keeps its white cells.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ui::Blue());
+    setPalette(pal);
+    setAutoFillBackground(true);
     placeAt(60, 345);
 
     struct FieldRow {
@@ -161,7 +165,7 @@ QString CalCaptl::showHelpText() const
     QString t;
     t += QStringLiteral("\n\n\n");
     t += QStringLiteral("     ") + cs + QStringLiteral("100,000.00\n");
-    t += QStringLiteral("\n\n\n\n");
+    t += QStringLiteral("\n\n\n\n\n");
     t += QStringLiteral("     20%\n");
     t += QStringLiteral("\n\n\n\n");
     t += QStringLiteral("     25\n");

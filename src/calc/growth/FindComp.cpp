@@ -41,7 +41,11 @@ FindComp::FindComp() : Screen(QStringLiteral("FindComp"), Compound::Caption, 948
     // A field left half-edited on another screen must not carry over.
     s.EditPending = 0;
 
-    Ui::SetBackground(this, Ui::Blue());
+    // Only the form's own background is blue: the grid keeps its white cells.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ui::Blue());
+    setPalette(pal);
+    setAutoFillBackground(true);
     placeAt(60, 345);
 
     struct FieldRow {
