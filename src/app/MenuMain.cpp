@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include "calc/growth/CalCaptl.h"
+#include "calc/growth/FindComp.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 
@@ -33,7 +35,7 @@ std::vector<MenuEntry> LeftColumn()
         {"Plan401K", "Planning your &401(k)", -1, nullptr},
         {"Retirement", "Planning your &Retirement", -1, nullptr},
         {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
-        {"HowMuch", "Amount of &Capital Required", -1, nullptr},
+        {"HowMuch", "Amount of &Capital Required", -1, Opens<CalCaptl>()},
         {"LoanPmt", "&Payment on a Loan", 2, nullptr},
         {"Canadian", "&Mortgages", 1, nullptr},
     };
@@ -44,7 +46,7 @@ std::vector<MenuEntry> RightColumn()
     return {
         {"Manager", "&Investment Manager", -1, nullptr},
         {"NetWorth", "&Net Worth", -1, nullptr},
-        {"Compound", "&Find Annual Compound Growth", -1, nullptr},
+        {"Compound", "&Find Annual Compound Growth", -1, Opens<FindComp>()},
         {"Getrich", "How to &Get Rich and Stay Rich", -1, nullptr},
         {"HowTo", "&How to Use the Program", -1, nullptr},
         {"About", "&About...", -1, nullptr},

@@ -1,0 +1,82 @@
+#include "calc/growth/CapitalCalc.h"
+
+#include <algorithm>
+#include <cmath>
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+namespace {
+
+const QString RowPattern = QStringLiteral("####,,###.00");
+const QString TotalPattern = QStringLiteral("####,,##0.00");
+
+// 25 rows, or the term plus the heading, the empty row, the total row and
+// one spare. A term beyond the limit is refused right after, so the grid
+// never grows past what the longest table needs.
+int GridRowsFor(const Currency& term)
+{
+    const double t = term.toDouble();
+    if (t + 4 <= Capital::InitialGridRows)
+        return Capital::InitialGridRows;
+    return int(std::min<double>(std::ceil(t) + 4, Capital::MaxYears + 4));
+}
+
+} // namespace
+
+CapitalResult CalculateCapital(SharedState& s)
+{
+    CapitalResult res;
+    s.RowCount = 0;
+    res.gridRows = GridRowsFor(s.InVals(3));
+    try {
+        const double G = s.InVals(1).toDouble();
+        const int n = RoundToInt16(s.InVals(3));
+        if (n > Capital::MaxYears) {
+            res.status = CapitalResult::YearLimit;
+            return res;
+        }
+        // Annuity due: each payment P is invested at the start of its year.
+        const double r = s.InVals(2).toDouble() / 100.0;
+        const double F = CheckedDouble((std::pow(1.0 + r, n) - 1.0) / r);
+        const double P = CheckedDouble(G / (F * (1.0 + r)));
+
+        double E = r * P; // year 1's interest, shown as computed
+        double V = 0;
+        double K = r * P;
+        double T = 0;
+        double S = 0;
+        for (int y = 1; y <= n; ++y) {
+            V = V + P + K;
+            T = T + P;
+            S = S + K;
+            const Currency cy = Currency::fromInt(y);
+            const Currency cp = Currency::fromDouble(P);
+            const Currency ce = Currency::fromDouble(E);
+            const Currency cv = Currency::fromDouble(V);
+            s.ValTable(1, y) = cy;
+            s.ValTable(2, y) = cp;
+            s.ValTable(3, y) = ce;
+            s.ValTable(4, y) = cv;
+            res.body.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern),
+                             Format(cv, RowPattern)});
+            // Next year's interest: unrounded into the value, in cents in its column.
+            K = (V + P) * r;
+            E = std::floor(K * 100.0 + 0.5) / 100.0;
+        }
+        const Currency ct = Currency::fromDouble(T);
+        const Currency cs = Currency::fromDouble(S);
+        const Currency cv = Currency::fromDouble(V);
+        s.ValTable(2, n + 1) = ct;
+        s.ValTable(3, n + 1) = cs;
+        s.ValTable(4, n + 1) = cv;
+        res.body.append({QString(), QString(), QString(), QString()});
+        res.body.append({QStringLiteral("Total:"), s.CurrSym + Format(ct, TotalPattern),
+                         s.CurrSym + Format(cs, TotalPattern), s.CurrSym + Format(cv, TotalPattern)});
+        s.RowCount = int16_t(n);
+        s.ChartTitle = Capital::ChartTitle;
+    } catch (const CalcError&) {
+        res.status = CapitalResult::WrongEntry;
+        s.RowCount = 0;
+    }
+    return res;
+}

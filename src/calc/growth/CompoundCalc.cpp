@@ -1,0 +1,95 @@
+#include "calc/growth/CompoundCalc.h"
+
+#include <cmath>
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+namespace {
+
+const QString AmountPattern = QStringLiteral("####,,###.00");
+const QString CrLf = QStringLiteral("\r\n");
+
+QString Blanks(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
+
+} // namespace
+
+double AnnualCompoundRate(Currency cost, Currency value, Currency term)
+{
+    const double ratio = CheckedDouble(value.toDouble() / cost.toDouble());
+    return CheckedDouble(std::exp(CheckedDouble(std::log(ratio) / term.toDouble())) - 1.0);
+}
+
+double TotalGain(Currency cost, Currency value)
+{
+    return CheckedDouble((value - cost).toDouble() / cost.toDouble());
+}
+
+CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name,
+                                   int k, const QString& currSym)
+{
+    const double rate = AnnualCompoundRate(cost, value, term);
+    const double gain = TotalGain(cost, value);
+    const QString costText = currSym + Format(cost, AmountPattern);
+    const QString valueText = currSym + Format(value, AmountPattern);
+
+    CompoundEntry e;
+    e.gridRow = {name,
+                 PlainText(term),
+                 costText,
+                 valueText,
+                 Format(rate, QStringLiteral("#,,###.000%")),
+                 Format(gain, QStringLiteral("#,,###.00%"))};
+    e.chartLabel = QStringLiteral("Row ") + LabelNumber(k);
+    e.chartValue = Currency::fromDouble(100.0 * rate);
+    e.printElement = k <= Compound::FirstPageEntries ? 1 : 2;
+    if (!name.isEmpty())
+        e.printBlock += CrLf + QLatin1Char(' ') + name;
+    e.printBlock += CrLf + RightJustify(Format(term, QStringLiteral("###")), 5) + Blanks(6)
+        + RightJustify(costText, 14) + Blanks(5) + RightJustify(valueText, 14) + Blanks(7)
+        + RightJustify(Format(rate, QStringLiteral("#,,###.0000%")), 12) + Blanks(4)
+        + RightJustify(Format(gain, QStringLiteral("#,,###.0000%")), 12) + CrLf;
+    e.printBlock += QLatin1Char(' ') + QString(78, QLatin1Char('_')) + QLatin1Char(' ') + CrLf;
+    return e;
+}
+
+CompoundResult AddCompoundEntry(SharedState& s, const QString& name)
+{
+    CompoundResult res;
+    const Currency cost = s.InVals(1);
+    const Currency value = s.InVals(2);
+    const Currency term = s.InVals(3);
+    if (term >= Currency::fromInt(Compound::MaxYears + 1)) {
+        res.status = CompoundResult::YearLimit;
+        return res;
+    }
+    if (cost.isZero() || value.isZero() || term.isZero()) {
+        res.status = CompoundResult::MissingFigures;
+        return res;
+    }
+    if (s.RowCount >= Compound::MaxEntries) {
+        res.status = CompoundResult::EntryLimit;
+        return res;
+    }
+    const int k = s.RowCount + 1;
+    CompoundEntry e;
+    try {
+        e = ComposeCompoundEntry(cost, value, term, name, k, s.CurrSym);
+        // The tables are checked before anything is written.
+        if (!s.NameTable.inBounds(0, k) || !s.FundTotals.inBounds(5, k)
+            || !s.PrintHeads.inBounds(e.printElement))
+            throw CalcError("tables not allocated");
+    } catch (const CalcError&) {
+        res.status = CompoundResult::WrongEntry;
+        return res;
+    }
+    s.RowCount = int16_t(k);
+    s.NameTable(0, k) = e.chartLabel;
+    s.FundTotals(5, k) = e.chartValue;
+    s.PrintHeads(e.printElement) += e.printBlock;
+    res.entry = k;
+    res.gridRow = e.gridRow;
+    return res;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The annual compound rate finder: one comparison entry per calculation,
+// from a purchase cost, a present or future value and a term in years.
+#include <QString>
+#include <QStringList>
+#include "common/Currency.h"
+
+struct SharedState;
+
+namespace Compound {
+
+inline const QString Caption = QStringLiteral("Find Annual Compound Rate");
+inline const QString ChartTitle = QStringLiteral("Annual compound growth comparisons");
+inline const QString YearLimitMessage = QStringLiteral("Wrong entry, 60 Years limit.");
+inline const QString MissingFiguresMessage = QStringLiteral("All three boxes must contain figures");
+inline const QString EntryLimitMessage = QStringLiteral("Limit of 22 entries");
+inline const QString WrongEntryMessage = QStringLiteral("Wrong entry, try again");
+inline const QString HelpTitle = QStringLiteral("Help");
+
+constexpr int MaxYears = 60;
+constexpr int MaxEntries = 22;
+// Entries 1..12 print on the first page (PrintHeads(1)), the rest on the second.
+constexpr int FirstPageEntries = 12;
+
+} // namespace Compound
+
+// Annual compound rate as a fraction (0.148698 for 14.8698%): the rate at
+// which `cost` grows to `value` in `term` years. A quotient that is not a
+// finite number throws CalcError.
+double AnnualCompoundRate(Currency cost, Currency value, Currency term);
+// Total gain or loss over the period, as a fraction of the cost.
+double TotalGain(Currency cost, Currency value);
+
+// Everything one entry shows, prints and charts, computed before any of it
+// is written, so an entry that fails leaves no trace.
+struct CompoundEntry {
+    QStringList gridRow;   // columns 0..5
+    QString chartLabel;    // NameTable(0, k)
+    Currency chartValue;   // FundTotals(5, k): the annual rate in percent
+    int printElement = 1;  // PrintHeads element the block goes to
+    QString printBlock;    // appended to it
+};
+
+// Composes entry number k. Throws CalcError when a result does not fit.
+CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name,
+                                   int k, const QString& currSym);
+
+struct CompoundResult {
+    enum Status { Added, YearLimit, MissingFigures, EntryLimit, WrongEntry };
+    Status status = Added;
+    int entry = 0;         // the entry's number when added
+    QStringList gridRow;   // the grid row to show when added
+};
+
+// The checks in order (60-year limit, all three figures, 22 entries), then
+// the entry from InVals(1..3) and `name`: RowCount advanced, the chart label
+// and value in NameTable and FundTotals, the printed block in PrintHeads.
+// An entry whose arithmetic fails changes nothing.
+CompoundResult AddCompoundEntry(SharedState& s, const QString& name);
