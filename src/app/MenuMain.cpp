@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include "calc/retire/Income.h"
+#include "calc/retire/PlanK.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 
@@ -30,8 +32,8 @@ std::vector<MenuEntry> LeftColumn()
 {
     return {
         {"Savings", "Planning your &Savings", 1, nullptr},
-        {"Plan401K", "Planning your &401(k)", -1, nullptr},
-        {"Retirement", "Planning your &Retirement", -1, nullptr},
+        {"Plan401K", "Planning your &401(k)", -1, Opens<PlanK>()},
+        {"Retirement", "Planning your &Retirement", -1, Opens<Income>()},
         {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
         {"HowMuch", "Amount of &Capital Required", -1, nullptr},
         {"LoanPmt", "&Payment on a Loan", 2, nullptr},

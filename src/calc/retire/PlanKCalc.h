@@ -10,8 +10,9 @@
 struct SharedState;
 
 struct PlanKResult {
-    // Rows the grid has (set before the limit check, so also on that failure).
-    int gridRows = 25;
+    // Rows the grid is given (set before the limit check, so also on that
+    // failure); 0 when they could not be worked out (the grid keeps its rows).
+    int gridRows = 0;
     bool ok = false;
     // When not ok: the message box to show.
     QString message;

@@ -185,7 +185,7 @@ void TestPlanKCalc::failures_data()
     QTest::newRow("51 years") << 50000.0 << 51.0 << 56 << "Wrong entry, 50 Years limit." << caption;
     QTest::newRow("50.6 rounds to 51") << 50000.0 << 50.6 << 56 << "Wrong entry, 50 Years limit." << caption;
     QTest::newRow("too large") << 900000000000000.0 << 25.0 << 30 << "Wrong entry, try again" << "Help";
-    QTest::newRow("years beyond a grid") << 50000.0 << 40000.0 << 25 << "Wrong entry, try again" << "Help";
+    QTest::newRow("years beyond a grid") << 50000.0 << 40000.0 << 0 << "Wrong entry, try again" << "Help";
 }
 
 void TestPlanKCalc::failures()
