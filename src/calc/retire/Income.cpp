@@ -167,8 +167,11 @@ void Income::setupGrid()
     m_grid->setFixedCols(1);
     m_grid->setRowHeightTwips(0, 500);
     const int extra[] = {300, 1350, 1410, 1450};
+    // The columns start from a width that lets all of them, with the
+    // scroll bar, fit the grid.
+    constexpr int columnBase = 540;
     for (int c = 0; c < 4; ++c)
-        m_grid->setColWidthExtra(c, extra[c]);
+        m_grid->setColumnWidth(c, Ui::Tw(columnBase + extra[c]));
     m_grid->setColAlignment(0, Qt::AlignHCenter);
     for (int c = 1; c < 4; ++c)
         m_grid->setColAlignment(c, Qt::AlignRight);

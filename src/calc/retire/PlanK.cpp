@@ -126,8 +126,11 @@ void PlanK::setupGrid()
     m_grid->setFixedCols(1);
     m_grid->setRowHeightTwips(0, 500);
     const int extra[] = {150, 750, 750, 1000, 1000};
+    // The columns start from a width that lets all of them, with the
+    // scroll bar, fit the grid.
+    constexpr int columnBase = 540;
     for (int c = 0; c < 5; ++c)
-        m_grid->setColWidthExtra(c, extra[c]);
+        m_grid->setColumnWidth(c, Ui::Tw(columnBase + extra[c]));
     m_grid->setColAlignment(0, Qt::AlignHCenter);
     for (int c = 1; c < 5; ++c)
         m_grid->setColAlignment(c, Qt::AlignRight);
