@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include "calc/growth/CalCaptl.h"
 #include "calc/growth/FindComp.h"
+#include "calc/retire/Income.h"
+#include "calc/retire/PlanK.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 
@@ -32,8 +34,8 @@ std::vector<MenuEntry> LeftColumn()
 {
     return {
         {"Savings", "Planning your &Savings", 1, nullptr},
-        {"Plan401K", "Planning your &401(k)", -1, nullptr},
-        {"Retirement", "Planning your &Retirement", -1, nullptr},
+        {"Plan401K", "Planning your &401(k)", -1, Opens<PlanK>()},
+        {"Retirement", "Planning your &Retirement", -1, Opens<Income>()},
         {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
         {"HowMuch", "Amount of &Capital Required", -1, Opens<CalCaptl>()},
         {"LoanPmt", "&Payment on a Loan", 2, nullptr},

@@ -1,0 +1,240 @@
+#include "calc/retire/IncomeCalc.h"
+
+#include <cmath>
+#include <limits>
+#include "common/HelpToggle.h"
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+namespace {
+
+const QString kAmount = QStringLiteral("####,,###.00");
+const QString kTotal = QStringLiteral("####,,##0.00");
+
+// Amount cut down to whole cents, plus 0.0005: (Int(100 x v) + 0.05) / 100.
+Currency CutToCents(double hundredTimes)
+{
+    return Currency::fromDouble((std::floor(CheckedDouble(hundredTimes)) + 0.05) / 100.0);
+}
+
+IncomeResult Failure(const QString& text, const QString& title, bool emptiesHelp = false)
+{
+    IncomeResult r;
+    r.message = text;
+    r.title = title;
+    r.emptiesHelpText = emptiesHelp;
+    return r;
+}
+
+// The monthly rate is worked out in single precision, then used to four
+// decimals wherever it multiplies an amount (10 % a year gives 0.0080).
+Currency MonthlyRate(float yearly)
+{
+    const float onePlus = 1.0f + yearly;
+    const float m = std::pow(onePlus, 0.083333336f) - 1.0f;
+    return Currency::fromDouble(double(m));
+}
+
+} // namespace
+
+Currency IncomeMonthlyRate(Currency yearlyPercent)
+{
+    return MonthlyRate(float(yearlyPercent.toDouble() / 100.0));
+}
+
+QString IncomeCaption()
+{
+    return QStringLiteral("Retirement Income Calculation");
+}
+
+QStringList IncomeHeadings()
+{
+    return {QStringLiteral(" Year Number"), QStringLiteral("   Interest/Growth    Compounded"),
+            QStringLiteral("   Annual Income     Withdrawn"), QStringLiteral("       Current         Value")};
+}
+
+Currency CurrencyProduct(Currency a, Currency b)
+{
+    const __int128 p = __int128(a.raw()) * __int128(b.raw());
+    const __int128 scale = Currency::Scale;
+    __int128 q = p / scale;
+    __int128 rem = p % scale;
+    if (rem < 0) {
+        rem += scale;
+        --q;
+    }
+    if (2 * rem > scale || (2 * rem == scale && (q & 1)))
+        ++q;
+    if (q > std::numeric_limits<int64_t>::max() || q < -std::numeric_limits<int64_t>::max())
+        throw CalcError("overflow");
+    return Currency::fromRaw(int64_t(q));
+}
+
+IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
+{
+    const bool fixed = option == IncomeOption::FixedAmount;
+    const QString wrongEntry = QStringLiteral("Wrong entry, try again");
+    const QString cannotWithdraw = QStringLiteral("Cannot withdraw Annually more than you have in Savings.");
+    try {
+        Currency v = s.InVals(1);
+        const float r = float(s.InVals(2).toDouble() / 100.0);
+        const int n = fixed ? 0 : RoundToInt16(s.InVals(4));
+        const double w = s.InVals(3).toDouble() / 100.0;
+        if (n >= 51)
+            return Failure(QStringLiteral("Wrong entry, 50 Years limit."), IncomeCaption());
+
+        Currency totalGrowth, totalDrawn, finalValue;
+        int t = 0; // the total row
+
+        if (!fixed) {
+            const Currency rate = Currency::fromDouble(double(r));
+            for (int y = 1; y <= n; ++y) {
+                // The year's withdrawal and the value at its end, each cut to cents.
+                const Currency drawn = CutToCents((v * 100).toDouble() * w);
+                if (drawn > v)
+                    return Failure(cannotWithdraw, IncomeCaption(), true);
+                const Currency end = CutToCents(100.0 * (v.toDouble() + v.toDouble() * (double(r) - w)));
+                const Currency growth = CurrencyProduct(v, rate);
+                s.ValTable(1, y) = Currency::fromInt(y);
+                s.ValTable(2, y) = growth;
+                s.ValTable(3, y) = drawn;
+                s.ValTable(4, y) = end;
+                totalGrowth += growth;
+                totalDrawn += drawn;
+                v = end;
+            }
+            t = n + 1;
+            finalValue = n == 0 ? Currency() : v;
+        } else {
+            const double monthly = w * 100.0;
+            const double yearly = 12.0 * monthly;
+            const Currency yearlyCur = Currency::fromDouble(yearly);
+            const Currency rate = MonthlyRate(r);
+            if (yearly > v.toDouble())
+                return Failure(cannotWithdraw, IncomeCaption(), true);
+
+            double x = v.toDouble();
+            auto monthStep = [&](Currency& g) {
+                const Currency i = CurrencyProduct(v, rate);
+                x = v.toDouble() + i.toDouble() - monthly;
+                g += i;
+                totalGrowth += i;
+                v = Currency::fromDouble(x);
+            };
+            int y = 0;
+            bool ranOut = false;
+            for (;;) {
+                ++y;
+                Currency g;
+                for (int k = 0; k < 12; ++k)
+                    monthStep(g);
+                s.ValTable(1, y) = Currency::fromInt(y);
+                s.ValTable(2, y) = g;
+                s.ValTable(3, y) = yearlyCur;
+                s.ValTable(4, y) = Currency::fromDouble(x);
+                totalDrawn += yearlyCur;
+                if (y == 50)
+                    break;
+                if (!(x > yearly)) {
+                    ranOut = true;
+                    break;
+                }
+            }
+            if (!ranOut) {
+                t = 51;
+                finalValue = Currency::fromDouble(x);
+            } else {
+                // The last, partial year: the whole monthly amounts that are
+                // left, then all that remains with its growth is withdrawn.
+                const double left = x;
+                // At most twelve: x is not above twelve monthly amounts.
+                const double whole = std::floor(CheckedDouble(x / monthly));
+                Currency g;
+                for (int k = 0; k < int(whole); ++k)
+                    monthStep(g);
+                const Currency drawn = Currency::fromDouble(left + g.toDouble());
+                s.ValTable(1, y + 1) = Currency::fromInt(y + 1);
+                s.ValTable(2, y + 1) = g;
+                s.ValTable(3, y + 1) = drawn;
+                s.ValTable(4, y + 1) = Currency::fromDouble(x - Currency::fromDouble(x).toDouble());
+                totalDrawn += drawn;
+                t = y + 2;
+                finalValue = Currency();
+            }
+        }
+
+        // The total row and the grid.
+        s.ValTable(1, t) = Currency::fromInt(t - 1);
+        s.ValTable(2, t) = totalGrowth;
+        s.ValTable(3, t) = totalDrawn;
+        s.ValTable(4, t) = finalValue;
+
+        IncomeResult res;
+        res.ok = true;
+        res.gridRows = t + 4 <= 25 ? 25 : t + 3;
+        res.cells.fill(QStringList{QString(), QString(), QString(), QString()}, res.gridRows - 1);
+        for (int i = 1; i <= t - 1; ++i) {
+            res.cells[i - 1] = {PlainText(s.ValTable(1, i)), Format(s.ValTable(2, i), kAmount),
+                                Format(s.ValTable(3, i), kAmount), Format(s.ValTable(4, i), kAmount)};
+        }
+        res.cells[t] = {QStringLiteral("Total:"), s.CurrSym + Format(s.ValTable(2, t), kTotal),
+                        s.CurrSym + Format(s.ValTable(3, t), kTotal),
+                        s.CurrSym + Format(s.ValTable(4, t), kTotal)};
+
+        s.RowCount = int16_t(t - 1);
+        if (fixed) {
+            s.ChartSource = 3;
+            s.ChartTitle = QStringLiteral("Retirement value at start of each Year");
+        } else {
+            s.ChartSource = 2;
+            s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
+        }
+        s.DlgText = LabelNumber(s.RowCount);
+        return res;
+    } catch (const CalcError&) {
+        return Failure(wrongEntry, QStringLiteral("Help"));
+    }
+}
+
+QString IncomeHelpText(IncomeOption option, const QString& currSym)
+{
+    const QString definitionIncome = QStringLiteral(
+        "Annual Income Withdrawn is defined as being made up of Annual Interest/Growth and the sale of "
+        "some investments if neccessary to give the income you require.");
+    const QString definitionCash = QStringLiteral(
+        "Annual Amount of Cash Withdrawn is defined as being made up of Annual Interest/Growth and the "
+        "sale of some of your investments if neccessary to give the income you require.");
+    QStringList lines;
+    if (option == IncomeOption::Percentage) {
+        lines.fill(QString(), 24);
+        lines[0] = QStringLiteral("                    With Percentage Option highlighted.");
+        lines[3] = QStringLiteral("100,000.00");
+        lines[7] = QStringLiteral("         20%");
+        lines[12] = QStringLiteral("        15%");
+        lines[17] = QStringLiteral("          25");
+        lines[19] = QStringLiteral("Shows ") + currSym
+            + QStringLiteral("100,000.00 lump sum invested on retirement at 20% Interest/Growth rate "
+                             "compounded annually for 25 years and taking out 15% at the end of each "
+                             "year from the Current Value at the start of each Year. Notice that both "
+                             "the Annual Income and the Current Value each increase by 5% annually.");
+        lines[21] = definitionIncome;
+        lines[23] = HelpEnd(50);
+    } else {
+        lines.fill(QString(), 23);
+        lines[0] = QStringLiteral("                   With Fixed Amount Option highlighted.");
+        lines[3] = QStringLiteral("100,000.00");
+        lines[7] = QStringLiteral("        10%");
+        lines[12] = QStringLiteral("   1,000.00");
+        lines[14] = QStringLiteral(
+            "Shows taking out a fixed amount monthly. If you are taking out more cash annually than is "
+            "being generated by the Interest/Growth rate, shows number of years before Capital is gone.");
+        lines[16] = QStringLiteral(
+            "If the Annual Income is less than the Interest/Growth rate then the calculation ends at 50 "
+            "years. Table shows annual totals based on monthly calculation of Annual Income, "
+            "Interest/Growth and Current Value.");
+        lines[18] = definitionCash;
+        lines[20] = QStringLiteral("See 'How to use the Program' for more complex retirement planning.");
+        lines[22] = HelpEnd(50);
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}

@@ -1,0 +1,134 @@
+#include "calc/retire/PlanKCalc.h"
+
+#include "common/Currency.h"
+#include "common/HelpToggle.h"
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+namespace {
+const QString kAmount = QStringLiteral("####,,###.00");
+const QString kTotal = QStringLiteral("####,,##0.00");
+} // namespace
+
+QString PlanKCaption()
+{
+    return QStringLiteral("401(k) Investment Growth Calculations");
+}
+
+QStringList PlanKHeadings()
+{
+    return {QStringLiteral("Year Number"), QStringLiteral("  Annual    Salary"),
+            QStringLiteral(" Combined Contributions"), QStringLiteral(" Interest/Growth Compounded"),
+            QStringLiteral("      Current        Value")};
+}
+
+PlanKResult CalculatePlanK(SharedState& s)
+{
+    PlanKResult res;
+    try {
+        // The grid is sized for the years entered before they are checked.
+        const Currency years = s.InVals(8);
+        res.gridRows = years + Currency::fromInt(5) <= Currency::fromInt(25)
+            ? 25
+            : RoundToInt16(years + Currency::fromInt(5));
+
+        const Currency b0 = s.InVals(1);
+        double salary = s.InVals(2).toDouble();
+        const double a = (s.InVals(3) + s.InVals(4)).toDouble() / 100.0;
+        const double raise = s.InVals(5).toDouble() / 100.0;
+        const float r = float(s.InVals(6).toDouble() / 100.0);
+        const double f = s.InVals(7).toDouble() / 100.0;
+        const int n = RoundToInt16(years);
+        if (n >= 51) {
+            res.message = QStringLiteral("Wrong entry, 50 Years limit.");
+            res.title = PlanKCaption();
+            return res;
+        }
+
+        // Year 1 is always made, whatever the number of years.
+        double contrib = a * salary;
+        double base = b0.toDouble() + contrib;
+        Currency growth = Currency::fromDouble(base * double(r));
+        double x = base + growth.toDouble();
+        double balance = x - x * f;
+        s.ValTable(0, 1) = Currency::fromDouble(salary);
+        s.ValTable(1, 1) = Currency::fromInt(1);
+        s.ValTable(2, 1) = Currency::fromDouble(contrib);
+        s.ValTable(3, 1) = growth;
+        s.ValTable(4, 1) = Currency::fromDouble(balance);
+        s.ValTable(4, 0) = b0;
+        double paidIn = b0.toDouble() + contrib;
+        // The combined contribution is carried rounded: each year's grows
+        // from the rounded one of the year before.
+        contrib = Currency::fromDouble(contrib).toDouble();
+
+        for (int y = 2; y <= n; ++y) {
+            salary = salary + salary * raise;
+            contrib = Currency::fromDouble(contrib + contrib * raise).toDouble();
+            base = balance + contrib;
+            growth = Currency::fromDouble(base * double(r));
+            x = base + growth.toDouble();
+            balance = x - x * f;
+            paidIn += contrib;
+            s.ValTable(0, y) = Currency::fromDouble(salary);
+            s.ValTable(1, y) = Currency::fromInt(y);
+            s.ValTable(2, y) = Currency::fromDouble(contrib);
+            s.ValTable(3, y) = growth;
+            s.ValTable(4, y) = Currency::fromDouble(balance);
+        }
+
+        const int m = n == 0 ? 1 : n;
+        const int t = m + 1;
+        s.ValTable(1, t) = Currency::fromInt(m);
+        s.ValTable(2, t) = Currency::fromDouble(paidIn);
+        s.ValTable(4, t) = Currency::fromDouble(balance);
+        s.ValTable(3, t) = s.ValTable(4, t) - s.ValTable(2, t);
+
+        res.cells.fill(QStringList{QString(), QString(), QString(), QString(), QString()}, res.gridRows - 1);
+        auto put = [&](int gridRow, const QStringList& texts) {
+            if (gridRow >= 1 && gridRow < res.gridRows)
+                res.cells[gridRow - 1] = texts;
+        };
+        int row = 1;
+        if (b0 > Currency::fromInt(1)) {
+            put(row, {QString(), QString(), QString(), QString(), Format(b0, kAmount)});
+            ++row;
+        }
+        for (int y = 1; y <= m; ++y, ++row)
+            put(row, {PlainText(s.ValTable(1, y)), Format(s.ValTable(0, y), kAmount),
+                      Format(s.ValTable(2, y), kAmount), Format(s.ValTable(3, y), kAmount),
+                      Format(s.ValTable(4, y), kAmount)});
+        ++row; // one row stays empty
+        put(row, {QStringLiteral("Total:"), QString(), s.CurrSym + Format(s.ValTable(2, t), kTotal),
+                  s.CurrSym + Format(s.ValTable(3, t), kTotal), s.CurrSym + Format(s.ValTable(4, t), kTotal)});
+
+        s.RowCount = int16_t(n);
+        s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+        res.ok = true;
+        return res;
+    } catch (const CalcError&) {
+        res.ok = false;
+        res.cells.clear();
+        res.message = QStringLiteral("Wrong entry, try again");
+        res.title = QStringLiteral("Help");
+        return res;
+    }
+}
+
+QString PlanKHelpText()
+{
+    QStringList lines;
+    lines.fill(QString(), 32);
+    lines[0] = QStringLiteral(" For results click Calculate.") + QStringLiteral(" Click any yellow box and type in your figures.");
+    lines[2] = QStringLiteral(" If you have already have a plan, type the current balance. If none type 0.");
+    lines[5] = QStringLiteral(" Type in your current annual salary.");
+    lines[9] = QStringLiteral(" Type in your annual contribution rate.");
+    lines[13] = QStringLiteral(" Your company contribution rate. If none type 0.");
+    lines[17] = QStringLiteral(" Type in the estimated percentage of annual salary increase.");
+    lines[20] = QStringLiteral(" Type in the estimated annual income/growth rate of your plan.");
+    lines[23] = QStringLiteral(" Leave at 0 unless you want to see the purchasing power in today's dollars.");
+    lines[24] = QStringLiteral(" Type in inflation rate. Current Value each year will be reduced at this rate.");
+    lines[27] = QStringLiteral(" Type in the estimated number of years to retirement.");
+    lines[31] = HelpEnd(50);
+    return lines.join(QStringLiteral("\r\n"));
+}
