@@ -69,6 +69,11 @@ HelpViewer* HelpViewer::instance()
     return g_viewer;
 }
 
+HelpViewer* HelpViewer::current()
+{
+    return g_viewer;
+}
+
 HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpViewer"));

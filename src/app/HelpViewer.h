@@ -23,6 +23,9 @@ class HelpViewer : public QWidget {
 public:
     // The one viewer window, created on first use.
     static HelpViewer* instance();
+    // The viewer window if it was opened, else nullptr.
+    static HelpViewer* current();
+    ~HelpViewer() override;
     // Shows `g` in the viewer, maximised and given the focus. When the guide
     // cannot be read a message says so and nothing else happens. Returns
     // whether the guide is shown.
@@ -36,7 +39,6 @@ protected:
 
 private:
     HelpViewer();
-    ~HelpViewer() override;
     void showGuide(Guide g, const QString& html);
 
     QTextBrowser* m_text = nullptr;
