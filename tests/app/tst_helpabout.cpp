@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -68,9 +69,9 @@ void TestHelpAbout::helpButtonsOpenTheirGuide_data()
     QTest::addColumn<int>("guide");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("phrase"); // something only that guide says
-    QTest::newRow("HowTo") << "HowTo" << int(Guide::UserGuide) << "How to Use the Program" << "Persona";
+    QTest::newRow("HowTo") << "HowTo" << int(Guide::UserGuide) << "How to Use the Program" << "Fund Management Menu";
     QTest::newRow("Getrich") << "Getrich" << int(Guide::WealthGuide) << "How to Get Rich and Stay Rich"
-                             << "compound";
+                             << "diversif";
 }
 
 void TestHelpAbout::helpButtonsOpenTheirGuide()
@@ -143,12 +144,18 @@ void TestHelpAbout::linksStayInsideTheGuide()
     QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
     auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
     QVERIFY(v);
+    v->resize(800, 600);
+    QApplication::processEvents();
+    QScrollBar* bar = v->browser()->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    // A line of the contents jumps to its section further down.
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("#messages")));
+    QVERIFY(bar->value() > 0);
     // A link that leaves the guide is not followed: the guide stays shown.
     const QString before = v->browser()->toPlainText();
     emit v->browser()->anchorClicked(QUrl(QStringLiteral("https://example.com/")));
     emit v->browser()->anchorClicked(QUrl(QStringLiteral("other.html")));
     QCOMPARE(v->browser()->toPlainText(), before);
-    QCOMPARE(v->browser()->source(), QUrl());
 }
 
 void TestHelpAbout::guidesAnchorsResolve_data()
