@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 #include "common/Messages.h"
@@ -87,6 +88,7 @@ HelpViewer::HelpViewer() : QWidget(nullptr, Qt::Window)
     m_text->setOpenExternalLinks(false);
     QFont f = Ui::Font(9.75, false);
     m_text->setFont(f);
+    m_text->document()->setDocumentMargin(14);
     connect(m_text, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (url.isRelative() && url.path().isEmpty() && url.hasFragment())
             m_text->scrollToAnchor(url.fragment());

@@ -82,16 +82,18 @@ SymbolFonts::SymbolFonts() : Screen(QStringLiteral("SymbolFonts"), QStringLitera
         });
     }
 
-    Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("  Change Currency Symbol."),
-                  QRect(240, 2520, 3960, 420), Ui::Cyan());
+    QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("  Change Currency Symbol."),
+                               QRect(240, 2520, 3960, 420), Ui::Cyan());
+    l2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_currency = Ui::MakeTextBox(this, QStringLiteral("InCurrency"), QRect(4440, 2520, 1320, 420), 9.75);
     m_currency->setMaxLength(2);
     m_currency->setAlignment(Qt::AlignCenter);
     m_currency->setValidator(NoQuotes(m_currency));
     m_currency->installEventFilter(this);
 
-    Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Type in your name"),
-                  QRect(240, 3120, 2280, 420), Ui::Cyan());
+    QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Type in your name"),
+                               QRect(240, 3120, 2280, 420), Ui::Cyan());
+    l3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_name = Ui::MakeTextBox(this, QStringLiteral("InMyName"), QRect(2640, 3120, 3120, 420), 9.75);
     m_name->setValidator(NoQuotes(m_name));
     m_name->installEventFilter(this);

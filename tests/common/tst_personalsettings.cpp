@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void writeThenRead();
     void writeReplacesEarlierFile();
     void failedWriteReportsFailure();
+    void folderInPlaceOfFile();
 
 private:
     QString writeFile(const QByteArray& bytes);
@@ -179,6 +181,16 @@ void TestPersonalSettings::failedWriteReportsFailure()
     QFile f(blocker);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("x"));
+}
+
+void TestPersonalSettings::folderInPlaceOfFile()
+{
+    // A folder where the file should be reads as a missing file.
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Folder.plb")));
+    State().PtrFont = 2;
+    QVERIFY(!ReadPersonalSettings(m_dir.filePath(QStringLiteral("Folder.plb"))));
+    QCOMPARE(State().CurrSym, QStringLiteral("$"));
+    QCOMPARE(int(State().PtrFont), 2);
 }
 
 QTEST_GUILESS_MAIN(TestPersonalSettings)
