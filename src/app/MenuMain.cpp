@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include "app/HelpViewer.h"
+#include "app/SymbolFonts.h"
 #include "calc/growth/CalCaptl.h"
 #include "calc/growth/FindComp.h"
 #include "calc/retire/Income.h"
@@ -49,10 +51,10 @@ std::vector<MenuEntry> RightColumn()
         {"Manager", "&Investment Manager", -1, nullptr},
         {"NetWorth", "&Net Worth", -1, nullptr},
         {"Compound", "&Find Annual Compound Growth", -1, Opens<FindComp>()},
-        {"Getrich", "How to &Get Rich and Stay Rich", -1, nullptr},
-        {"HowTo", "&How to Use the Program", -1, nullptr},
-        {"About", "&About...", -1, nullptr},
-        {"InitCurrFont", "Persona&lize Settings", -1, nullptr},
+        {"Getrich", "How to &Get Rich and Stay Rich", -1, [](MenuMain* m) { HelpViewer::Open(Guide::WealthGuide, m); }},
+        {"HowTo", "&How to Use the Program", -1, [](MenuMain* m) { HelpViewer::Open(Guide::UserGuide, m); }},
+        {"About", "&About...", -1, [](MenuMain* m) { ShowAbout(m); }},
+        {"InitCurrFont", "Persona&lize Settings", -1, [](MenuMain* m) { SymbolFonts::RunFromMenu(m); }},
     };
 }
 

@@ -1,11 +1,220 @@
 #include "common/PersonalSettings.h"
 
+#include <cmath>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QStringDecoder>
+#include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-void ReadPersonalSettings()
+namespace {
+
+const char* const FileName = "Personal.plb";
+// The file holds one short line; anything beyond this is not read.
+constexpr qint64 MaxRead = 64 * 1024;
+
+QString& PathOverride()
 {
-    // The settings file reader; until it exists the defaults stand.
+    static QString p;
+    return p;
+}
+
+QString ProgramDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+bool ProgramDirWritable()
+{
+    const QFileInfo dir(ProgramDir());
+    return dir.isDir() && dir.isWritable();
+}
+
+QString UserCopy()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return dir.isEmpty() ? QString() : QDir(dir).filePath(QString::fromLatin1(FileName));
+}
+
+// Reads the comma-separated fields of the file one by one.
+class FieldReader {
+public:
+    explicit FieldReader(QString text) : m_text(std::move(text)) {}
+
+    // The next field, or false when the data ends before it starts.
+    bool next(QString& field)
+    {
+        const qsizetype n = m_text.size();
+        while (m_pos < n && isBlank(m_text[m_pos]))
+            ++m_pos;
+        if (m_pos >= n)
+            return false;
+        field.clear();
+        if (m_text[m_pos] == QLatin1Char('"')) {
+            // A quoted text runs to the next quotation mark (commas belong to
+            // it); whatever follows up to the comma or line end is skipped.
+            ++m_pos;
+            while (m_pos < n && m_text[m_pos] != QLatin1Char('"') && !isLineEnd(m_text[m_pos]))
+                field.append(m_text[m_pos++]);
+            if (m_pos < n && m_text[m_pos] == QLatin1Char('"'))
+                ++m_pos;
+            while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
+                ++m_pos;
+        } else {
+            while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
+                field.append(m_text[m_pos++]);
+        }
+        skipSeparator();
+        return true;
+    }
+
+private:
+    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+    static bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
+
+    void skipSeparator()
+    {
+        const qsizetype n = m_text.size();
+        if (m_pos >= n)
+            return;
+        if (m_text[m_pos] == QLatin1Char(',')) {
+            ++m_pos;
+        } else if (m_text[m_pos] == QLatin1Char('\r')) {
+            ++m_pos;
+            if (m_pos < n && m_text[m_pos] == QLatin1Char('\n'))
+                ++m_pos;
+        } else if (m_text[m_pos] == QLatin1Char('\n')) {
+            ++m_pos;
+        }
+    }
+
+    QString m_text;
+    qsizetype m_pos = 0;
+};
+
+QString Decode(const QByteArray& bytes)
+{
+    // Written as UTF-8; a file from an older program or an editor may hold
+    // single-byte characters such as the pound sign, read as Latin-1 then.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    return text;
+}
+
+QString TrimBlanks(QString s)
+{
+    while (!s.isEmpty() && (s.front() == QLatin1Char(' ') || s.front() == QLatin1Char('\t')))
+        s.remove(0, 1);
+    while (!s.isEmpty() && (s.back() == QLatin1Char(' ') || s.back() == QLatin1Char('\t')))
+        s.chop(1);
+    return s;
+}
+
+int16_t FontChoice(const QString& field)
+{
+    const double v = ReadNumber(field);
+    if (!std::isfinite(v) || v < -0.5 || v > 3.5)
+        return 0;
+    const double r = std::nearbyint(v); // ties to even
+    return r >= 0 && r <= 3 ? int16_t(r) : int16_t(0);
+}
+
+} // namespace
+
+void SetPersonalSettingsPathOverride(const QString& path)
+{
+    PathOverride() = path;
+}
+
+QString PersonalSettingsPath()
+{
+    if (!PathOverride().isEmpty())
+        return PathOverride();
+    if (ProgramDirWritable())
+        return QDir(ProgramDir()).filePath(QString::fromLatin1(FileName));
+    const QString user = UserCopy();
+    return user.isEmpty() ? QDir(ProgramDir()).filePath(QString::fromLatin1(FileName)) : user;
+}
+
+QString PersonalSettingsReadPath()
+{
+    if (!PathOverride().isEmpty())
+        return PathOverride();
+    const QString own = QDir(ProgramDir()).filePath(QString::fromLatin1(FileName));
+    if (ProgramDirWritable())
+        return own;
+    const QString user = UserCopy();
+    return !user.isEmpty() && QFileInfo::exists(user) ? user : own;
+}
+
+bool ReadPersonalSettings(const QString& path)
+{
     SharedState& s = State();
+    bool complete = false;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly)) {
+        FieldReader r(Decode(f.read(MaxRead)));
+        f.close();
+        QString field;
+        if (r.next(field)) {
+            // The symbol is at most two characters, without blanks around it.
+            s.CurrSym = TrimBlanks(field).left(2);
+            if (r.next(field)) {
+                s.PtrFont = FontChoice(field);
+                if (r.next(field)) {
+                    s.UserName = field;
+                    complete = true;
+                }
+            }
+        }
+    }
     if (s.CurrSym.isEmpty())
         s.CurrSym = QStringLiteral("$");
+    return complete;
+}
+
+bool ReadPersonalSettings()
+{
+    return ReadPersonalSettings(PersonalSettingsReadPath());
+}
+
+QByteArray PersonalSettingsLine(const QString& symbol, int font, const QString& name)
+{
+    QByteArray line;
+    line += '"';
+    line += symbol.toUtf8();
+    line += "\",";
+    line += QByteArray::number(font);
+    line += ",\"";
+    line += name.toUtf8();
+    line += "\"\r\n";
+    return line;
+}
+
+bool WritePersonalSettings(const QString& path)
+{
+    const SharedState& s = State();
+    const QFileInfo info(path);
+    if (!info.absoluteDir().exists())
+        QDir().mkpath(info.absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = PersonalSettingsLine(s.CurrSym, s.PtrFont, s.UserName);
+    if (f.write(line) != line.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool WritePersonalSettings()
+{
+    return WritePersonalSettings(PersonalSettingsPath());
 }

@@ -1,0 +1,42 @@
+#pragma once
+#include "common/Ui.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The settings dialog "Personalize": printer font, currency symbol and the
+// user's name. Closing it by "E&xit to Menu" writes "Personal.plb" and shows
+// the name on the menu.
+class SymbolFonts : public Screen {
+    Q_OBJECT
+public:
+    SymbolFonts();
+
+    // Hides the menu, runs the dialog modal until it closes, shows the menu.
+    static void RunFromMenu(QWidget* menu);
+    // Runs the dialog modal until it closes.
+    void runModal();
+
+signals:
+    void closedForGood();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    bool currencyKey(class QKeyEvent* e);
+    bool nameKey(class QKeyEvent* e);
+    void currencyLostFocus();
+    void nameLostFocus();
+    void exitClicked();
+
+    QGroupBox* m_frame = nullptr;
+    QRadioButton* m_fonts[4] = {};
+    QLineEdit* m_currency = nullptr;
+    QLineEdit* m_name = nullptr;
+    QPushButton* m_exit = nullptr;
+    bool m_done = false;
+};

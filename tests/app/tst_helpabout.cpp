@@ -1,0 +1,223 @@
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include "app/HelpViewer.h"
+#include "app/MenuMain.h"
+#include "common/SharedState.h"
+#include "TestSupport.h"
+
+// The two help buttons, the help viewer and the About box.
+class TestHelpAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void helpButtonsOpenTheirGuide_data();
+    void helpButtonsOpenTheirGuide();
+    void secondButtonReusesTheViewer();
+    void missingGuide_data();
+    void missingGuide();
+    void linksStayInsideTheGuide();
+    void guidesAnchorsResolve_data();
+    void guidesAnchorsResolve();
+    void userGuideCoversEveryMenuButton();
+    void aboutBox();
+
+private:
+    QString m_guides;
+    MenuMain* m_menu = nullptr;
+    MessageRecorder* m_messages = nullptr;
+};
+
+void TestHelpAbout::initTestCase()
+{
+    // The build puts the guides beside the program; the tests run there.
+    m_guides = QDir::currentPath();
+    QVERIFY2(QFile::exists(QDir(m_guides).filePath(GuideFileName(Guide::UserGuide))), "run from the build folder");
+}
+
+void TestHelpAbout::init()
+{
+    FreshState();
+    SetGuideDirectoryOverride(m_guides);
+    m_messages = new MessageRecorder;
+    m_menu = new MenuMain;
+    m_menu->show();
+}
+
+void TestHelpAbout::cleanup()
+{
+    if (HelpViewer* v = HelpViewer::current())
+        delete v;
+    delete m_menu;
+    m_menu = nullptr;
+    delete m_messages;
+    m_messages = nullptr;
+}
+
+void TestHelpAbout::helpButtonsOpenTheirGuide_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("guide");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("phrase"); // something only that guide says
+    QTest::newRow("HowTo") << "HowTo" << int(Guide::UserGuide) << "How to Use the Program" << "Fund Management Menu";
+    QTest::newRow("Getrich") << "Getrich" << int(Guide::WealthGuide) << "How to Get Rich and Stay Rich"
+                             << "diversif";
+}
+
+void TestHelpAbout::helpButtonsOpenTheirGuide()
+{
+    QFETCH(QString, button);
+    QFETCH(int, guide);
+    QFETCH(QString, title);
+    QFETCH(QString, phrase);
+    QTest::mouseClick(Find<QPushButton>(m_menu, button), Qt::LeftButton);
+    QWidget* w = TopLevel(QStringLiteral("HelpViewer"));
+    QVERIFY(w);
+    auto* v = qobject_cast<HelpViewer*>(w);
+    QVERIFY(v);
+    QCOMPARE(int(v->guide()), guide);
+    QCOMPARE(v->windowTitle(), title);
+    QVERIFY(v->windowState() & Qt::WindowMaximized);
+    QVERIFY(!v->isModal());
+    const QString text = v->browser()->toPlainText();
+    QVERIFY2(text.contains(phrase, Qt::CaseInsensitive), qPrintable(text.left(200)));
+    // The menu stays, and nothing was reported.
+    QVERIFY(m_menu->isVisible());
+    QCOMPARE(m_messages->count(), 0);
+}
+
+void TestHelpAbout::secondButtonReusesTheViewer()
+{
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    HelpViewer* first = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(first);
+    const QString userText = first->browser()->toPlainText();
+    QTest::mouseClick(Find<QPushButton>(m_menu, "Getrich"), Qt::LeftButton);
+    int viewers = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        viewers += qobject_cast<HelpViewer*>(w) && w->isVisible();
+    QCOMPARE(viewers, 1);
+    QCOMPARE(int(first->guide()), int(Guide::WealthGuide));
+    QVERIFY(first->browser()->toPlainText() != userText);
+}
+
+void TestHelpAbout::missingGuide_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("HowTo") << "HowTo" << "Plbuse.html";
+    QTest::newRow("Getrich") << "Getrich" << "plbdata.html";
+}
+
+void TestHelpAbout::missingGuide()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    SetGuideDirectoryOverride(empty.path());
+    QTest::mouseClick(Find<QPushButton>(m_menu, button), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QStringLiteral("The help file %1 cannot be found or read.").arg(file));
+    QCOMPARE(m_messages->last().title, QStringLiteral("Help"));
+    QVERIFY(!TopLevel(QStringLiteral("HelpViewer")));
+    // The program goes on: the menu is there and its buttons still work.
+    QVERIFY(m_menu->isVisible());
+    SetGuideDirectoryOverride(m_guides);
+    QTest::mouseClick(Find<QPushButton>(m_menu, button), Qt::LeftButton);
+    QVERIFY(TopLevel(QStringLiteral("HelpViewer")));
+    QCOMPARE(m_messages->count(), 1);
+}
+
+void TestHelpAbout::linksStayInsideTheGuide()
+{
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    v->resize(800, 600);
+    QApplication::processEvents();
+    QScrollBar* bar = v->browser()->verticalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    // A line of the contents jumps to its section further down.
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("#messages")));
+    QVERIFY(bar->value() > 0);
+    // A link that leaves the guide is not followed: the guide stays shown.
+    const QString before = v->browser()->toPlainText();
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("https://example.com/")));
+    emit v->browser()->anchorClicked(QUrl(QStringLiteral("other.html")));
+    QCOMPARE(v->browser()->toPlainText(), before);
+}
+
+void TestHelpAbout::guidesAnchorsResolve_data()
+{
+    QTest::addColumn<int>("guide");
+    QTest::newRow("user guide") << int(Guide::UserGuide);
+    QTest::newRow("wealth guide") << int(Guide::WealthGuide);
+}
+
+void TestHelpAbout::guidesAnchorsResolve()
+{
+    QFETCH(int, guide);
+    QFile f(QDir(m_guides).filePath(GuideFileName(Guide(guide))));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    QSet<QString> targets;
+    for (const auto& m : QRegularExpression(QStringLiteral("(?:id|name)=\"([^\"]+)\"")).globalMatch(html))
+        targets.insert(m.captured(1));
+    int links = 0;
+    for (const auto& m : QRegularExpression(QStringLiteral("href=\"([^\"]*)\"")).globalMatch(html)) {
+        const QString href = m.captured(1);
+        QVERIFY2(href.startsWith(QLatin1Char('#')), qPrintable(href + " leaves the guide"));
+        QVERIFY2(targets.contains(href.mid(1)), qPrintable(href + " has no target"));
+        ++links;
+    }
+    QVERIFY(links > 0);
+}
+
+void TestHelpAbout::userGuideCoversEveryMenuButton()
+{
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    const QString text = v->browser()->toPlainText();
+    for (QPushButton* b : m_menu->findChildren<QPushButton*>()) {
+        const QString caption = b->text().remove(QLatin1Char('&'));
+        QVERIFY2(text.contains(caption), qPrintable(caption));
+    }
+}
+
+void TestHelpAbout::aboutBox()
+{
+    // The box itself: its icon and buttons as well as its texts.
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    SetMessageHook([&](QMessageBox& box) {
+        text = box.text();
+        title = box.windowTitle();
+        icon = box.icon();
+        buttons = box.standardButtons();
+        return MsgAnswer::Ok;
+    });
+    QTest::mouseClick(Find<QPushButton>(m_menu, "About"), Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral(" Pelbrook Ver95"));
+    QCOMPARE(text.split(QLatin1Char('\n')),
+             QStringList({"Pelbrook Ver95", "Version 1.48",
+                          "A personal finance planner for savings, retirement, loans, investments and net worth."}));
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(m_menu->isVisible());
+}
+
+QTEST_MAIN(TestHelpAbout)
+#include "tst_helpabout.moc"
