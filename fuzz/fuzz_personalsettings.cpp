@@ -1,0 +1,26 @@
+// Any bytes in the settings file give settings the program can use, never a crash.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <QFile>
+#include <QTemporaryDir>
+#include "common/PersonalSettings.h"
+#include "common/SharedState.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Personal.plb"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return 0;
+        f.write(reinterpret_cast<const char*>(data), qint64(size));
+    }
+    ResetState();
+    ReadPersonalSettings(path);
+    const SharedState& s = State();
+    if (s.CurrSym.isEmpty() || s.CurrSym.size() > 2 || s.PtrFont < 0 || s.PtrFont > 3)
+        std::abort();
+    return 0;
+}
