@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include "calc/retire/CdnMort.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 
@@ -34,8 +35,8 @@ std::vector<MenuEntry> LeftColumn()
         {"Retirement", "Planning your &Retirement", -1, nullptr},
         {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
         {"HowMuch", "Amount of &Capital Required", -1, nullptr},
-        {"LoanPmt", "&Payment on a Loan", 2, nullptr},
-        {"Canadian", "&Mortgages", 1, nullptr},
+        {"LoanPmt", "&Payment on a Loan", 2, Opens<CdnMort>()},
+        {"Canadian", "&Mortgages", 1, Opens<CdnMort>()},
     };
 }
 
