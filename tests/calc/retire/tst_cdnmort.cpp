@@ -176,7 +176,7 @@ void TestCdnMort::loadTexts()
 
     // The defaults are the inputs: calculating at once uses them.
     calculate();
-    QCOMPARE(State().RowCount, int16_t(field == "InTerm" || mode == 2 ? 12 : 25));
+    QCOMPARE(State().RowCount, int16_t(mode == 1 ? 25 : 12));
     QCOMPARE(boxes().value(0), mode == 1 ? QString("     $908.70") : QString("     $879.16"));
 }
 
