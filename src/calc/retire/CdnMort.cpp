@@ -200,15 +200,9 @@ void CdnMort::Calculate()
     in.currSym = s.CurrSym;
     const Result r = Mortgage::Calculate(in);
 
-    m_grid->setUpdatesEnabled(false);
     m_grid->setRows(r.gridRows);
     m_grid->clearBelowHeading();
-    for (int k = 0; k < r.rows.size(); ++k) {
-        const QStringList& row = r.rows[k];
-        for (int c = 0; c < row.size(); ++c)
-            m_grid->setText(k + 1, c, row[c]);
-    }
-    m_grid->setUpdatesEnabled(true);
+    m_grid->setBlock(1, 0, r.rows);
     m_monthPI->setText(r.monthPI);
     m_totYear->setText(r.totYear);
     m_allPayments->setText(r.allPayments);
