@@ -8,6 +8,7 @@
 #include "app/SymbolFonts.h"
 #include "calc/growth/CalCaptl.h"
 #include "calc/growth/FindComp.h"
+#include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
 #include "calc/retire/PlanK.h"
 #include "common/Navigation.h"
@@ -40,8 +41,8 @@ std::vector<MenuEntry> LeftColumn()
         {"Retirement", "Planning your &Retirement", -1, Opens<Income>()},
         {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
         {"HowMuch", "Amount of &Capital Required", -1, Opens<CalCaptl>()},
-        {"LoanPmt", "&Payment on a Loan", 2, nullptr},
-        {"Canadian", "&Mortgages", 1, nullptr},
+        {"LoanPmt", "&Payment on a Loan", 2, Opens<CdnMort>()},
+        {"Canadian", "&Mortgages", 1, Opens<CdnMort>()},
     };
 }
 

@@ -22,10 +22,21 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setRowCount(2);
 }
 
+Grid::BulkWrite::BulkWrite(Grid* g) : m_viewport(g->viewport()), m_wasEnabled(m_viewport->updatesEnabled())
+{
+    m_viewport->setUpdatesEnabled(false);
+}
+
+Grid::BulkWrite::~BulkWrite()
+{
+    m_viewport->setUpdatesEnabled(m_wasEnabled);
+}
+
 void Grid::setRows(int rows)
 {
     const int old = rowCount();
     setRowCount(std::max(0, rows));
+    BulkWrite bulk(this);
     for (int r = old; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             itemAt(r, c);
@@ -118,6 +129,7 @@ void Grid::fillBlock(int r1, int r2, int c1, int c2, const QString& text)
     c1 = std::max(0, c1);
     r2 = std::min(rowCount() - 1, r2);
     c2 = std::min(columnCount() - 1, c2);
+    BulkWrite bulk(this);
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
             itemAt(r, c)->setText(text);
@@ -126,6 +138,34 @@ void Grid::fillBlock(int r1, int r2, int c1, int c2, const QString& text)
 void Grid::clearBelowHeading()
 {
     fillBlock(1, rowCount() - 1, 0, columnCount() - 1);
+}
+
+void Grid::setBlock(int row, int col, const QVector<QStringList>& texts)
+{
+    BulkWrite bulk(this);
+    // The model tells the view once about the whole block, not cell by cell.
+    QAbstractItemModel* m = model();
+    const bool wasBlocked = m->blockSignals(true);
+    int lastRow = -1, lastCol = -1, firstRow = rowCount(), firstCol = columnCount();
+    for (int r = 0; r < texts.size(); ++r) {
+        const int gr = row + r;
+        if (gr < 0 || gr >= rowCount())
+            continue;
+        const QStringList& line = texts[r];
+        for (int c = 0; c < line.size(); ++c) {
+            const int gc = col + c;
+            if (gc < 0 || gc >= columnCount())
+                continue;
+            itemAt(gr, gc)->setText(line[c]);
+            firstRow = std::min(firstRow, gr);
+            lastRow = std::max(lastRow, gr);
+            firstCol = std::min(firstCol, gc);
+            lastCol = std::max(lastCol, gc);
+        }
+    }
+    m->blockSignals(wasBlocked);
+    if (lastRow >= 0)
+        emit m->dataChanged(m->index(firstRow, firstCol), m->index(lastRow, lastCol));
 }
 
 void Grid::setFixedCols(int n)

@@ -33,11 +33,26 @@ public:
     void fillBlock(int r1, int r2, int c1, int c2, const QString& text = QString());
     // Every cell below the heading row emptied.
     void clearBelowHeading();
+    // Rows of texts written from (row, col) on, clipped to the grid: a whole
+    // result table in one go (one dataChanged for the block, no itemChanged
+    // per cell).
+    void setBlock(int row, int col, const QVector<QStringList>& texts);
 
     // Fixed rows and columns (drawn grey, like headings): row 0 always.
     void setFixedCols(int n);
 
 private:
+    // Many cell writes, one repaint: the viewport is not updated cell by
+    // cell while it lives (the item signals still go out).
+    class BulkWrite {
+    public:
+        explicit BulkWrite(Grid* g);
+        ~BulkWrite();
+    private:
+        QWidget* m_viewport;
+        bool m_wasEnabled;
+    };
+
     QTableWidgetItem* itemAt(int row, int col);
     void styleCell(int row, int col, QTableWidgetItem* it);
 
