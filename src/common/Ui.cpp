@@ -1,6 +1,7 @@
 #include "common/Ui.h"
 
 #include <cmath>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -10,6 +11,35 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+
+namespace {
+
+// Pressing a button's access key moves the focus to the button before it is
+// clicked, as a mouse click does, so the entry field being typed in loses the
+// focus and is re-read first (Qt itself clicks without moving the focus).
+class AccessKeyFocus : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::Shortcut) {
+            auto* w = static_cast<QWidget*>(obj);
+            if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
+                w->setFocus(Qt::ShortcutFocusReason);
+        }
+        return false;
+    }
+};
+
+AccessKeyFocus* AccessKeys()
+{
+    static AccessKeyFocus* f = new AccessKeyFocus(qApp);
+    return f;
+}
+
+} // namespace
 
 namespace Ui {
 
@@ -85,6 +115,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     b->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
     b->setFont(Font(points));
     b->setAutoDefault(false);
+    b->installEventFilter(AccessKeys());
     return b;
 }
 

@@ -24,6 +24,7 @@ private slots:
     void minusStartsANegativeEntry();
     void minusRefusedWithoutSign();
     void largeEntryIsKeptForTheCalculation();
+    void accessKeyRereadsTheFieldBeforeTheClick();
 
 private:
     QWidget* m_form = nullptr;
@@ -184,6 +185,18 @@ void TestEntryField::largeEntryIsKeptForTheCalculation()
     TypeInto(m_amount, "99999999999999999999", m_button);
     QVERIFY(State().InVals(1) > Currency::fromInt(900000000000000));
     QCOMPARE(State().EditPending, int16_t(0));
+}
+
+void TestEntryField::accessKeyRereadsTheFieldBeforeTheClick()
+{
+    Currency seenByButton;
+    connect(m_button, &QPushButton::clicked, this, [&] { seenByButton = State().InVals(3); });
+    QApplication::setActiveWindow(m_form);
+    FocusOn(m_rate);
+    QTest::keyClicks(m_rate, "7.5");
+    QTest::keyClick(m_rate, Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(seenByButton, Currency::fromDouble(7.5));
+    QCOMPARE(ShownText(m_rate), QString(10, ' ') + "7.50%");
 }
 
 QTEST_MAIN(TestEntryField)
