@@ -1,18 +1,256 @@
 #include "common/Printing.h"
 
+#include <cmath>
+#include <memory>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QUrl>
+#include "common/Currency.h"
 #include "common/Messages.h"
+#include "common/QtTextPrinter.h"
+#include "common/SharedState.h"
+
+namespace {
+TextPrinter* g_testPrinter = nullptr;
+bool g_pdfOnly = false;
+std::function<void(const QString&)>& ViewerHook()
+{
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+const QString kPrinterTitle = QStringLiteral("Printer");
+
+void PrintoutFailed(QWidget* parent)
+{
+    ShowMessage(parent, QStringLiteral("The printer did not respond. The printout was not completed."),
+                kPrinterTitle, MsgButtons::Ok, MsgIcon::Warning);
+}
+
+// A file name for a report: its name without characters that file systems
+// refuse, and the time, so that printouts never overwrite each other.
+QString NewPdfPath(const QString& reportName)
+{
+    QString base;
+    for (const QChar c : reportName.trimmed())
+        base += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')
+                 || c == QLatin1Char('(') || c == QLatin1Char(')'))
+                    ? c
+                    : QLatin1Char('_');
+    if (base.isEmpty())
+        base = QStringLiteral("Printout");
+    base += QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
+    const QDir dir(PrintoutFolder());
+    QString path = dir.filePath(base + QStringLiteral(".pdf"));
+    for (int k = 2; QFileInfo::exists(path); ++k)
+        path = dir.filePath(base + QStringLiteral(" (%1).pdf").arg(k));
+    return path;
+}
+
+// The default printer, or a new PDF file when there is none.
+PrintTarget ChooseTarget(const QString& reportName)
+{
+    if (!g_pdfOnly) {
+        PrintTarget t = SystemPrinterTarget(reportName);
+        if (t.printer)
+            return t;
+    }
+    if (!QDir().mkpath(PrintoutFolder()))
+        throw PrinterError("the printouts folder could not be made");
+    return PdfTarget(NewPdfPath(reportName), reportName);
+}
+
+void AnnouncePdf(QWidget* parent, const QString& path)
+{
+    ShowMessage(parent,
+                QStringLiteral("No printer is installed. The printout was saved as a PDF file:\n%1")
+                    .arg(QDir::toNativeSeparators(path)),
+                kPrinterTitle, MsgButtons::Ok, MsgIcon::Information);
+    if (ViewerHook()) {
+        ViewerHook()(path);
+        return;
+    }
+    // Without a desktop (the offscreen and minimal platforms) there is no
+    // viewer to show it in.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+} // namespace
+
+int LinesPerPage(double twips)
+{
+    if (!(twips > 0))
+        throw CalcError("no line height");
+    const double lines = std::nearbyint(15840.0 / twips - 8.0); // ties to even
+    if (!(lines >= 1) || lines > 32767)
+        throw CalcError("no usable lines per page");
+    return int(lines);
+}
 
 int StartupPageLines()
 {
-    return 59;
+    if (g_pdfOnly)
+        return 59;
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull())
+        return 59;
+    QPrinter printer(info, QPrinter::HighResolution);
+    if (!printer.isValid() || printer.resolution() <= 0)
+        return 59;
+    try {
+        const QFontMetricsF fm(DefaultPrinterFont(), &printer);
+        return LinesPerPage(fm.height() * 1440.0 / printer.resolution());
+    } catch (const CalcError&) {
+        return 59;
+    }
 }
 
 bool ConfirmPrintout(QWidget* parent)
 {
-    return AskYesNo(parent, QStringLiteral("Continue with Printout."), QStringLiteral("Printer"));
+    return AskYesNo(parent, QStringLiteral("Continue with Printout."), kPrinterTitle);
 }
 
-void PrintImage(QWidget*, const QImage&, const QString&)
+void SetupPrinter(TextPrinter& printer)
 {
-    // Printing is not built yet.
+    SharedState& s = State();
+    try {
+        printer.endLine();
+        if (s.PtrFont >= 1 && s.PtrFont <= 3)
+            printer.setFont(QStringLiteral("Courier New"), 9 + s.PtrFont, true);
+        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc"))));
+    } catch (const PrinterError&) {
+    } catch (const CalcError&) {
+    }
+}
+
+void EndPrintout(TextPrinter& printer)
+{
+    printer.newPage();
+    printer.endDoc();
+}
+
+PageCounter::PageCounter(TextPrinter& printer, int start, int restart, Headings headings)
+    : m_printer(printer), m_counter(start), m_restart(restart), m_headings(std::move(headings))
+{
+}
+
+void PageCounter::lineDone()
+{
+    ++m_counter;
+    const int lines = State().PageLines;
+    if (lines <= 0 || m_counter % lines != 0)
+        return;
+    m_printer.endLine();
+    m_printer.endLine();
+    m_printer.tab(40);
+    m_printer.print(QStringLiteral("Page"));
+    m_printer.printNumber(m_printer.page());
+    m_printer.endLine();
+    m_printer.newPage();
+    SetupPrinter(m_printer);
+    if (m_headings)
+        m_headings(m_printer);
+    m_counter = m_restart;
+}
+
+void RunPrintout(QWidget* parent, const QString& reportName,
+                 const std::function<void(TextPrinter&)>& body)
+{
+    if (g_testPrinter) {
+        try {
+            body(*g_testPrinter);
+        } catch (const PrinterError&) {
+            PrintoutFailed(parent);
+        } catch (const CalcError&) {
+            PrintoutFailed(parent);
+        }
+        return;
+    }
+    QString pdfPath;
+    bool ok = false;
+    try {
+        PrintTarget target = ChooseTarget(reportName);
+        pdfPath = target.pdfPath;
+        QtTextPrinter printer(std::move(target));
+        body(printer);
+        ok = true;
+    } catch (const PrinterError&) {
+    } catch (const CalcError&) {
+    }
+    if (!ok) {
+        // An abandoned PDF is not left behind half written.
+        if (!pdfPath.isEmpty())
+            QFile::remove(pdfPath);
+        PrintoutFailed(parent);
+        return;
+    }
+    if (!pdfPath.isEmpty())
+        AnnouncePdf(parent, pdfPath);
+}
+
+void PrintImage(QWidget* parent, const QImage& image, const QString& name)
+{
+    QString pdfPath;
+    bool ok = false;
+    try {
+        PrintTarget target = ChooseTarget(name);
+        pdfPath = target.pdfPath;
+        QPrinter& printer = *target.printer;
+        if (!image.isNull() && image.width() > image.height())
+            printer.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter;
+        if (!printer.isValid() || !painter.begin(&printer))
+            throw PrinterError("the print job could not be started");
+        if (!image.isNull()) {
+            const QRectF page(QPointF(0, 0), QSizeF(painter.device()->width(), painter.device()->height()));
+            QSizeF size = QSizeF(image.size()).scaled(page.size(), Qt::KeepAspectRatio);
+            const QRectF where(QPointF((page.width() - size.width()) / 2, 0), size);
+            painter.drawImage(where, image);
+        }
+        ok = painter.end();
+    } catch (const PrinterError&) {
+    }
+    if (!ok) {
+        if (!pdfPath.isEmpty())
+            QFile::remove(pdfPath);
+        PrintoutFailed(parent);
+        return;
+    }
+    if (!pdfPath.isEmpty())
+        AnnouncePdf(parent, pdfPath);
+}
+
+QString PrintoutFolder()
+{
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty())
+        docs = QDir::homePath();
+    return QDir(docs).filePath(QStringLiteral("Pelbrook Printouts"));
+}
+
+void SetTestPrinter(TextPrinter* printer)
+{
+    g_testPrinter = printer;
+}
+
+void SetPdfOnly(bool pdfOnly)
+{
+    g_pdfOnly = pdfOnly;
+}
+
+void SetPdfViewerHook(std::function<void(const QString& path)> hook)
+{
+    ViewerHook() = std::move(hook);
 }

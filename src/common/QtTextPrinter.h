@@ -1,0 +1,69 @@
+#pragma once
+// The text printer on the system's print support: the default printer when
+// one exists, otherwise a PDF file.
+#include <memory>
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include "common/TextPrinter.h"
+
+class QPrinter;
+
+// The font a printout starts in (the printer's own font): the system's
+// fixed-width font at 10 points.
+QFont DefaultPrinterFont();
+
+// Where a job goes: a configured printer, and the file when it is a PDF.
+struct PrintTarget {
+    std::unique_ptr<QPrinter> printer;
+    QString pdfPath;
+    PrintTarget();
+    PrintTarget(PrintTarget&&) noexcept;
+    PrintTarget& operator=(PrintTarget&&) noexcept;
+    ~PrintTarget();
+};
+
+// The system's default printer; a null printer when there is none.
+PrintTarget SystemPrinterTarget(const QString& jobName);
+// A PDF file at `path` (its folder must exist) on a letter-size page.
+PrintTarget PdfTarget(const QString& path, const QString& jobName);
+
+class QtTextPrinter : public TextPrinter {
+public:
+    // Starts the job; throws PrinterError when it cannot be started.
+    explicit QtTextPrinter(PrintTarget target);
+    ~QtTextPrinter() override;
+
+    bool isPdf() const { return !m_pdfPath.isEmpty(); }
+    QString pdfPath() const { return m_pdfPath; }
+
+    void tab(int column) override;
+    void endLine() override;
+    void newPage() override;
+    void endDoc() override;
+    int page() const override { return m_page; }
+    double textHeight(const QString& text) override;
+    void setFont(const QString& name, double points, bool bold) override;
+
+protected:
+    void printText(const QString& text) override;
+
+private:
+    void applyFont(const QFont& font);
+    void ensurePage();
+    void checkActive() const;
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    QString m_pdfPath;
+    QFont m_font;
+    double m_charWidth = 0;
+    double m_lineHeight = 0;
+    double m_ascent = 0;
+    double m_pageHeight = 0;
+    double m_x = 0;
+    double m_y = 0;
+    int m_page = 1;
+    bool m_pagePending = false;
+    bool m_ended = false;
+};
