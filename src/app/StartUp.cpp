@@ -11,11 +11,6 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 
-int PageLinesFromHeight(double heightTwips)
-{
-    return RoundToInt16(15840.0 / heightTwips - 8.0);
-}
-
 MenuMain* StartUp()
 {
     SharedState& s = State();

@@ -7,6 +7,7 @@
 #include "app/MenuMain.h"
 #include "app/StartUp.h"
 #include "common/Navigation.h"
+#include "common/Printing.h"
 #include "common/SharedState.h"
 
 class TestMenuMain : public QObject {
@@ -72,7 +73,7 @@ void TestMenuMain::pageLinesFromHeight()
 {
     QFETCH(double, height);
     QFETCH(int, lines);
-    QCOMPARE(PageLinesFromHeight(height), lines);
+    QCOMPARE(LinesPerPage(height), lines);
 }
 
 void TestMenuMain::buttonsInTwoColumns_data()

@@ -207,8 +207,11 @@ void TestCalCaptl::graphAndPrinter()
     click("Graphs");
     QCOMPARE(State().ChartSource, 5);
     QCOMPARE(m_msgs->count(), 2);
+    m_msgs->answerNext(MsgAnswer::No);
     click("Prt");
-    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Continue with Printout."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Printer"));
 }
 
 void TestCalCaptl::helpToggle()

@@ -387,13 +387,17 @@ void TestIncome::graphAfterCalculate()
 {
     click("Calc");
     click("Graphs");
-    click("Ptr");
     QCOMPARE(m_messages->count(), 0);
+    m_messages->answerNext(MsgAnswer::No);
+    click("Ptr");
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QString("Continue with Printout."));
+    QCOMPARE(m_messages->last().title, QString("Printer"));
     QCOMPARE(State().ChartSource, int16_t(2));
     click("Option2");
     click("Calc");
     click("Graphs");
-    QCOMPARE(m_messages->count(), 0);
+    QCOMPARE(m_messages->count(), 1);
     QCOMPARE(State().ChartSource, int16_t(3));
 }
 

@@ -253,8 +253,12 @@ void TestPlanK::graphAfterCalculate()
 {
     click("Calc");
     click("Graphs");
-    click("Prt");
     QCOMPARE(m_messages->count(), 0);
+    m_messages->answerNext(MsgAnswer::No);
+    click("Prt");
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QString("Continue with Printout."));
+    QCOMPARE(m_messages->last().title, QString("Printer"));
     QCOMPARE(State().ChartSource, int16_t(7));
     QCOMPARE(State().ChartTitle, QString("Investment value at end of each Year"));
 }
