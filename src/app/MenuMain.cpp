@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include "calc/growth/CalcInpt.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 
@@ -29,10 +30,10 @@ std::function<void(MenuMain*)> Opens()
 std::vector<MenuEntry> LeftColumn()
 {
     return {
-        {"Savings", "Planning your &Savings", 1, nullptr},
+        {"Savings", "Planning your &Savings", 1, Opens<CalcInpt>()},
         {"Plan401K", "Planning your &401(k)", -1, nullptr},
         {"Retirement", "Planning your &Retirement", -1, nullptr},
-        {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
+        {"SavingComp", "Sa&vings Comparisons", 2, Opens<CalcInpt>()},
         {"HowMuch", "Amount of &Capital Required", -1, nullptr},
         {"LoanPmt", "&Payment on a Loan", 2, nullptr},
         {"Canadian", "&Mortgages", 1, nullptr},
