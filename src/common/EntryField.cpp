@@ -152,7 +152,10 @@ bool EntryField::eventFilter(QObject* obj, QEvent* ev)
         return keyPress(static_cast<QKeyEvent*>(ev));
     if (ev->type() == QEvent::FocusOut && obj == m_box) {
         const auto* fe = static_cast<QFocusEvent*>(ev);
-        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1)
+        // A screen that has left (its InVals released) loses its focus as it
+        // closes; there is nothing left to re-read into then.
+        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1
+            && State().InVals.inBounds(m_spec.index))
             reread();
     }
     return false;

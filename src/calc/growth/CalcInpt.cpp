@@ -1,5 +1,6 @@
 #include "calc/growth/CalcInpt.h"
 
+#include <cmath>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ constexpr int GridLeft = 1980;
 constexpr int GridTop = 90;
 constexpr int GridWidth = 7410;
 constexpr int GridHeight = 5550;
-constexpr int ButtonTop = 5790;
+constexpr int ButtonTop = 5850;
 constexpr int ButtonHeight = 450;
 constexpr int ComboHeight = 300;
 constexpr int ComparisonColWidth = 590;
@@ -115,8 +116,9 @@ CalcInpt::CalcInpt()
 
     // The entry boxes are placed level with the lines of the help text's
     // first example, which lies over the grid to their right.
-    const QFontMetrics fm(m_text->font());
-    const int line = fm.lineSpacing();
+    // The text box puts each line on whole pixels: its line pitch is the
+    // font's line spacing rounded up.
+    const int line = int(std::ceil(QFontMetricsF(m_text->font()).lineSpacing()));
     const int textTop = m_text->y() + m_text->frameWidth() + int(m_text->document()->documentMargin());
     const int comboH = Ui::Tw(ComboHeight);
     const QList<FieldRow> rows = FieldRows();
@@ -124,7 +126,7 @@ CalcInpt::CalcInpt()
     int below = 0;
     for (int i = 0; i < rows.size(); ++i) {
         const FieldRow& r = rows[i];
-        const int centre = textTop + (FirstValueLine + LinesPerField * i) * line + line / 2;
+        const int centre = textTop + int((FirstValueLine + LinesPerField * i + 0.5) * line);
         QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(r.control), QRect(FieldLeft, 0, FieldWidth, ComboHeight));
         box->move(box->x(), centre - comboH / 2);
         QLabel* label = Ui::MakeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.labelText),
@@ -142,10 +144,10 @@ CalcInpt::CalcInpt()
                                    QStringLiteral(" Calculate for Amounts      Invested throughout         each:"),
                                    QRect(FieldLeft, 0, FieldWidth, 0), Ui::Cyan(), true, 8.25);
     const int l6h = label6->heightForWidth(label6->width()) + 2;
-    label6->setGeometry(label6->x(), below + Ui::Tw(120), label6->width(), l6h);
+    label6->setGeometry(label6->x(), below + Ui::Tw(60), label6->width(), l6h);
     QPushButton* year = Ui::MakeButton(this, QStringLiteral("SmalSav"), QStringLiteral("&Year"),
-                                       QRect(FieldLeft, 0, FieldWidth, 400));
-    year->move(year->x(), label6->y() + l6h + Ui::Tw(40));
+                                       QRect(FieldLeft, 0, FieldWidth, 360));
+    year->move(year->x(), label6->y() + l6h + Ui::Tw(30));
 
     // Buttons along the bottom.
     const int bw = 1680, gap = (FormWidth - 2 * FieldLeft - 5 * bw) / 4;
