@@ -61,6 +61,7 @@ private slots:
     void yearInsert();
     void yearInsertBeforeCalculation();
     void yearRateZero();
+    void yearTooLarge();
 
 private:
     void open(int mode);
@@ -129,7 +130,8 @@ QWidget* TestCalcInpt::openYear()
     QWidget* d = TopLevel("Calcyear");
     if (d) {
         QApplication::setActiveWindow(d);
-        QTest::qWaitForWindowActive(d);
+        if (!QTest::qWaitForWindowActive(d))
+            qWarning("Calcyear did not become active");
     }
     return d;
 }
@@ -732,6 +734,21 @@ void TestCalcInpt::yearRateZero()
     QTest::mouseClick(Find<QPushButton>(d, "Insert"), Qt::LeftButton);
     QCOMPARE(State().InVals(2), C(0));
     QCOMPARE(ShownText(box("InInvest")), Blanks(9) + "$.00");
+}
+
+void TestCalcInpt::yearTooLarge()
+{
+    QWidget* d = openYear();
+    QVERIFY(d);
+    TypeInto(Find<QLineEdit>(d, "inDeposit"), "100000000000000", Find<QLineEdit>(d, "inRate"));
+    TypeInto(Find<QLineEdit>(d, "inRate"), "12", Find<QPushButton>(d, "Calc"));
+    QTest::mouseClick(Find<QPushButton>(d, "Calc"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QString("Wrong entry, try again"));
+    QCOMPARE(m_messages->last().title, QString("Help"));
+    QCOMPARE(Find<QLabel>(d, "ResultAnt")->text(), QString());
+    QTest::mouseClick(Find<QPushButton>(d, "Insert"), Qt::LeftButton);
+    QCOMPARE(State().InVals(2), C(0));
 }
 
 QTEST_MAIN(TestCalcInpt)

@@ -55,6 +55,7 @@ private slots:
     void helpTexts();
     void annualise_data();
     void annualise();
+    void annualiseTooLarge();
 };
 
 void TestSavingsCalc::init()
@@ -391,6 +392,12 @@ void TestSavingsCalc::annualise()
     QCOMPARE(r.computed, computed);
     QCOMPARE(Annualiser::ResultText(r.yearAmount, "$"), shown);
     QCOMPARE(r.yearAmount.raw() % 100, int64_t(0)); // whole cents
+}
+
+void TestSavingsCalc::annualiseTooLarge()
+{
+    // Twelve deposits of 100 trillion leave Currency's range.
+    QVERIFY_THROWS_EXCEPTION(CalcError, Annualiser::AnnualiseDeposits(C(100000000000000.0), C(12), 12));
 }
 
 QTEST_GUILESS_MAIN(TestSavingsCalc)
