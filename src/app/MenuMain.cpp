@@ -7,6 +7,7 @@
 #include "app/HelpViewer.h"
 #include "app/SymbolFonts.h"
 #include "calc/growth/CalCaptl.h"
+#include "calc/growth/CalcInpt.h"
 #include "calc/growth/FindComp.h"
 #include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
@@ -36,10 +37,10 @@ std::function<void(MenuMain*)> Opens()
 std::vector<MenuEntry> LeftColumn()
 {
     return {
-        {"Savings", "Planning your &Savings", 1, nullptr},
+        {"Savings", "Planning your &Savings", 1, Opens<CalcInpt>()},
         {"Plan401K", "Planning your &401(k)", -1, Opens<PlanK>()},
         {"Retirement", "Planning your &Retirement", -1, Opens<Income>()},
-        {"SavingComp", "Sa&vings Comparisons", 2, nullptr},
+        {"SavingComp", "Sa&vings Comparisons", 2, Opens<CalcInpt>()},
         {"HowMuch", "Amount of &Capital Required", -1, Opens<CalCaptl>()},
         {"LoanPmt", "&Payment on a Loan", 2, Opens<CdnMort>()},
         {"Canadian", "&Mortgages", 1, Opens<CdnMort>()},

@@ -13,6 +13,13 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(true);
     setFont(Ui::Font(8.25));
+    // Black on white, whatever colour the form behind it has.
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Window, Ui::Grey());
+    p.setColor(QPalette::WindowText, Qt::black);
+    setPalette(p);
     verticalHeader()->setDefaultSectionSize(Ui::Tw(250));
     verticalHeader()->setMinimumSectionSize(Ui::Tw(150));
     horizontalHeader()->setDefaultSectionSize(Ui::Tw(DefaultColWidthTwips));
@@ -92,7 +99,13 @@ void Grid::setText(int row, int col, const QString& text)
 
 void Grid::setColWidthExtra(int col, int extraTwips)
 {
-    setColumnWidth(col, std::max(Ui::Tw(120), Ui::Tw(DefaultColWidthTwips + extraTwips)));
+    setColumnWidth(col, std::max(Ui::Tw(120), Ui::Tw(m_defaultWidth + extraTwips)));
+}
+
+void Grid::setDefaultColWidthTwips(int twips)
+{
+    m_defaultWidth = twips;
+    horizontalHeader()->setDefaultSectionSize(Ui::Tw(twips));
 }
 
 void Grid::setRowHeightTwips(int row, int twips)

@@ -23,6 +23,8 @@ public:
 
     // Column width = the default width plus `extraTwips`.
     void setColWidthExtra(int col, int extraTwips);
+    // This grid's default column width (DefaultColWidthTwips unless changed).
+    void setDefaultColWidthTwips(int twips);
     void setRowHeightTwips(int row, int twips);
     // Alignment of a column's data cells (rows 1..) and of the heading row.
     void setColAlignment(int col, Qt::Alignment a);
@@ -59,4 +61,5 @@ private:
     QVector<Qt::Alignment> m_colAlign;
     Qt::Alignment m_fixedAlign = Qt::AlignCenter;
     int m_fixedCols = 0;
+    int m_defaultWidth = DefaultColWidthTwips;
 };

@@ -1,0 +1,158 @@
+#include "calc/growth/Calcyear.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include "calc/growth/Annualiser.h"
+#include "common/EntryField.h"
+#include "common/Messages.h"
+#include "common/SharedState.h"
+#include "common/Ui.h"
+
+namespace {
+constexpr int DialogWidth = 5520;
+constexpr int DialogHeight = 3420;
+constexpr int LabelLeft = 120;
+constexpr int LabelWidth = 2880;
+constexpr int BoxLeft = 3120;
+constexpr int BoxWidth = 2280;
+constexpr int RowHeight = 360;
+} // namespace
+
+Calcyear::Calcyear(QWidget* calculator)
+    : QDialog(calculator, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_calculator(calculator)
+{
+    setObjectName(QStringLiteral("Calcyear"));
+    setWindowTitle(QStringLiteral("Investments made during each Year"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(Ui::Tw(DialogWidth), Ui::Tw(DialogHeight));
+    setFont(Ui::Font(9.75));
+    Ui::SetBackground(this, Ui::Blue());
+
+    QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Amount of each Investment"),
+                  QRect(LabelLeft, 150, LabelWidth, RowHeight), Ui::Cyan());
+    QLineEdit* deposit = Ui::MakeTextBox(this, QStringLiteral("inDeposit"), QRect(BoxLeft, 150, BoxWidth, RowHeight));
+    QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Annual Interest/Growth (%)"),
+                  QRect(LabelLeft, 630, LabelWidth, RowHeight), Ui::Cyan());
+    QLineEdit* rate = Ui::MakeTextBox(this, QStringLiteral("inRate"), QRect(BoxLeft, 630, BoxWidth, RowHeight));
+    QLabel* l4 = Ui::MakeLabel(this, QStringLiteral("Label4"), QStringLiteral(" Amount at end of Year"),
+                  QRect(LabelLeft, 1110, LabelWidth, RowHeight), Ui::Cyan());
+    m_result = Ui::MakeLabel(this, QStringLiteral("ResultAnt"), QString(), QRect(BoxLeft, 1110, BoxWidth, RowHeight),
+                             Ui::Green());
+    for (QLabel* l : {l2, l3, l4, m_result})
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_result->setWordWrap(false);
+
+    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("       Invested"),
+                                  QRect(LabelLeft, 1620, BoxLeft + BoxWidth - LabelLeft, 840), Ui::Cyan());
+    const char* captions[3] = {"Monthly", "Quarterly", "Semiannually"};
+    const int optionWidth = (BoxLeft + BoxWidth - LabelLeft - 240) / 3;
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(captions[i]), frame);
+        o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
+        o->setFont(Ui::Font(8.25));
+        o->setGeometry(Ui::TwRect(120 + i * optionWidth, 390, optionWidth, 330));
+        connect(o, &QRadioButton::clicked, this, &Calcyear::AnnualiseDeposits);
+        m_options[i] = o;
+    }
+
+    const int bw = 1560, top = 2700, gap = (DialogWidth - 2 * LabelLeft - 3 * bw) / 2;
+    auto button = [&](const char* name, const char* caption, int i) {
+        QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
+                                        QRect(LabelLeft + i * (bw + gap), top, bw, 450));
+        b->setAutoDefault(true); // Enter on a focused button presses it
+        return b;
+    };
+    QPushButton* exitBut = button("ExitBut", "E&xit", 0);
+    QPushButton* insertBut = button("Insert", "&Insert", 1);
+    QPushButton* calc = button("Calc", "&Calculate", 2);
+    connect(exitBut, &QPushButton::clicked, this, &Calcyear::reject);
+    connect(insertBut, &QPushButton::clicked, this, &Calcyear::insert);
+    connect(calc, &QPushButton::clicked, this, &Calcyear::AnnualiseDeposits);
+
+    // Both boxes start empty. Starting a new entry empties the box and the
+    // result; the Delete key and clicks need nothing of their own.
+    FieldSpec ds;
+    ds.index = 8;
+    ds.filter = FieldSpec::Decimals;
+    ds.patternLoad = QStringLiteral("####,,###.00");
+    ds.currencyPrefix = true;
+    ds.widthLoad = 13;
+    ds.next = QStringLiteral("inRate");
+    ds.deleteKey = FieldSpec::DeleteNothing;
+    FieldSpec rs;
+    rs.index = 7;
+    rs.filter = FieldSpec::Decimals;
+    rs.patternLoad = QStringLiteral("###.00");
+    rs.widthLoad = 15;
+    rs.suffix = QStringLiteral("%");
+    rs.next = QStringLiteral("Calc");
+    rs.deleteKey = FieldSpec::DeleteNothing;
+    auto change = [this](QLineEdit* box) {
+        return [this, box] {
+            box->clear();
+            m_result->clear();
+            State().EditPending = 1;
+        };
+    };
+    m_deposit = new EntryField(deposit, ds, change(deposit));
+    m_rate = new EntryField(rate, rs, change(rate));
+
+    setTabOrder(deposit, rate);
+    setTabOrder(rate, m_options[0]);
+    setTabOrder(m_options[0], calc);
+    setTabOrder(calc, insertBut);
+    setTabOrder(insertBut, exitBut);
+
+    m_options[0]->setChecked(true);
+    AnnualiseDeposits();
+    deposit->setFocus(Qt::OtherFocusReason);
+}
+
+int Calcyear::periods() const
+{
+    if (m_options[1]->isChecked())
+        return Annualiser::Quarterly;
+    if (m_options[2]->isChecked())
+        return Annualiser::Semiannually;
+    return Annualiser::Monthly;
+}
+
+void Calcyear::AnnualiseDeposits()
+{
+    SharedState& s = State();
+    m_yearAmount = Currency();
+    try {
+        const Annualiser::Result r = Annualiser::AnnualiseDeposits(s.InVals(8), s.InVals(7), periods());
+        if (!r.computed)
+            return;
+        m_yearAmount = r.yearAmount;
+        m_result->setText(Annualiser::ResultText(m_yearAmount, s.CurrSym));
+    } catch (const CalcError&) {
+        m_yearAmount = Currency();
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+    }
+}
+
+void Calcyear::insert()
+{
+    SharedState& s = State();
+    if (!s.InVals.inBounds(2))
+        return;
+    s.InVals(2) = m_yearAmount;
+    if (auto* box = m_calculator ? m_calculator->findChild<QComboBox*>(QStringLiteral("InInvest")) : nullptr)
+        box->setEditText(Annualiser::ResultText(m_yearAmount, s.CurrSym));
+}
+
+void Calcyear::reject()
+{
+    SharedState& s = State();
+    if (s.InVals.inBounds(8)) {
+        s.InVals(8) = Currency();
+        s.InVals(7) = Currency();
+    }
+    QDialog::reject();
+}

@@ -1,0 +1,321 @@
+#include "calc/growth/SavingsCalc.h"
+
+#include <algorithm>
+#include "common/HelpToggle.h"
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+// ---------------------------------------------------------------- TextGrid
+
+TextGrid::TextGrid(int rows, int cols)
+    : m_rows(std::max(0, rows)), m_cols(std::max(0, cols)), m_cells(m_rows * m_cols)
+{
+}
+
+void TextGrid::setRows(int rows)
+{
+    m_rows = std::max(0, rows);
+    m_cells.resize(m_rows * m_cols);
+}
+
+void TextGrid::setText(int row, int col, const QString& text)
+{
+    if (row < 0 || col < 0 || row >= m_rows || col >= m_cols)
+        return;
+    m_cells[row * m_cols + col] = text;
+}
+
+void TextGrid::clearBelowHeading()
+{
+    for (int i = m_cols; i < m_cells.size(); ++i)
+        m_cells[i].clear();
+}
+
+QString TextGrid::text(int row, int col) const
+{
+    if (row < 0 || col < 0 || row >= m_rows || col >= m_cols)
+        return QString();
+    return m_cells[row * m_cols + col];
+}
+
+QStringList TextGrid::row(int r) const
+{
+    QStringList out;
+    for (int c = 0; c < m_cols; ++c)
+        out << text(r, c);
+    return out;
+}
+
+// ------------------------------------------------------------------ Savings
+
+namespace Savings {
+
+QString Caption(int mode)
+{
+    return mode == Comparison ? QStringLiteral("Investment Growth Comparisons")
+                              : QStringLiteral("Investment Growth Calculations");
+}
+
+GridLayout Layout(int mode)
+{
+    if (mode == Comparison)
+        return {8, ComparisonRows, 510,
+                {-80, 410, 400, 225, 225, 225, 500, 660},
+                {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/ Growth",
+                 "Increase Rate", "Inflation Rate", "Total Invested", "Current  Value"}};
+    return {4, PlanningRows, 500,
+            {300, 1400, 1400, 1510},
+            {" Year Number", "     Annual       Investment", " Interest/Growth  Compounded",
+             "        Current          Value"}};
+}
+
+void AllocateTables()
+{
+    SharedState& s = State();
+    s.InVals.allocate(8);
+    s.ValTable.allocate(5, 101);
+    s.NameTable.allocate(1, 24);
+    s.FundTotals.allocate(5, 24);
+    s.PrintTitles.allocate(2);
+    s.PrintHeads.allocate(3);
+}
+
+void ReleaseTables()
+{
+    SharedState& s = State();
+    s.PrintHeads.release();
+    s.PrintTitles.release();
+    s.InVals.release();
+    s.ValTable.release();
+}
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+// A Currency times a single-precision rate, in double precision.
+double Times(Currency a, float r)
+{
+    return a.toDouble() * double(r);
+}
+
+QString Percent(Currency v)
+{
+    return Format(v, QStringLiteral("##.00")) + QLatin1Char('%');
+}
+
+} // namespace
+
+QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate,
+                            Currency increase, Currency inflation, Currency invested,
+                            Currency finalValue)
+{
+    const QString amount = QStringLiteral("###,,###.00");
+    const QString total = QStringLiteral("####,,##0.00");
+    const QString pct = QStringLiteral("##.00");
+    QString line;
+    line += RightJustify(Format(Currency::fromInt(years), QStringLiteral("##")), 3);
+    line += RightJustify(Format(lumpSum, amount), 12);
+    line += RightJustify(Format(firstAmount, amount), 12);
+    line += RightJustify(Format(rate, pct), 7) + QLatin1Char('%');
+    line += RightJustify(Format(increase, pct), 7) + QLatin1Char('%');
+    line += RightJustify(Format(inflation, pct), 7) + QLatin1Char('%');
+    line += RightJustify(Format(invested, total), 13);
+    line += RightJustify(Format(finalValue, total), 14);
+    return line + Crlf + QLatin1Char(' ') + QString(77, QLatin1Char('_')) + Crlf + Crlf;
+}
+
+Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
+{
+    SharedState& s = State();
+    if (compareCount >= MaxComparisons) {
+        s.RowCount = compareCount;
+        return {Outcome::ComparisonLimit, QStringLiteral("Limit is 22 entries"), QStringLiteral("Help")};
+    }
+    const QString failed = QStringLiteral("Wrong entry, try again");
+    try {
+        if (compareCount == 0) {
+            if (mode == Planning) {
+                // The grid grows with the term; a term beyond the limit is refused
+                // below, so it never needs more rows than one year past the limit.
+                const Currency term = s.InVals(4);
+                const Currency cap = Currency::fromInt(MaxYears + 1);
+                const Currency wanted = std::min(term, cap) + Currency::fromInt(4);
+                const int rows = wanted > Currency::fromInt(PlanningRows) ? RoundToInt16(wanted) : PlanningRows;
+                grid.setRows(rows);
+            }
+            grid.clearBelowHeading();
+        }
+
+        const Currency L = s.InVals(1);
+        Currency A = s.InVals(2);
+        const float r = float(s.InVals(3).toDouble() / 100.0);
+        const int n = RoundToInt16(s.InVals(4));
+        if (n > MaxYears)
+            return {Outcome::YearLimit, QStringLiteral("Wrong entry, 50 Years limit."), Caption(mode)};
+        const double f = s.InVals(5).toDouble() / 100.0;
+        const double g = s.InVals(6).toDouble() / 100.0;
+
+        // Year 1: the lump sum and the first amount earn a full year.
+        Currency I = Currency::fromDouble(Times(L + A, r));
+        double V = (L + A + I).toDouble();
+        V = V - V * f;
+        Currency T = L + A;
+        s.ValTable(1, 1) = Currency::fromInt(1);
+        s.ValTable(2, 1) = L + A;
+        s.ValTable(3, 1) = I;
+        s.ValTable(4, 1) = Currency::fromDouble(V);
+
+        for (int y = 2; y <= n; ++y) {
+            A = Currency::fromDouble(A.toDouble() * g + A.toDouble());
+            const double B = V + A.toDouble();
+            I = Currency::fromDouble(B * double(r));
+            V = B + I.toDouble();
+            V = V - V * f;
+            T = T + A;
+            s.ValTable(1, y) = Currency::fromInt(y);
+            s.ValTable(2, y) = A;
+            s.ValTable(3, y) = I;
+            s.ValTable(4, y) = Currency::fromDouble(V);
+        }
+
+        // The total row; year 1 is always computed.
+        const int m = n >= 2 ? n : 1;
+        const Currency finalValue = Currency::fromDouble(V);
+        s.ValTable(1, m + 1) = Currency::fromInt(m);
+        s.ValTable(2, m + 1) = T;
+        s.ValTable(4, m + 1) = finalValue;
+        s.ValTable(3, m + 1) = s.ValTable(4, m + 1) - s.ValTable(2, m + 1);
+
+        if (mode == Planning) {
+            const QString amount = QStringLiteral("####,,###.00");
+            for (int y = 1; y <= m; ++y) {
+                grid.setText(y, 0, PlainText(s.ValTable(1, y)));
+                for (int c = 1; c <= 3; ++c)
+                    grid.setText(y, c, Format(s.ValTable(c + 1, y), amount));
+            }
+            const QString total = QStringLiteral("####,,##0.00");
+            grid.setText(m + 2, 0, QStringLiteral("Total:"));
+            for (int c = 1; c <= 3; ++c)
+                grid.setText(m + 2, c, s.CurrSym + Format(s.ValTable(c + 1, m + 1), total));
+            for (int i = 0; i <= s.PrintTitles.upper(); ++i)
+                s.PrintTitles(i).clear();
+            s.RowCount = int16_t(n);
+            s.ChartTitle = QString::fromLatin1(PlanningChartTitle);
+            return {};
+        }
+
+        const int k = compareCount + 1;
+        const QString amount = QStringLiteral("###,,###.00");
+        const QString total = QStringLiteral("#####,,##0.00");
+        grid.setText(k, 0, Format(Currency::fromInt(m), QStringLiteral("###")));
+        grid.setText(k, 1, Format(L, amount));
+        grid.setText(k, 2, Format(s.InVals(2), amount));
+        grid.setText(k, 3, Percent(s.InVals(3)));
+        grid.setText(k, 4, Percent(s.InVals(6)));
+        grid.setText(k, 5, Percent(s.InVals(5)));
+        grid.setText(k, 6, Format(T, total));
+        grid.setText(k, 7, Format(finalValue, total));
+        s.NameTable(0, k) = QStringLiteral("Row ") + LabelNumber(k);
+        s.FundTotals(5, k) = finalValue;
+        const QString line = ComparisonPrintLine(m, L, s.InVals(2), s.InVals(3), s.InVals(6),
+                                                 s.InVals(5), T, finalValue);
+        s.PrintHeads(k <= 15 ? 1 : 2) += line;
+        compareCount = int16_t(k);
+        s.RowCount = int16_t(k);
+        s.ChartTitle = QString::fromLatin1(ComparisonChartTitle);
+        return {};
+    } catch (const CalcError&) {
+        s.RowCount = 0;
+        return {Outcome::Failed, failed, QStringLiteral("Help")};
+    }
+}
+
+// ---------------------------------------------------------------- help text
+
+namespace {
+
+struct Example {
+    double lump, amount, increase, rate, years, inflation;
+    QString sentence; // %1 = the first amount with the currency symbol
+    QString title;
+};
+
+QString Money(double v, const QString& sym)
+{
+    if (v == 0)
+        return sym + QStringLiteral("0");
+    return sym + Format(v, QStringLiteral("###,,###.00"));
+}
+
+QString Pct(double v)
+{
+    return QString::number(v) + QLatin1Char('%');
+}
+
+} // namespace
+
+QString HelpText(int mode, const QString& sym)
+{
+    // The six values of an example stand one under the other, three empty
+    // lines apart, so that each lies level with its entry box on the left.
+    const QString gap = QStringLiteral("\n\n\n\n");
+    QStringList lines;
+    if (mode == Comparison)
+        lines << QStringLiteral(" Change entries in any Input Box and click Calculate for comparisions.");
+    else
+        lines << QStringLiteral(" Always PgDn to End to read all text.          For results click Calculate.");
+    lines << QStringLiteral(" To change any number, click yellow box, delete and type in your own.");
+
+    const QList<Example> examples = {
+        {0, 1000, 0, 20, 25, 0,
+         QStringLiteral(" The future value of %1 invested at the start of each year for 25 years at 20% a year."),
+         QStringLiteral("An amount invested every year")},
+        {1000, 0, 0, 20, 25, 0,
+         QStringLiteral(" The future value of a lump sum of %1 invested once, for 25 years at 20% a year."),
+         QStringLiteral("A lump sum alone")},
+        {0, 1000, 5, 20, 25, 0,
+         QStringLiteral(" %1 invested in the first year, the yearly amount increased by 5% each year, for 25 years at 20% a year."),
+         QStringLiteral("A yearly amount that grows")},
+        {30000, 0, 0, 0, 25, 5,
+         QStringLiteral(" A lump sum of %1 held for 25 years with 5% inflation a year: What its future purchasing power is compared to today."),
+         QStringLiteral("Inflation")},
+        {30000, 0, 0, 0, 25, -5,
+         QStringLiteral(" A lump sum of %1 over 25 years with an inflation rate of -5%: What it would have to be worth in future to have the same buying power as today. Minus factor should be used only in this one calculation."),
+         QStringLiteral("Buying power kept")},
+    };
+
+    QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    for (int i = 0; i < examples.size(); ++i) {
+        const Example& e = examples[i];
+        if (i > 0)
+            text += QLatin1Char('\n');
+        text += QStringLiteral(" Example %1.  %2:\n").arg(i + 1).arg(e.title);
+        QStringList values = {Money(e.lump, sym), Money(e.amount, sym), Pct(e.increase),
+                              Pct(e.rate), QString::number(e.years), Pct(e.inflation)};
+        for (QString& v : values)
+            v.prepend(QLatin1Char(' '));
+        text += values.join(gap) + QLatin1Char('\n');
+        const QString first = e.lump != 0 ? Money(e.lump, sym) : Money(e.amount, sym);
+        text += e.sentence.arg(first) + QLatin1Char('\n');
+    }
+
+    text += QLatin1Char('\n');
+    text += QStringLiteral(" Investments made monthly, quarterly or semi-annually: click the Year button, type the amount of "
+                           "each investment and the annual interest/growth rate, choose how often it is invested and click "
+                           "Calculate. The amount reached at the end of the year is shown. Click Insert to place it as the "
+                           "\"Annual Amount Invested each Year\", then Exit.\n");
+    if (mode != Comparison) {
+        text += QLatin1Char('\n');
+        text += QStringLiteral(" Irregular plans are calculated in steps. For an extra lump sum after 5 years of a 25 year plan, "
+                               "first calculate 5 years, add the extra lump sum to the \"Total Current Value\" and calculate the "
+                               "remaining 20 years with that figure as the lump sum.\n");
+        text += QStringLiteral(" Where the amount invested changes from year to year, enter each year's amount as a lump sum "
+                               "and calculate for the remaining years (25, 24, ... 1).\n");
+    }
+    text += QLatin1Char('\n');
+    text += HelpEnd(50);
+    return text;
+}
+
+} // namespace Savings
