@@ -1,0 +1,16 @@
+#pragma once
+// How the screens of the investment manager hand over to each other.
+class QWidget;
+
+// Shows the fund menu again (the exits of the manager's screens end with it).
+void ShowFundMenu();
+
+// "&Display Data" after the fund menu's "No Records in Memory" check:
+// ScreenMode 2, the fund chooser; on a choice the menu hides and the records
+// display opens.
+void OpenRecordsDisplay(QWidget* fundMenu);
+
+// "&Compute Current Value" after the fund menu's "No Records in Memory"
+// check: the empty-fund check, then (when it passes) the menu hides and the
+// price screen opens.
+void OpenCurrentValue(QWidget* fundMenu);
