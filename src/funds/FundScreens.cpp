@@ -1,7 +1,5 @@
 #include "funds/FundScreens.h"
 
-// Stubs until the fund menu and the display screens exist. The fund menu
-// replaces ShowFundMenu; the display screens replace the other two.
-void ShowFundMenu() {}
+// Stubs until the records display and the price screen exist.
 void OpenRecordsDisplay(QWidget*) {}
 void OpenCurrentValue(QWidget*) {}

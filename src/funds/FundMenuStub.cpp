@@ -1,0 +1,4 @@
+#include "funds/FundScreens.h"
+
+// Stub until the fund menu exists.
+void ShowFundMenu() {}
