@@ -1,6 +1,8 @@
 #include "common/Grid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
 #include "common/Ui.h"
 
 Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
@@ -25,8 +27,63 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     horizontalHeader()->setDefaultSectionSize(Ui::Tw(DefaultColWidthTwips));
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The heading row is drawn by a second view over the same model, in a
+    // margin above the viewport; the grid itself hides its row 0, so the
+    // headings stay in view however far the rows below are scrolled.
+    m_head = new QTableView(this);
+    m_head->setObjectName(name + QStringLiteral("Headings"));
+    m_head->setModel(model());
+    m_head->horizontalHeader()->hide();
+    m_head->verticalHeader()->hide();
+    m_head->setFocusPolicy(Qt::NoFocus);
+    m_head->setSelectionMode(QAbstractItemView::NoSelection);
+    m_head->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_head->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_head->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_head->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_head->setFrameShape(QFrame::NoFrame);
+    m_head->setWordWrap(true);
+    m_head->setFont(font());
+    m_head->setPalette(p);
+    m_head->horizontalHeader()->setDefaultSectionSize(Ui::Tw(DefaultColWidthTwips));
+    m_headHeight = verticalHeader()->defaultSectionSize();
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_head,
+            [this](int col, int, int size) { m_head->setColumnWidth(col, size); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_head->horizontalScrollBar(), &QScrollBar::setValue);
+    auto keepRowZeroHidden = [this] {
+        if (rowCount() > 0 && !isRowHidden(0))
+            setRowHidden(0, true);
+        m_head->setRowHeight(0, m_headHeight);
+    };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, keepRowZeroHidden);
+    connect(model(), &QAbstractItemModel::modelReset, this, keepRowZeroHidden);
+    connect(model(), &QAbstractItemModel::columnsInserted, this, [this] {
+        for (int c = 0; c < columnCount(); ++c)
+            m_head->setColumnWidth(c, columnWidth(c));
+    });
     setColumnCount(2);
     setRowCount(2);
+    placeHeading();
+}
+
+Grid::~Grid()
+{
+    // The model goes before the views; it must not call back into them.
+    disconnect(model(), nullptr, this, nullptr);
+}
+
+void Grid::placeHeading()
+{
+    setViewportMargins(0, m_headHeight, 0, 0);
+    const QRect vp = viewport()->geometry();
+    m_head->setGeometry(vp.x(), vp.y() - m_headHeight, vp.width(), m_headHeight);
+    m_head->setRowHeight(0, m_headHeight);
+}
+
+void Grid::resizeEvent(QResizeEvent* e)
+{
+    QTableWidget::resizeEvent(e);
+    placeHeading();
 }
 
 Grid::BulkWrite::BulkWrite(Grid* g) : m_viewport(g->viewport()), m_wasEnabled(m_viewport->updatesEnabled())
@@ -106,10 +163,16 @@ void Grid::setDefaultColWidthTwips(int twips)
 {
     m_defaultWidth = twips;
     horizontalHeader()->setDefaultSectionSize(Ui::Tw(twips));
+    m_head->horizontalHeader()->setDefaultSectionSize(Ui::Tw(twips));
 }
 
 void Grid::setRowHeightTwips(int row, int twips)
 {
+    if (row == 0) {
+        m_headHeight = Ui::Tw(twips);
+        placeHeading();
+        return;
+    }
     setRowHeight(row, Ui::Tw(twips));
 }
 

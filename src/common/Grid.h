@@ -1,13 +1,17 @@
 #pragma once
 // The result grid every screen uses. Cell (row r, column c) is model index
 // (r, c) with its text as Qt::DisplayRole; row 0 is the heading row and part
-// of the model (Qt's own headers are hidden). Sizes are in twips.
+// of the model (Qt's own headers are hidden). The heading row stays in view
+// while the rows below it scroll. Sizes are in twips.
 #include <QTableWidget>
+
+class QTableView;
 
 class Grid : public QTableWidget {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent, const QString& name = QStringLiteral("Grid1"));
+    ~Grid() override;
 
     // The width every column starts from; SetupGrid adds to it.
     static constexpr int DefaultColWidthTwips = 640;
@@ -43,7 +47,15 @@ public:
     // Fixed rows and columns (drawn grey, like headings): row 0 always.
     void setFixedCols(int n);
 
+    // The view that shows the heading row above the scrolling rows.
+    QTableView* headingView() const { return m_head; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    void placeHeading();
+
     // Many cell writes, one repaint: the viewport is not updated cell by
     // cell while it lives (the item signals still go out).
     class BulkWrite {
@@ -62,4 +74,6 @@ private:
     Qt::Alignment m_fixedAlign = Qt::AlignCenter;
     int m_fixedCols = 0;
     int m_defaultWidth = DefaultColWidthTwips;
+    QTableView* m_head = nullptr;
+    int m_headHeight = 0;
 };
