@@ -100,12 +100,26 @@ protected:
 // Two-dimensional bars and the pie on Qt Charts.
 class Chart2DView : public QChartView {
 public:
-    explicit Chart2DView(QWidget* parent) : QChartView(new QChart, parent)
+    explicit Chart2DView(QWidget* parent) : QChartView(NewChart(), parent)
     {
         setRenderHint(QPainter::Antialiasing);
         setFrameShape(QFrame::NoFrame);
         setBackgroundBrush(Qt::white);
-        QChart* c = chart();
+    }
+
+    // Every chart starts on a fresh QChart: the items of the chart before
+    // are gone at once, not at the next turn of the event loop, so that a
+    // printout made right after a change shows nothing of the old chart.
+    void clear()
+    {
+        QChart* old = chart();
+        setChart(NewChart());
+        delete old;
+    }
+
+    static QChart* NewChart()
+    {
+        auto* c = new QChart;
         c->layout()->setContentsMargins(0, 0, 0, 0);
         c->setAnimationOptions(QChart::NoAnimation);
         c->setBackgroundRoundness(0);
@@ -118,18 +132,7 @@ public:
         c->setTitleFont(PixelFont(20, true));
         c->setTitleBrush(TextColour());
         c->legend()->hide();
-    }
-
-    void clear()
-    {
-        QChart* c = chart();
-        c->removeAllSeries();
-        const auto axes = c->axes();
-        for (QAbstractAxis* a : axes) {
-            c->removeAxis(a);
-            delete a;
-        }
-        c->legend()->hide();
+        return c;
     }
 
     void showBars(const ChartPoints& pts, int style, bool grid)
@@ -214,15 +217,19 @@ public:
         for (int i = 0; i < n; ++i) {
             const QString name = i < pts.labels.size() ? pts.labels[i] : QString();
             // A share of the whole cannot be below nothing.
-            QPieSlice* slice = pie->append(name, std::max(0.0, pts.values[i].toDouble()));
+            pie->append(name, std::max(0.0, pts.values[i].toDouble()));
+        }
+        c->addSeries(pie);
+        // Styled after joining the chart, whose theme would repaint them.
+        const bool labelled = n <= 12;
+        const QList<QPieSlice*> slices = pie->slices();
+        for (int i = 0; i < int(slices.size()); ++i) {
+            QPieSlice* slice = slices[i];
             slice->setBrush(SliceBrush(style, i));
             slice->setPen(QPen(style ? QColor(Qt::white) : QColor(Qt::black), 1));
             slice->setLabelColor(TextColour());
+            slice->setLabelArmLengthFactor(0.12);
             slice->setLabelFont(PixelFont(12, false));
-        }
-        c->addSeries(pie);
-        const bool labelled = n <= 12;
-        for (QPieSlice* slice : pie->slices()) {
             slice->setLabel(QStringLiteral("%1 (%2%)").arg(slice->label()).arg(slice->percentage() * 100, 0, 'f', 1));
             slice->setLabelVisible(labelled && slice->value() > 0);
         }
