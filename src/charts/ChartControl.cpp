@@ -306,7 +306,9 @@ public:
             auto* array = new QBarDataArray;
             array->append(row);
             QStringList columns;
-            const QList<bool> shown = ShownLabels(n, d.numberLabels ? MaxNumberLabels : n);
+            // The graph's labels grow dear on a long row: it gets fewer.
+            const int maxLabels = n > 60 ? 12 : MaxNumberLabels;
+            const QList<bool> shown = ShownLabels(n, d.numberLabels ? maxLabels : n);
             for (int i = 0; i < n; ++i)
                 columns.append(i < d.labels.size() && shown[i] ? d.labels[i] : QString());
             m_series->dataProxy()->resetArray(array, QStringList{QString()}, columns);
@@ -321,11 +323,13 @@ public:
 
             // Few bars stand apart; a long row closes up.
             const double gap = n < 12 ? 1.0 : 0.3;
+            m_series->setMesh(n > 60 ? QAbstract3DSeries::MeshBar : QAbstract3DSeries::MeshBevelBar);
             m_bars->setBarSpacing(QSizeF(gap, gap));
             m_floorAtBottom = s.lo >= 0;
 
             Q3DTheme* t = m_bars->activeTheme();
-            t->setBaseColors({BarColour(d.style)});
+            // A darker grey than on the flat chart: the light washes out the tall bars.
+            t->setBaseColors({d.style ? BarColour(1) : QColor(105, 105, 105)});
             t->setGridLineColor(GridColour(d.style).darker(125));
         }
 #endif
@@ -376,6 +380,8 @@ private:
         t->setLabelBackgroundColor(Qt::white);
         t->setLabelBorderEnabled(false);
         t->setFont(PixelFont(80, false));
+        t->setLightStrength(2.5f);
+        t->setAmbientLightStrength(0.35f);
         m_series = new QBar3DSeries;
         m_series->setMesh(QAbstract3DSeries::MeshBevelBar);
         m_bars->addSeries(m_series);
@@ -392,10 +398,12 @@ private:
     QImage renderGl(const QSize& size)
     {
         if (!m_floorAtBottom)
-            return m_bars->renderToImage(4, size);
+            return m_bars->renderToImage(Samples(), size);
         const QSize tall(size.width(), int(size.height() * TallFactor));
-        return m_bars->renderToImage(4, tall).copy(0, 0, size.width(), size.height());
+        return m_bars->renderToImage(Samples(), tall).copy(0, 0, size.width(), size.height());
     }
+    // Smoothed edges cost too much time on a long row of bars.
+    int Samples() const { return m_data.values.size() > 60 ? 0 : 4; }
     static constexpr double TallFactor = 1.4;
     Q3DBars* m_bars = nullptr;
     QBar3DSeries* m_series = nullptr;
