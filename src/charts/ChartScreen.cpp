@@ -1,7 +1,258 @@
+#include "charts/ChartScreen.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include "charts/ChartControl.h"
+#include "charts/ChartPoints.h"
+#include "common/Messages.h"
 #include "common/Navigation.h"
+#include "common/Printing.h"
+#include "common/SharedState.h"
+
+namespace {
+
+ChartPrintHook& PrintHook()
+{
+    static ChartPrintHook h;
+    return h;
+}
+
+// The printout is drawn at twice the size of the chart on the screen, so that
+// it stays sharp when scaled onto the page.
+constexpr int PrintScale = 2;
+
+} // namespace
+
+void SetChartPrintHook(ChartPrintHook hook)
+{
+    PrintHook() = std::move(hook);
+}
+
+Form1::Form1(QWidget* caller)
+    : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller)
+{
+    Graph1 = new Charts::ChartControl(this);
+    Graph1->setObjectName(QStringLiteral("Graph1"));
+    Graph1->setGeometry(Ui::TwRect(0, 0, 9480, 5925));
+
+    auto* bar = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
+    bar->lower();
+    ExitBut = Ui::MakeButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"), QRect(150, 6000, 1750, 325));
+    Ptr = Ui::MakeButton(this, QStringLiteral("Ptr"), QStringLiteral("&To Printer"), QRect(2000, 6000, 1750, 325));
+    Oned = Ui::MakeButton(this, QStringLiteral("Oned"), QStringLiteral("&Gain/Loss %"), QRect(3850, 6000, 1750, 325));
+    Pie2d = Ui::MakeButton(this, QStringLiteral("Pie2d"), QStringLiteral("&Value of each fund"), QRect(5700, 6000, 1750, 325));
+    Sav2D = Ui::MakeButton(this, QStringLiteral("Sav2D"), QStringLiteral("&2D of Chart shown"), QRect(5700, 6000, 1750, 325));
+    ThreeDee = Ui::MakeButton(this, QStringLiteral("ThreeDee"), QStringLiteral("&3D of Chart shown"), QRect(7550, 6000, 1750, 325));
+    Sav2D->hide();
+    setExitButton(ExitBut);
+    placeAt(60, 345);
+
+    connect(ExitBut, &QPushButton::clicked, this, &Form1::ExitClick);
+    connect(Ptr, &QPushButton::clicked, this, &Form1::PrintChart);
+    connect(Oned, &QPushButton::clicked, this, [this] {
+        ChartKind = 1;
+        BuildFundGainChart();
+    });
+    connect(Pie2d, &QPushButton::clicked, this, [this] {
+        ChartKind = 2;
+        BuildFundValueChart();
+    });
+    connect(ThreeDee, &QPushButton::clicked, this, &Form1::ThreeDeeClick);
+    connect(Sav2D, &QPushButton::clicked, this, &Form1::Sav2DClick);
+
+    // Load: the first chart by the source that asked for it.
+    SharedState& s = State();
+    const int source = s.ChartSource;
+    if (source == 0) {
+        ChartKind = 1;
+        BuildFundGainChart();
+    } else if (IsCompareSource(source, s.ScreenMode)) {
+        ChartKind = 6;
+        BuildCompareChart();
+    } else if (const WorkingCopy copy = WorkingCopyFor(source, s.ScreenMode); copy != WorkingCopy::None) {
+        FillWorkingColumn(s, copy);
+        ChartKind = 3;
+        BuildYearChart();
+    }
+}
+
+int Form1::StyleShown() const
+{
+    return m_printStyleChosen ? ColourPrint : 1;
+}
+
+void Form1::BuildYearChart()
+{
+    if (!ThreeDee->isEnabled()) {
+        ThreeDee->setEnabled(true);
+        ThreeDee->setFocus();
+    }
+    Sav2D->show();
+    Oned->hide();
+    Pie2d->hide();
+    if (Sav2D->isEnabled())
+        Sav2D->setEnabled(false);
+    Graph1->setPoints(YearChartPoints(State()));
+    Graph1->setGridLines(1);
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Bars2D);
+    Graph1->draw();
+}
+
+void Form1::BuildCompareChart()
+{
+    if (!ThreeDee->isEnabled()) {
+        ThreeDee->setEnabled(true);
+        ThreeDee->setFocus();
+    }
+    Sav2D->show();
+    Oned->hide();
+    Pie2d->hide();
+    if (Sav2D->isEnabled())
+        Sav2D->setEnabled(false);
+    Graph1->setPoints(CompareChartPoints(State()));
+    Graph1->setGridLines(1);
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Bars2D);
+    Graph1->draw();
+}
+
+void Form1::BuildFundGainChart()
+{
+    ThreeDee->setEnabled(true);
+    Graph1->setPoints(FundGainPoints(State()));
+    Graph1->setGridLines(1);
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Bars2D);
+    Graph1->draw();
+}
+
+void Form1::BuildFundValueChart()
+{
+    ThreeDee->setEnabled(true);
+    Graph1->setPoints(FundValuePoints(State()));
+    Graph1->setGridLines(1);
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Pie);
+    Graph1->draw();
+}
+
+void Form1::Show3DYear()
+{
+    Sav2D->show();
+    Oned->hide();
+    if (!Sav2D->isEnabled()) {
+        Sav2D->setEnabled(true);
+        ThreeDee->setEnabled(false);
+    }
+    Sav2D->setFocus();
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Bars3D);
+    Graph1->draw();
+}
+
+void Form1::Show3DCompare()
+{
+    Sav2D->show();
+    Oned->hide();
+    if (!Sav2D->isEnabled())
+        Sav2D->setEnabled(true);
+    Sav2D->setFocus();
+    ThreeDee->setEnabled(false);
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Bars3D);
+    Graph1->draw();
+}
+
+void Form1::Show3DFund()
+{
+    ThreeDee->setEnabled(false);
+    if (Graph1->title() == QLatin1String("Distribution"))
+        Pie2d->setFocus();
+    Graph1->setColourStyle(StyleShown());
+    Graph1->setKind(Charts::Bars3D);
+    Graph1->draw();
+}
+
+void Form1::ThreeDeeClick()
+{
+    const SharedState& s = State();
+    if (s.ChartSource == 0) {
+        ChartKind = 4;
+        Show3DFund();
+    } else if (IsCompareSource(s.ChartSource, s.ScreenMode)) {
+        ChartKind = 7;
+        Show3DCompare();
+    } else {
+        ChartKind = 5;
+        Show3DYear();
+    }
+}
+
+void Form1::Sav2DClick()
+{
+    const SharedState& s = State();
+    if (IsCompareSource(s.ChartSource, s.ScreenMode)) {
+        BuildCompareChart();
+        ChartKind = 6;
+    } else {
+        BuildYearChart();
+        ChartKind = 3;
+    }
+}
+
+void Form1::RebuildShownChart()
+{
+    switch (ChartKind) {
+    case 1: BuildFundGainChart(); break;
+    case 2: BuildFundValueChart(); break;
+    case 3: BuildYearChart(); break;
+    case 4: Show3DFund(); break;
+    case 5: Show3DYear(); break;
+    case 6: BuildCompareChart(); break;
+    case 7: Show3DCompare(); break;
+    default: break;
+    }
+}
+
+void Form1::PrintChart()
+{
+    if (!ConfirmPrintout(this))
+        return;
+    ColourPrint = AskYesNo(this, QStringLiteral("Print in Color."), QStringLiteral("Printer")) ? 1 : 0;
+    m_printStyleChosen = true;
+    // Rebuilding applies the style chosen to the chart on the screen too.
+    RebuildShownChart();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    const QImage image = Graph1->renderImage(Graph1->size() * PrintScale);
+    const QString name = Graph1->title().trimmed().isEmpty() ? windowTitle() : Graph1->title().trimmed();
+    if (PrintHook())
+        PrintHook()(image, name);
+    else
+        PrintImage(this, image, name);
+    QApplication::restoreOverrideCursor();
+}
+
+void Form1::ExitClick()
+{
+    // The asking screen was only hidden: it comes back with its entries and
+    // results; ChartSource and the tables stay as they are.
+    const QPointer<QWidget> caller = m_caller;
+    unload();
+    if (caller)
+        caller->show();
+    else
+        ShowMainMenu();
+}
 
 void OpenChartScreen(QWidget* caller)
 {
-    // The chart screen is not built yet: the caller stays as it is.
-    (void)caller;
+    auto* form = new Form1(caller);
+    if (caller)
+        caller->hide();
+    form->show();
 }

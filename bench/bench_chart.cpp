@@ -1,0 +1,110 @@
+// Opening the chart screen on a loan of 480 months (480 points), from the
+// "Show Graph" click to the chart's first paint (offscreen unless
+// QT_QPA_PLATFORM says otherwise, e.g. xcb under xvfb-run).
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QGraphicsView>
+#include <QPushButton>
+#include "../tests/charts/ChartFixtures.h"
+#include "charts/ChartControl.h"
+#include "charts/ChartScreen.h"
+#include "common/Navigation.h"
+
+namespace {
+
+class PaintWatch : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+Form1* FindForm()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("Form1") && w->isVisible())
+            return qobject_cast<Form1*>(w);
+    return nullptr;
+}
+
+// Waits until `target` was painted (the paint event has been handled when
+// processEvents returns).
+void UntilPainted(QWidget* target, PaintWatch& watch)
+{
+    while (!watch.painted)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    (void)target;
+}
+
+void BM_OpenLoanChart(benchmark::State& st)
+{
+    QWidget caller;
+    caller.show();
+    QCoreApplication::processEvents();
+    for (auto _ : st) {
+        st.PauseTiming();
+        ResetState();
+        State().CurrSym = QStringLiteral("$");
+        Fixture::Loan(480);
+        st.ResumeTiming();
+
+        OpenChartScreen(&caller);
+        Form1* form = FindForm();
+        auto* view = form->graph()->findChild<QGraphicsView*>();
+        PaintWatch watch;
+        view->viewport()->installEventFilter(&watch);
+        UntilPainted(view->viewport(), watch);
+
+        st.PauseTiming();
+        view->viewport()->removeEventFilter(&watch);
+        delete form;
+        caller.show();
+        QCoreApplication::processEvents();
+        st.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenLoanChart)->Unit(benchmark::kMillisecond);
+
+// The switch to the three-dimensional view of the same chart (painted bars
+// on this platform).
+void BM_Loan3DView(benchmark::State& st)
+{
+    QWidget caller;
+    caller.show();
+    ResetState();
+    State().CurrSym = QStringLiteral("$");
+    Fixture::Loan(480);
+    OpenChartScreen(&caller);
+    Form1* form = FindForm();
+    QCoreApplication::processEvents();
+    auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
+    auto* d2 = form->findChild<QPushButton*>(QStringLiteral("Sav2D"));
+    for (auto _ : st) {
+        d3->click();
+        form->graph()->repaint();
+        st.PauseTiming();
+        d2->click();
+        QCoreApplication::processEvents();
+        st.ResumeTiming();
+    }
+    delete form;
+}
+BENCHMARK(BM_Loan3DView)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "charts/ChartPoints.h"
+
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+bool IsCompareSource(int chartSource, int screenMode)
+{
+    return chartSource == 6 || (chartSource == 1 && screenMode != 1);
+}
+
+WorkingCopy WorkingCopyFor(int chartSource, int screenMode)
+{
+    switch (chartSource) {
+    case 1: return screenMode == 1 ? WorkingCopy::Plain : WorkingCopy::None;
+    case 2:
+    case 5:
+    case 7: return WorkingCopy::Plain;
+    case 3:
+    case 4: return WorkingCopy::Shifted;
+    default: return WorkingCopy::None;
+    }
+}
+
+int ChartPointCount(const SharedState& s)
+{
+    if (s.RowCount <= 0)
+        return 0;
+    return s.RowCount == 1 ? 2 : s.RowCount;
+}
+
+bool FillWorkingColumn(SharedState& s, WorkingCopy copy)
+{
+    const int n = ChartPointCount(s);
+    if (copy == WorkingCopy::None || n == 0)
+        return true;
+    CurrencyTable2& t = s.ValTable;
+    if (copy == WorkingCopy::Plain) {
+        // Every point drawn gets its value from column 4, the second point of a
+        // one-period result included (the total row), so no value left over
+        // from an earlier chart of a longer table is ever drawn.
+        if (!t.inBounds(5, n))
+            return false;
+        for (int k = 1; k <= n; ++k)
+            t(5, k) = t(4, k);
+        return true;
+    }
+    // Start-of-period values: the start value, then the end of the period before.
+    const int rows = s.RowCount;
+    if (!t.inBounds(5, rows + 1) || !s.InVals.inBounds(1))
+        return false;
+    for (int k = rows; k >= 1; --k)
+        t(5, k + 1) = t(4, k);
+    t(5, 1) = s.InVals(1);
+    return true;
+}
+
+QString NumberLabelText(Currency v)
+{
+    return PlainText(v);
+}
+
+namespace {
+
+// Reads n points through `read`; a table that does not hold them gives no
+// points at all rather than a part of a chart.
+template <typename Read>
+void ReadPoints(ChartPoints& p, int n, Read read)
+{
+    try {
+        for (int k = 1; k <= n; ++k) {
+            QString label;
+            Currency value;
+            read(k, label, value);
+            p.labels.append(label);
+            p.values.append(value);
+        }
+    } catch (const CalcError&) {
+        p.labels.clear();
+        p.values.clear();
+    }
+}
+
+Currency WholeUnits(Currency v)
+{
+    int64_t raw = v.raw();
+    int64_t q = raw / Currency::Scale;
+    if (raw % Currency::Scale != 0 && raw < 0)
+        --q; // cut down, also below zero
+    return Currency::fromRaw(q * Currency::Scale);
+}
+
+} // namespace
+
+ChartPoints YearChartPoints(const SharedState& s)
+{
+    ChartPoints p;
+    p.title = s.ChartTitle;
+    p.numberLabels = true;
+    ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
+        label = NumberLabelText(s.ValTable(1, k));
+        value = s.ValTable(5, k);
+    });
+    return p;
+}
+
+ChartPoints CompareChartPoints(const SharedState& s)
+{
+    ChartPoints p;
+    p.title = s.ChartTitle;
+    p.axisTitle = s.ScreenMode == 2 ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
+    ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
+        label = s.NameTable(0, k);
+        value = s.FundTotals(5, k);
+    });
+    return p;
+}
+
+ChartPoints FundGainPoints(const SharedState& s)
+{
+    ChartPoints p;
+    p.title = QStringLiteral("Current Value ");
+    p.axisTitle = QStringLiteral("Gain %");
+    ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
+        label = s.NameTable(0, k);
+        value = s.FundTotals(5, k);
+    });
+    return p;
+}
+
+ChartPoints FundValuePoints(const SharedState& s)
+{
+    ChartPoints p;
+    p.title = QStringLiteral("Distribution");
+    p.axisTitle = QStringLiteral("Value");
+    ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
+        label = s.NameTable(0, k);
+        value = WholeUnits(s.FundTotals(3, k));
+    });
+    return p;
+}

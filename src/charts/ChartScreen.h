@@ -1,0 +1,61 @@
+#pragma once
+// The chart screen Form1 ("Charts"): draws the chart of the screen that asked
+// for it (ChartSource), switches between the two- and three-dimensional views
+// and the two fund charts, prints the chart in colour or in black and white,
+// and on exit shows the asking screen again as it was.
+#include <functional>
+#include <QPointer>
+#include "common/Ui.h"
+
+class QImage;
+class QPushButton;
+class QString;
+
+namespace Charts {
+class ChartControl;
+}
+
+class Form1 : public Screen {
+    Q_OBJECT
+public:
+    // The form's load: draws the first chart for ChartSource. `caller` is
+    // the screen shown again on exit (the main menu when there is none).
+    explicit Form1(QWidget* caller = nullptr);
+
+    int chartKind() const { return ChartKind; }
+    int colourPrint() const { return ColourPrint; }
+    Charts::ChartControl* graph() const { return Graph1; }
+
+private:
+    void BuildYearChart();
+    void BuildCompareChart();
+    void BuildFundGainChart();
+    void BuildFundValueChart();
+    void Show3DYear();
+    void Show3DCompare();
+    void Show3DFund();
+    void PrintChart();
+    void RebuildShownChart();
+    void ExitClick();
+    void ThreeDeeClick();
+    void Sav2DClick();
+    // The style the chart shows: colour until a printout chose one.
+    int StyleShown() const;
+
+    QPointer<QWidget> m_caller;
+    int ChartKind = 0;
+    int ColourPrint = 0;
+    bool m_printStyleChosen = false;
+
+    Charts::ChartControl* Graph1 = nullptr;
+    QPushButton* ExitBut = nullptr;
+    QPushButton* Ptr = nullptr;
+    QPushButton* Oned = nullptr;
+    QPushButton* Pie2d = nullptr;
+    QPushButton* Sav2D = nullptr;
+    QPushButton* ThreeDee = nullptr;
+};
+
+// Where the chart's printout goes instead of the printer while set (tests).
+using ChartPrintHook = std::function<void(const QImage& image, const QString& name)>;
+void SetChartPrintHook(ChartPrintHook hook);
