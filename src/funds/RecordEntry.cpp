@@ -144,6 +144,8 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
                        static_cast<QWidget*>(m_txt)})
         w->installEventFilter(this);
     m_funds->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+    // Only a click on an item chooses a fund, never leaving the list's text.
+    disconnect(m_funds->lineEdit(), &QLineEdit::editingFinished, m_funds, nullptr);
 
     m_flash = new QTimer(this);
     m_flash->setSingleShot(true);
@@ -195,6 +197,16 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
 QString RecordEntry::code() const
 {
     return m_trans->text().trimmed().left(1).toUpper();
+}
+
+void RecordEntry::setFundsText(const QString& name)
+{
+    // The list's current item follows the text, so that leaving the list
+    // never takes the text for a new choice.
+    const int i = m_funds->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0)
+        m_funds->setCurrentIndex(i);
+    m_funds->setEditText(name);
 }
 
 bool RecordEntry::inEntryMode() const
@@ -335,7 +347,7 @@ void RecordEntry::fundChosen(int index)
     SharedState& s = State();
     if (inEntryMode()) {
         ShowMessage(this, QStringLiteral("Save Record before changing Fund."), QStringLiteral("Help"));
-        m_funds->setEditText(s.NameTable.inBounds(0, s.SelFund) ? s.NameTable(0, s.SelFund) : QString());
+        setFundsText(s.NameTable.inBounds(0, s.SelFund) ? s.NameTable(0, s.SelFund) : QString());
         return;
     }
     const QString text = m_funds->itemText(index);
@@ -539,7 +551,7 @@ void RecordEntry::createFund()
     s.NameTable(0, s.SelFund) = name;
     s.NameTable(1, s.SelFund) = N(s.SelFund);
     m_funds->addItem(name);
-    m_funds->setEditText(name);
+    setFundsText(name);
     s.RecFirst = s.RowCount;
     s.RecMode = 0;
     clearEntryBoxes();

@@ -36,6 +36,7 @@ protected:
 
 private:
     bool inEntryMode() const;
+    void setFundsText(const QString& name);
     bool fundTextIsChosenFund() const;
     void clearEntryBoxes();
     void lockEntryBoxes();
