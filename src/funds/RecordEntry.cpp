@@ -65,12 +65,17 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     Ui::SetBackground(this, Ui::Blue());
     placeAt(60, 345);
 
-    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label15"),
-                                  QStringLiteral("  Funds   =") + QString(77, QLatin1Char(' '))
-                                      + QStringLiteral("Records   =  "),
+    // The counters' frame: "Funds   =" at its left, "Records   =" at its
+    // right just before the record count, whatever the font's blank width.
+    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("  Funds   ="),
                                   QRect(765, 120, 7845, 330), Ui::Cyan(), true, 9.75);
     frame->setWordWrap(false);
     frame->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    auto* recordsCaption = new QLabel(QStringLiteral("Records   =  "), frame);
+    recordsCaption->setObjectName(QStringLiteral("Label15Records"));
+    recordsCaption->setFont(Ui::Font(9.75));
+    recordsCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    recordsCaption->setGeometry(Ui::TwRect(5200, 15, 7785 - 765 - 5200, 300));
     m_numFunds = Ui::MakeLabel(this, QStringLiteral("NumFunds"), QString(), QRect(1665, 180, 510, 240), Ui::Cyan(),
                                false);
     m_done = Ui::MakeLabel(this, QStringLiteral("Done"), QString(), QRect(3870, 180, 1000, 240), Ui::Cyan(), false,
