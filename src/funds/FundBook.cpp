@@ -10,7 +10,7 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-QString N(int x)
+QString NumberWithBlank(int x)
 {
     return x < 0 ? QString::number(x) : QLatin1Char(' ') + QString::number(x);
 }
@@ -372,7 +372,7 @@ QString BookInfoText()
 {
     const SharedState& s = State();
     const QString title = s.FileTitle.toString();
-    QString t = QStringLiteral(" Funds =") + N(s.RowCount) + QStringLiteral("    Records =") + N(s.RecCount)
+    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =") + NumberWithBlank(s.RecCount)
         + QLatin1Char(' ');
     if (!title.isEmpty())
         t = QLatin1Char(' ') + title + QStringLiteral("   ") + t;

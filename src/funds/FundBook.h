@@ -17,7 +17,7 @@ inline const QString AllRecordsName = QStringLiteral("All Records");
 } // namespace Book
 
 // The number as decimal text with one leading blank (" 3").
-QString N(int x);
+QString NumberWithBlank(int x);
 
 // Tables of the book created empty, row 31 set to "All Records", "31",
 // ChartSource 0. The counters, FileTitle and FileDirty are kept.

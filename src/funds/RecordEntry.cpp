@@ -228,8 +228,8 @@ bool RecordEntry::fundTextIsChosenFund() const
 
 void RecordEntry::showCounters()
 {
-    m_numFunds->setText(N(State().RowCount));
-    m_numRec->setText(N(State().RecCount));
+    m_numFunds->setText(NumberWithBlank(State().RowCount));
+    m_numRec->setText(NumberWithBlank(State().RecCount));
 }
 
 void RecordEntry::showDone()
@@ -516,7 +516,7 @@ void RecordEntry::saveRecord()
     s.RecMode = int16_t(row);
     showNextRecord();
     showRecordNumber();
-    m_numRec->setText(N(s.RecCount));
+    m_numRec->setText(NumberWithBlank(s.RecCount));
     ShowBookInfo();
     flashCompleted();
     lockEntryBoxes();
@@ -554,7 +554,7 @@ void RecordEntry::createFund()
     s.RowCount = int16_t(s.RowCount + 1);
     s.SelFund = s.RowCount;
     s.NameTable(0, s.SelFund) = name;
-    s.NameTable(1, s.SelFund) = N(s.SelFund);
+    s.NameTable(1, s.SelFund) = NumberWithBlank(s.SelFund);
     m_funds->addItem(name);
     setFundsText(name);
     s.RecFirst = s.RowCount;
@@ -605,7 +605,7 @@ void RecordEntry::deleteRecord()
         s.RecCount = int16_t(s.RecCount - 1);
     else
         RemoveRecordRow(sorted.markedRow);
-    m_numRec->setText(N(s.RecCount));
+    m_numRec->setText(NumberWithBlank(s.RecCount));
     ShowBookInfo();
     clearEntryBoxes();
     s.RecMode = 1;
@@ -618,6 +618,10 @@ void RecordEntry::deleteRecord()
 
 void RecordEntry::exitToMenu()
 {
+    // Only browse mode has a way out (a window-manager close included):
+    // an entry ends with "&Save Record".
+    if (inEntryMode())
+        return;
     SharedState& s = State();
     s.ScreenMode = 0;
     s.EditPending = 0;

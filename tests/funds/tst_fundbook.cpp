@@ -26,7 +26,7 @@ void AddFund(const QString& name)
     SharedState& s = State();
     s.RowCount = int16_t(s.RowCount + 1);
     s.NameTable(0, s.RowCount) = name;
-    s.NameTable(1, s.RowCount) = N(s.RowCount);
+    s.NameTable(1, s.RowCount) = NumberWithBlank(s.RowCount);
 }
 
 void AddRecord(int fund, const QString& code, const QVariant& date, double price, double shares, double comm,

@@ -157,7 +157,7 @@ void TestRecordEntry::init()
     for (const QString& f : funds) {
         ++s.RowCount;
         s.NameTable(0, s.RowCount) = f;
-        s.NameTable(1, s.RowCount) = N(s.RowCount);
+        s.NameTable(1, s.RowCount) = NumberWithBlank(s.RowCount);
     }
     auto add = [&](int fund, const char* code, QDate d, double p, double sh, double cm, double dv) {
         ++s.RecCount;
@@ -295,6 +295,10 @@ void TestRecordEntry::addsEveryCode()
         QVERIFY2(w(b)->isHidden(), b);
     QCOMPARE(QApplication::focusWidget(), w("InTrans"));
     QCOMPARE(text("InTrans"), QString());
+    // A window-manager close has no way out of an entry either.
+    m_entry->close();
+    QTest::qWait(20);
+    QVERIFY(m_entry && m_entry->isVisible());
     typeCode(code);
     for (const char* box : {"InPrice", "InNumber", "InComm", "InCashDiv"})
         QCOMPARE(w(box)->isHidden(), hidden.contains(QString::fromLatin1(box)));
@@ -529,7 +533,7 @@ void TestRecordEntry::fundWithoutRecordsStartsAdding()
 {
     ++State().RowCount;
     State().NameTable(0, 4) = QStringLiteral("Empty Fund");
-    State().NameTable(1, 4) = N(4);
+    State().NameTable(1, 4) = NumberWithBlank(4);
     delete m_entry;
     openEntry();
     choose("Empty Fund");
@@ -614,7 +618,7 @@ void TestRecordEntry::fundLimit()
     while (s.RowCount < 30) {
         ++s.RowCount;
         s.NameTable(0, s.RowCount) = QStringLiteral("Fund %1").arg(s.RowCount);
-        s.NameTable(1, s.RowCount) = N(s.RowCount);
+        s.NameTable(1, s.RowCount) = NumberWithBlank(s.RowCount);
     }
     AnswerNamInput(QStringLiteral("One too many"));
     click("createfund");
