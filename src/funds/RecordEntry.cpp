@@ -642,6 +642,10 @@ bool RecordEntry::codeKey(QKeyEvent* e)
     QString ch = e->text();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const bool backspace = key == Qt::Key_Backspace;
+    if (key == Qt::Key_Delete) {
+        resetTypeCode();
+        return true;
+    }
     if (!enter && !backspace && (ch.isEmpty() || !ch.at(0).isPrint()))
         return false; // moving keys and Tab
     if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))

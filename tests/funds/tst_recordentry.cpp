@@ -396,6 +396,11 @@ void TestRecordEntry::wrongCodeLetter()
     QCOMPARE(m_msgs->count(), 2);
     typeCode("BS");
     QCOMPARE(text("InTrans"), QStringLiteral("S"));
+    QVERIFY(w("InCashDiv")->isHidden());
+    // The Delete key starts the code again, with every amount box shown.
+    QTest::keyClick(w("InTrans"), Qt::Key_Delete);
+    QCOMPARE(text("InTrans"), QString());
+    QVERIFY(!w("InCashDiv")->isHidden());
 }
 
 void TestRecordEntry::amountTypedBeforeTheCodeIsDropped()
