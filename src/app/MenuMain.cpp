@@ -14,6 +14,7 @@
 #include "calc/retire/PlanK.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
+#include "funds/FundMenu.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ std::vector<MenuEntry> LeftColumn()
 std::vector<MenuEntry> RightColumn()
 {
     return {
-        {"Manager", "&Investment Manager", -1, nullptr},
+        {"Manager", "&Investment Manager", -1, Opens<FundMenu>()},
         {"NetWorth", "&Net Worth", -1, nullptr},
         {"Compound", "&Find Annual Compound Growth", -1, Opens<FindComp>()},
         {"Getrich", "How to &Get Rich and Stay Rich", -1, [](MenuMain* m) { HelpViewer::Open(Guide::WealthGuide, m); }},

@@ -34,12 +34,22 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == MsgButtons::OkCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    if (Hook())
-        return Hook()(box);
+    if (Hook()) {
+        const MsgAnswer a = Hook()(box);
+        if (buttons == MsgButtons::OkCancel)
+            return a == MsgAnswer::Ok || a == MsgAnswer::Yes ? MsgAnswer::Ok : MsgAnswer::Cancel;
+        return a;
+    }
     const int r = box.exec();
+    if (buttons == MsgButtons::OkCancel)
+        return r == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     if (buttons == MsgButtons::YesNo)
         return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
     return MsgAnswer::Ok;

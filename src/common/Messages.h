@@ -7,9 +7,10 @@
 class QWidget;
 class QMessageBox;
 
-enum class MsgButtons { Ok, YesNo };
+// OkCancel: the answer is Ok or Cancel (a hook's Yes counts as Ok, No as Cancel).
+enum class MsgButtons { Ok, YesNo, OkCancel };
 enum class MsgIcon { None, Information, Question, Warning, Critical };
-enum class MsgAnswer { Ok, Yes, No };
+enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // OK boxes default to no icon... callers pass the icon a screen asks for.
 MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,

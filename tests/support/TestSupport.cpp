@@ -11,7 +11,8 @@
 MessageRecorder::MessageRecorder()
 {
     SetMessageHook([this](QMessageBox& box) {
-        const bool yesNo = box.standardButtons() & QMessageBox::Yes;
+        // OK/Cancel questions are answered from the same queue (Yes = OK, No = Cancel).
+        const bool yesNo = box.standardButtons() & (QMessageBox::Yes | QMessageBox::Cancel);
         m_seen.append({box.text(), box.windowTitle(), yesNo});
         if (!yesNo)
             return MsgAnswer::Ok;

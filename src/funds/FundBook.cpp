@@ -1,0 +1,553 @@
+#include "funds/FundBook.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include "common/Dates.h"
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+QString NumberWithBlank(int x)
+{
+    return x < 0 ? QString::number(x) : QLatin1Char(' ') + QString::number(x);
+}
+
+void CreateBookTables()
+{
+    SharedState& s = State();
+    s.ValTable.allocate(5, Book::MaxFileRecords);
+    s.RecTags.allocate(1, Book::MaxFileRecords);
+    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    s.NameTable.allocate(1, Book::AllRecordsRow);
+    s.PrintTitles.allocate(3);
+    s.PrintHeads.allocate(3);
+    s.NameTable(1, Book::AllRecordsRow) = QStringLiteral("31");
+    s.NameTable(0, Book::AllRecordsRow) = Book::AllRecordsName;
+    s.ChartSource = 0;
+}
+
+void ResetFundBook()
+{
+    SharedState& s = State();
+    CreateBookTables();
+    s.FileTitle = QString();
+    s.RecCount = 0;
+    s.RowCount = 0;
+    s.ChartSource = 0;
+}
+
+void EraseFundBook()
+{
+    SharedState& s = State();
+    s.FileDirty = 0;
+    s.FileTitle = QString();
+    s.RecCount = 0;
+    s.RowCount = 0;
+    s.PrintHeads.release();
+    s.PrintTitles.release();
+    s.NameTable.release();
+    s.FundTotals.release();
+    s.RecTags.release();
+    s.ValTable.release();
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+struct Field {
+    QString text;
+    bool quoted = false;
+};
+
+// Fields of the book file: a comma or a line end ends a field, blanks before
+// a field are skipped, a quoted text ends at its closing quote.
+class FieldReader {
+public:
+    explicit FieldReader(const QString& text) : m_t(text) {}
+
+    bool next(Field& f)
+    {
+        const qsizetype n = m_t.size();
+        while (m_i < n && isBlankOrBreak(m_t.at(m_i)))
+            ++m_i;
+        if (m_i >= n)
+            return false; // the file ends early
+        f = Field();
+        if (m_t.at(m_i) == QLatin1Char('"')) {
+            const qsizetype close = m_t.indexOf(QLatin1Char('"'), m_i + 1);
+            if (close < 0)
+                return false;
+            f.text = m_t.mid(m_i + 1, close - m_i - 1);
+            f.quoted = true;
+            m_i = close + 1;
+            while (m_i < n && !isSeparator(m_t.at(m_i)))
+                ++m_i;
+        } else {
+            const qsizetype start = m_i;
+            while (m_i < n && !isSeparator(m_t.at(m_i)))
+                ++m_i;
+            f.text = m_t.mid(start, m_i - start).trimmed();
+        }
+        if (m_i < n && m_t.at(m_i) == QLatin1Char(','))
+            ++m_i;
+        // A line end is taken by the blank skipping of the next field.
+        return true;
+    }
+
+private:
+    static bool isBlankOrBreak(QChar c)
+    {
+        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
+            || c == QLatin1Char('\n');
+    }
+    static bool isSeparator(QChar c)
+    {
+        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    }
+
+    const QString m_t;
+    qsizetype m_i = 0;
+};
+
+// An amount in the invariant syntax ("-575", "1234.5678", ".5", "0.5"),
+// rounded to four decimals, ties to even. False when it is not one.
+bool ParseAmount(const Field& f, Currency& out)
+{
+    if (f.quoted)
+        return false;
+    const QString& t = f.text;
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t.at(i) == QLatin1Char('-') || t.at(i) == QLatin1Char('+'))) {
+        negative = t.at(i) == QLatin1Char('-');
+        ++i;
+    }
+    __int128 whole = 0;
+    int digits = 0;
+    while (i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+        whole = whole * 10 + (t.at(i).unicode() - '0');
+        ++digits;
+        ++i;
+        if (whole > (__int128(1) << 80))
+            return false;
+    }
+    int64_t frac = 0;
+    int fracDigits = 0;
+    int roundDigit = -1;
+    bool stickyAfter = false;
+    if (i < t.size() && t.at(i) == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t.at(i).isDigit() && t.at(i).unicode() < 128) {
+            const int d = t.at(i).unicode() - '0';
+            if (fracDigits < 4)
+                frac = frac * 10 + d;
+            else if (fracDigits == 4)
+                roundDigit = d;
+            else if (d != 0)
+                stickyAfter = true;
+            ++fracDigits;
+            ++digits;
+            ++i;
+        }
+    }
+    if (digits == 0 || i != t.size())
+        return false;
+    for (int k = std::min(fracDigits, 4); k < 4; ++k)
+        frac *= 10;
+    __int128 raw = whole * Currency::Scale + frac;
+    if (roundDigit > 5 || (roundDigit == 5 && (stickyAfter || (raw & 1))))
+        ++raw;
+    if (negative)
+        raw = -raw;
+    if (raw > INT64_MAX || raw < -INT64_MAX)
+        return false;
+    out = Currency::fromRaw(int64_t(raw));
+    return true;
+}
+
+bool ParseCounter(const Field& f, int upper, int& out)
+{
+    Currency c;
+    if (!ParseAmount(f, c) || c.raw() % Currency::Scale != 0)
+        return false;
+    const int64_t v = c.raw() / Currency::Scale;
+    if (v < 0 || v > upper)
+        return false;
+    out = int(v);
+    return true;
+}
+
+// "#1996-01-15#" as a date; any other form is kept as text. False for a
+// #...# field that is not a calendar date.
+bool ParseDate(const Field& f, Mixed& out)
+{
+    const QString& t = f.text;
+    if (!f.quoted && t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))) {
+        const QDate d = QDate::fromString(t.mid(1, t.size() - 2).trimmed(), QStringLiteral("yyyy-MM-dd"));
+        if (!d.isValid())
+            return false;
+        out = d;
+        return true;
+    }
+    out = t;
+    return true;
+}
+
+struct RecordLine {
+    Currency v[6];
+    QString code;
+    Mixed date;
+};
+
+} // namespace
+
+bool ReadFundBook(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    // A book is a few tens of kilobytes at most; anything far larger is not one.
+    constexpr qint64 MaxBytes = 4 * 1024 * 1024;
+    if (file.size() > MaxBytes)
+        return false;
+    const QByteArray bytes = file.read(MaxBytes + 1);
+    file.close();
+    if (bytes.size() > MaxBytes)
+        return false;
+    FieldReader in(QString::fromUtf8(bytes));
+
+    Field f;
+    int recCount = 0, rowCount = 0;
+    if (!in.next(f) || !ParseCounter(f, Book::MaxFileRecords, recCount))
+        return false;
+    if (!in.next(f) || !ParseCounter(f, Book::MaxFunds, rowCount))
+        return false;
+    Field allName, allNumber;
+    if (!in.next(allName) || !in.next(allNumber))
+        return false;
+
+    std::vector<std::pair<QString, QString>> funds;
+    for (int n = 1; n <= rowCount; ++n) {
+        Field name, number;
+        if (!in.next(name) || !in.next(number))
+            return false;
+        // Every reader of a fund number takes it from this text.
+        if (ReadNumber(number.text) != double(n))
+            return false;
+        funds.emplace_back(name.text, number.text);
+    }
+
+    std::vector<RecordLine> records;
+    records.reserve(size_t(recCount));
+    for (int r = 1; r <= recCount; ++r) {
+        RecordLine rec;
+        for (Currency& v : rec.v)
+            if (!in.next(f) || !ParseAmount(f, v))
+                return false;
+        const int64_t fund = rec.v[0].raw();
+        if (fund % Currency::Scale != 0 || fund / Currency::Scale < 1 || fund / Currency::Scale > rowCount)
+            return false;
+        if (!in.next(f))
+            return false;
+        rec.code = f.text;
+        if (!in.next(f) || !ParseDate(f, rec.date))
+            return false;
+        records.push_back(std::move(rec));
+    }
+    // Whatever follows the last record is ignored.
+
+    SharedState& s = State();
+    CreateBookTables();
+    s.NameTable(0, Book::AllRecordsRow) = allName.text;
+    s.NameTable(1, Book::AllRecordsRow) = allNumber.text;
+    for (int n = 1; n <= rowCount; ++n) {
+        s.NameTable(0, n) = funds[size_t(n - 1)].first;
+        s.NameTable(1, n) = funds[size_t(n - 1)].second;
+    }
+    for (int r = 1; r <= recCount; ++r) {
+        const RecordLine& rec = records[size_t(r - 1)];
+        for (int c = 0; c < 6; ++c)
+            s.ValTable(c, r) = rec.v[c];
+        s.RecTags(0, r) = rec.code;
+        s.RecTags(1, r) = rec.date;
+    }
+    s.RecCount = int16_t(recCount);
+    s.RowCount = int16_t(rowCount);
+    s.FileTitle = QFileInfo(path).fileName();
+    return true;
+}
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+QByteArray Quoted(const QString& t)
+{
+    return '"' + t.toUtf8() + '"';
+}
+QByteArray Amount(Currency c)
+{
+    return PlainText(c).toLatin1();
+}
+} // namespace
+
+bool FormatFundBook(QByteArray& out)
+{
+    const SharedState& s = State();
+    const QByteArray crlf("\r\n");
+    QByteArray b;
+    try {
+        b += QByteArray::number(s.RecCount) + ',' + QByteArray::number(s.RowCount) + ','
+            + Quoted(s.NameTable(0, Book::AllRecordsRow)) + ',' + Quoted(s.NameTable(1, Book::AllRecordsRow))
+            + crlf;
+        for (int n = 1; n <= s.RowCount; ++n)
+            b += Quoted(s.NameTable(0, n)) + ',' + Quoted(s.NameTable(1, n)) + crlf;
+        for (int r = 1; r <= s.RecCount; ++r) {
+            for (int c = 0; c < 6; ++c)
+                b += Amount(s.ValTable(c, r)) + ',';
+            // The date goes through the user's short date and back, so a date
+            // held as text is written as the date it reads as.
+            const QDate d = ReadShortDate(ShortDate(RecordDate(r)));
+            if (!d.isValid())
+                return false;
+            b += Quoted(s.RecTags(0, r).toString()) + ',' + '#' + d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1()
+                + '#' + crlf;
+        }
+    } catch (const CalcError&) {
+        return false;
+    }
+    out = b;
+    return true;
+}
+
+bool WriteFundBook(const QString& path)
+{
+    if (path.isEmpty())
+        return false;
+    QByteArray content;
+    if (!FormatFundBook(content))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit())
+        return false;
+    State().FileTitle = QFileInfo(path).fileName();
+    return true;
+}
+
+// ---------------------------------------------------------------- records
+
+void SetTransName()
+{
+    SharedState& s = State();
+    const int r = s.CurIdx;
+    if (!s.RecTags.inBounds(0, r) || !s.ValTable.inBounds(5, r))
+        return;
+    const QString code = s.RecTags(0, r).toString();
+    const Currency price = s.ValTable(1, r);
+    const Currency book = s.ValTable(5, r);
+    if (code == QLatin1String("B"))
+        s.TransName = QStringLiteral("Bought  ");
+    else if (code == QLatin1String("S"))
+        s.TransName = QStringLiteral("Sold    ");
+    else if (code == QLatin1String("F") && price.isZero())
+        s.TransName = QStringLiteral("Fee Cash");
+    else if (code == QLatin1String("U") && price > Currency())
+        s.TransName = QStringLiteral("Unit Fee");
+    else if (code == QLatin1String("C") && price.isZero())
+        s.TransName = QStringLiteral("Cash Div.");
+    else if (code == QLatin1String("D") && book.isZero())
+        s.TransName = QStringLiteral("Div. Shares");
+}
+
+QString BookInfoText()
+{
+    const SharedState& s = State();
+    const QString title = s.FileTitle.toString();
+    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =") + NumberWithBlank(s.RecCount)
+        + QLatin1Char(' ');
+    if (!title.isEmpty())
+        t = QLatin1Char(' ') + title + QStringLiteral("   ") + t;
+    return t;
+}
+
+int RecordFund(int r)
+{
+    const SharedState& s = State();
+    if (!s.ValTable.inBounds(0, r))
+        return 0;
+    return int(s.ValTable(0, r).raw() / Currency::Scale);
+}
+
+int FundNumberOf(int n)
+{
+    const SharedState& s = State();
+    if (!s.NameTable.inBounds(1, n))
+        return 0;
+    return int(ReadNumber(s.NameTable(1, n)));
+}
+
+QDate RecordDate(int r)
+{
+    const SharedState& s = State();
+    if (!s.RecTags.inBounds(1, r))
+        return QDate();
+    const Mixed& v = s.RecTags(1, r);
+    if (v.typeId() == QMetaType::QDate)
+        return v.toDate();
+    return ReadShortDate(v.toString());
+}
+
+bool MeetsCodeRule(const QString& code, Currency price, Currency shares, Currency comm, Currency div)
+{
+    const Currency zero;
+    if (code == QLatin1String("B") || code == QLatin1String("S"))
+        return price > zero && shares > zero && div.isZero();
+    if (code == QLatin1String("D") || code == QLatin1String("U"))
+        return price > zero && shares > zero && comm.isZero() && div.isZero();
+    if (code == QLatin1String("C"))
+        return price.isZero() && shares.isZero() && comm.isZero() && div > zero;
+    if (code == QLatin1String("F"))
+        return price.isZero() && shares.isZero() && comm > zero && div.isZero();
+    return false;
+}
+
+Currency Mul(Currency a, Currency b)
+{
+    const __int128 p = __int128(a.raw()) * __int128(b.raw());
+    __int128 q = p / Currency::Scale;
+    const __int128 rem = p % Currency::Scale;
+    const __int128 twice = (rem < 0 ? -rem : rem) * 2;
+    if (twice > Currency::Scale || (twice == Currency::Scale && (q & 1)))
+        q += p < 0 ? -1 : 1;
+    if (q > INT64_MAX || q < -INT64_MAX)
+        throw CalcError("product out of range");
+    return Currency::fromRaw(int64_t(q));
+}
+
+void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price, Currency shares,
+                 Currency comm, Currency div)
+{
+    if (code == QLatin1String("S") || code == QLatin1String("U"))
+        shares = -shares;
+    Currency book;
+    if (code == QLatin1String("B") || code == QLatin1String("S"))
+        book = Mul(price, shares) + comm;
+    else if (code == QLatin1String("C"))
+        book = -div;
+    else if (code == QLatin1String("F"))
+        book = comm;
+    SharedState& s = State();
+    s.ValTable(0, row) = Currency::fromInt(fund);
+    s.ValTable(1, row) = price;
+    s.ValTable(2, row) = shares;
+    s.ValTable(3, row) = comm;
+    s.ValTable(4, row) = div;
+    s.ValTable(5, row) = book;
+    s.RecTags(0, row) = code;
+    s.RecTags(1, row) = date;
+}
+
+// ---------------------------------------------------------------- sorting
+
+void SortFunds(int markedRow)
+{
+    SharedState& s = State();
+    const int n = s.RowCount;
+    if (n < 2)
+        return;
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (a == markedRow || b == markedRow)
+            return b == markedRow && a != markedRow;
+        return s.NameTable(0, a) < s.NameTable(0, b); // by character code
+    });
+    // The fund in old row order[k] becomes fund k + 1.
+    std::vector<QString> names(static_cast<size_t>(n));
+    std::vector<int> newNumber(static_cast<size_t>(n) + 1, 0);
+    for (int k = 0; k < n; ++k) {
+        names[size_t(k)] = s.NameTable(0, order[size_t(k)]);
+        newNumber[size_t(order[size_t(k)])] = k + 1; // column 1 of row n reads n
+    }
+    for (int k = 0; k < n; ++k)
+        s.NameTable(0, k + 1) = names[size_t(k)];
+    for (int r = 1; r <= s.RecCount; ++r) {
+        const int f = RecordFund(r);
+        if (f >= 1 && f <= n && newNumber[size_t(f)] != 0)
+            s.ValTable(0, r) = Currency::fromInt(newNumber[size_t(f)]);
+    }
+}
+
+RecordSortResult SortRecords(int markedRow)
+{
+    SharedState& s = State();
+    const int n = s.RecCount;
+    RecordSortResult res;
+    res.markedRow = markedRow;
+    if (n < 2)
+        return res;
+    std::vector<QDate> keys(static_cast<size_t>(n) + 1);
+    for (int r = 1; r <= n; ++r) {
+        if (r == markedRow)
+            continue;
+        keys[size_t(r)] = ReadShortDate(ShortDate(RecordDate(r)));
+        if (!keys[size_t(r)].isValid()) {
+            res.ok = false;
+            return res;
+        }
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (a == markedRow || b == markedRow)
+            return b == markedRow && a != markedRow;
+        return keys[size_t(a)] < keys[size_t(b)];
+    });
+    struct Row {
+        Currency v[6];
+        Mixed code;
+        Mixed date;
+    };
+    std::vector<Row> rows(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const int from = order[size_t(k)];
+        Row& row = rows[size_t(k)];
+        for (int c = 0; c < 6; ++c)
+            row.v[c] = s.ValTable(c, from);
+        row.code = s.RecTags(0, from);
+        row.date = from == markedRow ? s.RecTags(1, from) : Mixed(keys[size_t(from)]);
+        if (from == markedRow)
+            res.markedRow = k + 1;
+    }
+    for (int k = 0; k < n; ++k) {
+        const Row& row = rows[size_t(k)];
+        for (int c = 0; c < 6; ++c)
+            s.ValTable(c, k + 1) = row.v[c];
+        s.RecTags(0, k + 1) = row.code;
+        s.RecTags(1, k + 1) = row.date;
+    }
+    return res;
+}
+
+void RemoveRecordRow(int r)
+{
+    SharedState& s = State();
+    if (r < 1 || r > s.RecCount)
+        return;
+    for (int i = r; i < s.RecCount; ++i) {
+        for (int c = 0; c < 6; ++c)
+            s.ValTable(c, i) = s.ValTable(c, i + 1);
+        s.RecTags(0, i) = s.RecTags(0, i + 1);
+        s.RecTags(1, i) = s.RecTags(1, i + 1);
+    }
+    s.RecCount = int16_t(s.RecCount - 1);
+}

@@ -1,0 +1,258 @@
+#include "funds/FundMenu.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include "common/Messages.h"
+#include "common/Navigation.h"
+#include "common/SharedState.h"
+#include "funds/FileDialogs.h"
+#include "funds/FundBook.h"
+#include "funds/FundScreens.h"
+#include "funds/RecordEntry.h"
+
+namespace {
+FundMenu* g_fundMenu = nullptr;
+
+constexpr int InfoLeft = 4620, InfoTop = 5490;
+
+QPushButton* CyanButton(QWidget* parent, const char* name, const char* caption, QRect twips)
+{
+    QPushButton* b = Ui::MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), twips);
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, Ui::Cyan());
+    p.setColor(QPalette::ButtonText, Qt::black);
+    b->setPalette(p);
+    return b;
+}
+} // namespace
+
+WaitCursor::WaitCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor()
+{
+    QGuiApplication::restoreOverrideCursor();
+}
+
+FundMenu* FundMenu::instance()
+{
+    return g_fundMenu;
+}
+
+FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund Management Menu"), 9480, 6360)
+{
+    g_fundMenu = this;
+    Ui::SetBackground(this, Ui::Blue());
+    placeAt(60, 345);
+
+    QPushButton* load = CyanButton(this, "Loadfile", "&Open a File from Disk", QRect(135, 360, 2715, 450));
+    QPushButton* save = CyanButton(this, "SaveFile", "&Save Current File to Disk", QRect(6615, 360, 2805, 450));
+    QPushButton* edit = CyanButton(this, "Editrec", "&Add and Edit Records", QRect(135, 1215, 2715, 450));
+    QPushButton* sort = CyanButton(this, "SortRec", "S&ort Records", QRect(6615, 1200, 2805, 450));
+    QPushButton* disp = CyanButton(this, "Display", "&Display Data", QRect(135, 2025, 2715, 450));
+    QPushButton* help = CyanButton(this, "Help7", "&Help", QRect(6615, 2025, 2805, 450));
+    QPushButton* comp = CyanButton(this, "CompCurr", "&Compute Current Value", QRect(135, 2880, 2715, 450));
+    QPushButton* exit = CyanButton(this, "ExitButton", "E&xit to Main Menu", QRect(6615, 2880, 2805, 450));
+    setExitButton(exit);
+
+    QLabel* caption = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("   Information"),
+                                    QRect(4020, 5220, 1365, 255), Ui::Cyan());
+    caption->setWordWrap(false);
+    m_info = Ui::MakeLabel(this, QStringLiteral("InfoBox"), QString(), QRect(InfoLeft, InfoTop, 1000, 255),
+                           Ui::Green());
+    m_info->setWordWrap(false);
+    m_info->setAlignment(Qt::AlignCenter);
+
+    connect(load, &QPushButton::clicked, this, &FundMenu::openFile);
+    connect(save, &QPushButton::clicked, this, &FundMenu::saveFile);
+    connect(edit, &QPushButton::clicked, this, &FundMenu::editRecords);
+    connect(sort, &QPushButton::clicked, this, &FundMenu::sortRecords);
+    connect(disp, &QPushButton::clicked, this, &FundMenu::displayData);
+    connect(comp, &QPushButton::clicked, this, &FundMenu::computeCurrentValue);
+    connect(help, &QPushButton::clicked, this, &FundMenu::showHelp);
+    connect(exit, &QPushButton::clicked, this, &FundMenu::leaveFundBook);
+
+    // Load: the summary line with the counters as they are, then the tables.
+    ShowBookInfo();
+    CreateBookTables();
+}
+
+FundMenu::~FundMenu()
+{
+    if (g_fundMenu == this)
+        g_fundMenu = nullptr;
+}
+
+void SetInfoBox(const QString& text)
+{
+    FundMenu* m = FundMenu::instance();
+    if (!m)
+        return;
+    QLabel* l = m->infoBox();
+    l->setText(text);
+    const int w = l->fontMetrics().horizontalAdvance(text) + Ui::Tw(120);
+    const int h = l->fontMetrics().height() + Ui::Tw(60);
+    // The label grows to the right from its place; a long file name moves it
+    // left rather than past the edge of the form.
+    const int left = std::max(Ui::Tw(60), std::min(Ui::Tw(InfoLeft), m->width() - Ui::Tw(60) - w));
+    l->setGeometry(left, Ui::Tw(InfoTop), std::min(w, m->width() - Ui::Tw(120)), h);
+}
+
+void ShowBookInfo()
+{
+    SetInfoBox(BookInfoText());
+}
+
+void ShowFundMenu()
+{
+    if (FundMenu* m = FundMenu::instance()) {
+        m->show();
+        m->raise();
+        m->activateWindow();
+    }
+}
+
+RecordSortResult RunRecordSort(QWidget* parent, int markedRow)
+{
+    RecordSortResult res;
+    {
+        WaitCursor wait;
+        res = SortRecords(markedRow);
+    }
+    if (!res.ok)
+        ShowMessage(parent, QStringLiteral("Cannot sort file"), QStringLiteral("Help"));
+    ShowBookInfo();
+    return res;
+}
+
+void FundMenu::openFile()
+{
+    SharedState& s = State();
+    hide();
+    s.ScreenMode = 1;
+    RunFileDialog(this);
+    if (s.ScreenMode != 6) {
+        bool loaded;
+        {
+            WaitCursor wait;
+            loaded = ReadFundBook(s.FilePath);
+        }
+        if (!loaded) {
+            ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
+                        QStringLiteral("Load File"));
+            ResetFundBook();
+        }
+    }
+    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    s.ScreenMode = 0;
+    s.FilePath.clear();
+    ShowFundMenu();
+    ShowBookInfo();
+}
+
+void FundMenu::saveFile()
+{
+    SharedState& s = State();
+    hide();
+    if (s.RecCount == 0) {
+        ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
+    } else {
+        const Mixed titleBefore = s.FileTitle;
+        s.ScreenMode = 2;
+        RunFileDialog(this);
+        if (s.ScreenMode != 6) {
+            bool written;
+            {
+                WaitCursor wait;
+                written = WriteFundBook(s.FilePath);
+            }
+            if (written) {
+                // Only a book that reached the disk is no longer changed.
+                s.FileDirty = 0;
+            } else {
+                ShowMessage(this, s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
+                            QStringLiteral("Saving Error"));
+                // The book in memory is still the one it was.
+                s.FileTitle = titleBefore;
+            }
+        }
+    }
+    s.ScreenMode = 0;
+    s.FilePath.clear();
+    ShowFundMenu();
+    ShowBookInfo();
+}
+
+void FundMenu::editRecords()
+{
+    hide();
+    auto* entry = new RecordEntry;
+    entry->show();
+    entry->raise();
+    entry->activateWindow();
+}
+
+void FundMenu::sortRecords()
+{
+    SharedState& s = State();
+    s.FileDirty = 1;
+    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    SetInfoBox(QStringLiteral(" Sorting Funds and Records. "));
+    {
+        WaitCursor wait;
+        SortFunds();
+    }
+    RunRecordSort(this);
+}
+
+namespace {
+bool RecordsInMemory(QWidget* parent)
+{
+    const SharedState& s = State();
+    if (s.RecTags.inBounds(0, 1) && !s.RecTags(0, 1).toString().isEmpty())
+        return true;
+    ShowMessage(parent, QStringLiteral("No Records in Memory"), QStringLiteral("Help"));
+    return false;
+}
+} // namespace
+
+void FundMenu::displayData()
+{
+    if (RecordsInMemory(this))
+        OpenRecordsDisplay(this);
+}
+
+void FundMenu::computeCurrentValue()
+{
+    if (RecordsInMemory(this))
+        OpenCurrentValue(this);
+}
+
+void FundMenu::showHelp()
+{
+    ShowMessage(this,
+                QStringLiteral("To use all commands you must have a file in memory.\n\n"
+                               "Go to Add and Edit Records to start new file or Open a File from Disk.\n\n"
+                               "There is a sample file in the package called Dtasampl.KZS. Load it and try all the "
+                               "various features."),
+                QStringLiteral("Help"));
+}
+
+void FundMenu::leaveFundBook()
+{
+    SharedState& s = State();
+    if (s.FileDirty == 1 && s.RecCount > 0) {
+        const QString text = s.FileTitle.toString()
+            + QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
+        if (AskYesNo(this, text, QStringLiteral("Changed File in Memory")))
+            return;
+    }
+    // A book without records cannot be saved, so nothing is lost by erasing
+    // it; erasing it also keeps its nameless funds out of the next visit.
+    EraseFundBook();
+    unload();
+    ShowMainMenu();
+}

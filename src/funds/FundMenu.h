@@ -1,0 +1,51 @@
+#pragma once
+// The investment manager's own menu "Fund Management Menu": open and save
+// the fund book, edit, sort, display and value it, a help message, and the
+// way back to the main menu.
+#include "common/Ui.h"
+#include "funds/FundBook.h"
+
+class QLabel;
+class QPushButton;
+
+class FundMenu : public Screen {
+    Q_OBJECT
+public:
+    FundMenu();
+    ~FundMenu() override;
+    static FundMenu* instance();
+
+    QLabel* infoBox() const { return m_info; }
+
+    void openFile();
+    void saveFile();
+    void editRecords();
+    void sortRecords();
+    void displayData();
+    void computeCurrentValue();
+    void showHelp();
+    // Leaves the manager, asking first when the book has unsaved records.
+    void leaveFundBook();
+
+private:
+    QLabel* m_info = nullptr;
+};
+
+// The book summary line into the fund menu's InfoBox (when the menu exists).
+void ShowBookInfo();
+// Shows `text` in InfoBox, sized to it.
+void SetInfoBox(const QString& text);
+
+// The hourglass pointer while a file command, a sort or a computation runs.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// The record sort with its pointer and its failure message ("Cannot sort
+// file"); ends with ShowBookInfo. Returns where the marked record stands
+// and whether the sort ran.
+RecordSortResult RunRecordSort(QWidget* parent, int markedRow = 0);

@@ -1,4 +1,0 @@
-#include "funds/FundScreens.h"
-
-// Stub until the fund menu exists.
-void ShowFundMenu() {}

@@ -1,0 +1,91 @@
+#pragma once
+// "Edit Funds": choosing a fund, stepping through its records, adding and
+// correcting records, creating funds and deleting records or empty funds.
+// Browse mode: boxes disabled, "&<<" and "&>>" step the record shown. Entry
+// mode ("&Add Record", "&Correct Record"): only "&Save Record" is left and
+// only the boxes the transaction code uses take typing.
+#include <QList>
+#include "common/Ui.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+class RecordEntry : public Screen {
+    Q_OBJECT
+public:
+    RecordEntry();
+
+    // Fund selection (a click on an item of the Funds list).
+    void fundChosen(int index);
+    void nextRecord();
+    void previousRecord();
+    void addOrSave();
+    void correctRecord();
+    void createFund();
+    void deleteRecord();
+    void exitToMenu();
+
+    static QString entryHelpText();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* ev) override;
+
+private:
+    bool inEntryMode() const;
+    void setFundsText(const QString& name);
+    bool fundTextIsChosenFund() const;
+    void clearEntryBoxes();
+    void lockEntryBoxes();
+    void unlockEntryBoxes();
+    void resetTypeCode();
+    void showNextRecord();
+    void showPreviousRecord();
+    void showRecord(int row);
+    void showRecordNumber();
+    void startOrSaveEntry();
+    bool validateRecord();
+    void saveRecord();
+    void rejectEntry();
+    void flashCompleted();
+    void showCounters();
+    void showDone();
+
+    bool codeKey(class QKeyEvent* e);
+    bool dateKey(class QKeyEvent* e);
+    bool amountKey(QLineEdit* box, class QKeyEvent* e);
+    void amountReread(QLineEdit* box);
+    void dateLeft();
+    QWidget* amountNext(QLineEdit* box) const;
+    int amountIndex(QLineEdit* box) const;
+    QString code() const;
+
+    QLabel* m_numFunds = nullptr;
+    QLabel* m_numRec = nullptr;
+    QLabel* m_done = nullptr;
+    QComboBox* m_funds = nullptr;
+    QLabel* m_legend = nullptr;   // Label9
+    QLabel* m_codeLabel = nullptr; // Label11
+    QLineEdit* m_trans = nullptr;
+    QLineEdit* m_date = nullptr;
+    QLineEdit* m_price = nullptr;
+    QLineEdit* m_number = nullptr;
+    QLineEdit* m_comm = nullptr;
+    QLineEdit* m_cashDiv = nullptr;
+    QLabel* m_bookValue = nullptr; // Label13
+    QLabel* m_recNumber = nullptr; // Label8
+    QPushButton* m_prev = nullptr;
+    QPushButton* m_next = nullptr;
+    QPlainTextEdit* m_txt = nullptr;
+    QPushButton* m_exit = nullptr;
+    QPushButton* m_create = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_del = nullptr;
+    QPushButton* m_correct = nullptr;
+    QTimer* m_flash = nullptr;
+    int m_flashStep = 0;
+    int m_entryRejected = 0;
+};
