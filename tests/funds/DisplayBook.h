@@ -4,6 +4,7 @@
 #include <functional>
 #include <QApplication>
 #include <QDate>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
@@ -97,7 +98,12 @@ inline void WhenShown(const QString& name, std::function<void(QWidget*)> act)
             if (w->objectName() == name && w->isVisible()) {
                 timer->stop();
                 timer->deleteLater();
+                QPointer<QWidget> shown(w);
                 act(w);
+                // A check that failed inside `act` must not leave a modal
+                // dialog waiting for ever.
+                if (auto* dlg = qobject_cast<QDialog*>(shown.data()); dlg && dlg->isVisible())
+                    dlg->reject();
                 return;
             }
         }
