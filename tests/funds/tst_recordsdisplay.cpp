@@ -113,7 +113,7 @@ void TestRecordsDisplay::answerPrice(const QString& typed)
         auto* box = Find<QLineEdit>(d, "CurVal");
         QTest::keyClicks(box, typed);
         QTest::keyClick(box, Qt::Key_Return); // moves to OK
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
     });
 }
 
@@ -517,14 +517,14 @@ void TestRecordsDisplay::inCurValTyping()
         shown = true;
         QVERIFY(static_cast<QDialog*>(d)->isModal());
         auto* box = Find<QLineEdit>(d, "CurVal");
-        QVERIFY(box->hasFocus());
+        QCOMPARE(d->focusWidget(), box);
         QTest::keyClicks(box, "1a2.5");
         QCOMPARE(box->text(), QStringLiteral("12.5"));
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClicks(box, "-7");
         QCOMPARE(box->text(), QStringLiteral("12.7"));
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY(Find<QPushButton>(d, "Accept")->hasFocus());
+        QCOMPARE(d->focusWidget(), Find<QPushButton>(d, "Accept"));
         QVERIFY(d->isVisible()); // Enter in the box only moves on
         QTest::mouseClick(Find<QPushButton>(d, "Accept"), Qt::LeftButton);
     });
