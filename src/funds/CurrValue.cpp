@@ -50,6 +50,7 @@ CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Cur
     CurrentValue::PrepareTotals();
     m_grid->setRows(35);
     m_grid->clearBelowHeading();
+    m_grid->setColAlignment(0, Qt::AlignLeft);
     m_grid->setColAlignment(1, Qt::AlignRight);
     m_grid->setText(0, 0, QStringLiteral("            Name of Fund/Company"));
     m_grid->setText(0, 1, QStringLiteral("  Current Price"));

@@ -16,8 +16,9 @@
 namespace {
 const QRect GridRect(0, 0, 9480, 5925);
 constexpr int ButtonTop = 6000, ButtonHeight = 325;
-// The columns' own width, which each layout's increments add to.
-constexpr int DefaultColTwips = 520;
+// The columns' own width, which each layout's increments add to: both
+// layouts then fill the grid beside its scroll bar.
+constexpr int DefaultColTwips = 580;
 
 class Hourglass {
 public:
@@ -90,6 +91,7 @@ void Table1Form::ShowRecords()
     }
     m_grid->setRows(f.gridRows);
     m_grid->clearBelowHeading();
+    m_grid->setColAlignment(0, Qt::AlignLeft);
     m_grid->setColAlignment(1, Qt::AlignHCenter);
     for (int c = 2; c <= 7; ++c)
         m_grid->setColAlignment(c, Qt::AlignRight);
@@ -109,6 +111,7 @@ void Table1Form::showCurrentValue(const QVector<QStringList>& rows)
     Hourglass wait;
     m_grid->setRows(35);
     m_grid->clearBelowHeading();
+    m_grid->setColAlignment(0, Qt::AlignLeft);
     for (int c = 1; c < m_grid->cols(); ++c)
         m_grid->setColAlignment(c, Qt::AlignRight);
     m_grid->setFixedAlignment(Qt::AlignHCenter);
