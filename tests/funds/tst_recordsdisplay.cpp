@@ -38,6 +38,7 @@ private slots:
     void chooserPicksAFund();
     void chooserAllRecordsAndEnter();
     void chooserCancel();
+    void bookWithoutRecords();
     void table1RecordsLayout();
     void table1AllRecordsHidesTheButton();
     void currentValueButtonWithInCurVal();
@@ -362,6 +363,26 @@ void TestRecordsDisplay::chooserCancel()
         QVERIFY(!TopLevel(QStringLiteral("Table1")));
         QVERIFY(!TopLevel(QStringLiteral("FunChose")));
     }
+}
+
+void TestRecordsDisplay::bookWithoutRecords()
+{
+    // Every record and fund deleted: the chooser lists nothing, "All
+    // Records" shows a table with only its totals.
+    DisplayBook::CreateTables();
+    int listed = -1;
+    DisplayBook::WhenShown(QStringLiteral("FunChose"), [&listed](QWidget* d) {
+        listed = Find<QListWidget>(d, "Fund")->count();
+        QTest::mouseClick(Find<QPushButton>(d, "AllRec"), Qt::LeftButton);
+    });
+    OpenRecordsDisplay(m_menu);
+    QCOMPARE(listed, 0);
+    m_table = qobject_cast<Table1Form*>(TopLevel(QStringLiteral("Table1")));
+    QVERIFY(m_table);
+    QCOMPARE(Find<Grid>(m_table, QStringLiteral("Grid5"))->rows(), 25);
+    QCOMPARE(row(1), QStringList(8, QString()));
+    QCOMPARE(row(2), (QStringList{"Total:", "", "", ".0000", "$.00", "$.00", "$.00", "$.00"}));
+    QCOMPARE(row(4), (QStringList{"Average per", "share cost = ", "$.0000", "", "", "", "", ""}));
 }
 
 void TestRecordsDisplay::table1RecordsLayout()
