@@ -1,9 +1,78 @@
 #include "funds/InCurVal.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "common/Ui.h"
 
-void ShowInCurVal(QWidget*)
+InCurVal::InCurVal(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    // Not built yet: answers as Cancel.
+    SharedState& s = State();
+    setObjectName(QStringLiteral("InCurVal"));
+    setWindowTitle(QStringLiteral("Input "));
+    setFixedSize(Ui::Tw(2400), Ui::Tw(1920));
+    setFont(Ui::Font(9.75));
+    Ui::SetBackground(this, Ui::Blue());
+    move(Ui::StagePos(3405, 4050));
+
+    const QString question =
+        (s.ScreenMode == 1 || s.ScreenMode == 2)
+            ? QStringLiteral("   Insert a blank line       at line number ") + QString::number(s.InsertLine)
+                  + QStringLiteral(" ?")
+            : QStringLiteral("   Current Price per         Share");
+    QLabel* label = Ui::MakeLabel(this, QStringLiteral("Label1"), question, QRect(180, 90, 1995, 1335), Ui::Cyan());
+    s.InsertLine = 0;
+    m_value = Ui::MakeTextBox(this, QStringLiteral("CurVal"), QRect(450, 975, 1545, 360), 9.75);
+    m_value->raise();
+    (void)label;
+    QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label2"), QString(), QRect(0, 1500, 2400, 420), Ui::Grey());
+    strip->lower();
+    QPushButton* cancel = Ui::MakeButton(this, QStringLiteral("NoAccept"), QStringLiteral("&Cancel"),
+                                         QRect(90, 1560, 1050, 325));
+    m_ok = Ui::MakeButton(this, QStringLiteral("Accept"), QStringLiteral("&OK"), QRect(1305, 1560, 1005, 325));
+    // Enter on a focused button presses it.
+    cancel->setAutoDefault(true);
+    m_ok->setAutoDefault(true);
+    connect(cancel, &QPushButton::clicked, this, &InCurVal::reject);
+    connect(m_ok, &QPushButton::clicked, this, [this] {
+        State().DlgText = m_value->text();
+        accept();
+    });
+    m_value->installEventFilter(this);
+    m_value->setFocus(Qt::OtherFocusReason);
+}
+
+bool InCurVal::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj != m_value || e->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(obj, e);
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        m_ok->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (k->key() == Qt::Key_Backspace || k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const QString t = k->text();
+    if (t.isEmpty() || !t.at(0).isPrint())
+        return false; // moving keys and Delete edit as usual
+    if (FilterDecimalKey(t.at(0).unicode()) == 0)
+        return true;
+    return false;
+}
+
+void InCurVal::reject()
+{
     State().DlgText.clear();
+    QDialog::reject();
+}
+
+void ShowInCurVal(QWidget* parent)
+{
+    InCurVal dlg(parent);
+    dlg.setWindowModality(Qt::ApplicationModal);
+    dlg.exec();
 }

@@ -1,0 +1,216 @@
+#include "funds/CurrValue.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include "common/Grid.h"
+#include "common/Messages.h"
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+#include "funds/CurrentValueCalc.h"
+#include "funds/FundScreens.h"
+#include "funds/Table1Form.h"
+
+CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Current Prices"), 9480, 6360)
+{
+    SharedState& s = State();
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ui::Blue());
+    setPalette(pal);
+    setAutoFillBackground(true);
+    placeAt(60, 345);
+
+    QLabel* head = Ui::MakeLabel(this, QStringLiteral("Label2"),
+                                 QStringLiteral("Enter the current price per share for each Fund"),
+                                 QRect(2160, 0, 5640, 285), Ui::Cyan());
+    head->setAlignment(Qt::AlignCenter);
+    m_grid = new Grid(this, QStringLiteral("Grid8"));
+    m_grid->setGeometry(Ui::TwRect(2160, 270, 5640, 5640));
+    QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
+    strip->lower();
+    m_cancel = Ui::MakeButton(this, QStringLiteral("CancelBut"), QStringLiteral("E&xit to Menu"),
+                              QRect(495, 6000, 1545, 325));
+    m_help = Ui::MakeButton(this, QStringLiteral("Help9"), QStringLiteral("&Help"), QRect(4140, 6000, 1455, 325));
+    m_ok = Ui::MakeButton(this, QStringLiteral("CurValOK"), QStringLiteral("&Calculate"),
+                          QRect(7560, 6000, 1545, 325));
+    setExitButton(m_cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &CurrValue::exitToMenu);
+    connect(m_help, &QPushButton::clicked, this, &CurrValue::showHelp);
+    connect(m_ok, &QPushButton::clicked, this, [this] { calculate(); });
+
+    // Grid set-up and filling.
+    s.CurIdx = 2;
+    m_grid->setCols(2);
+    m_grid->setRows(2);
+    m_grid->setRowHeightTwips(0, 300);
+    m_grid->setColWidthExtra(0, 3200);
+    m_grid->setColWidthExtra(1, 1000);
+    CurrentValue::PrepareTotals();
+    m_grid->setRows(35);
+    m_grid->clearBelowHeading();
+    m_grid->setColAlignment(0, Qt::AlignLeft);
+    m_grid->setColAlignment(1, Qt::AlignRight);
+    m_grid->setText(0, 0, QStringLiteral("            Name of Fund/Company"));
+    m_grid->setText(0, 1, QStringLiteral("  Current Price"));
+    for (int i = 1; i <= s.RowCount; ++i) {
+        m_grid->setText(i, 0, s.NameTable(0, i));
+        if (!s.FundTotals(2, i).isZero())
+            m_grid->setText(i, 1, Format(s.FundTotals(2, i), QStringLiteral("####,,###.00")));
+    }
+    // The heading row starts as the active cell: nothing is typed until a
+    // price cell is picked.
+    m_grid->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    m_grid->installEventFilter(this);
+    connect(m_grid, &QTableWidget::currentCellChanged, this,
+            [this](int row, int col, int, int) { cellChanged(row, col); });
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this,
+            [this] { cellChanged(m_grid->currentRow(), m_grid->currentColumn()); });
+}
+
+void CurrValue::cellChanged(int row, int col)
+{
+    const QTableWidgetItem* it = m_grid->item(row, col);
+    if (!it || !it->isSelected())
+        return;
+    m_priceRow = row;
+    m_priceCol = col;
+    m_priceText.clear();
+}
+
+bool CurrValue::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj != m_grid)
+        return Screen::eventFilter(obj, e);
+    if (e->type() == QEvent::FocusIn) {
+        m_grid->setCurrentCell(m_priceRow, m_priceCol);
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (k->key()) {
+    case Qt::Key_Delete:
+        if (m_grid->currentColumn() != 0)
+            clearPrice();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        keyPress(13, QString());
+        return true;
+    case Qt::Key_Backspace:
+        keyPress(8, QString());
+        return true;
+    default:
+        break;
+    }
+    if (k->text().isEmpty() || !k->text().at(0).isPrint())
+        return false; // arrows and the other moving keys work as usual
+    keyPress(k->text().at(0).unicode(), k->text());
+    return true;
+}
+
+void CurrValue::keyPress(int code, const QString& text)
+{
+    SharedState& s = State();
+    if (m_priceRow > 30) {
+        ShowMessage(this, CurrentValue::RowLimitMessage, QStringLiteral("Help"));
+        return;
+    }
+    if (m_grid->currentColumn() == 0 || m_priceRow < 1)
+        return;
+    if (code == 13) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(m_grid, &down);
+        return;
+    }
+    if (code == 8) {
+        clearPrice();
+        return;
+    }
+    if (code != '.' && m_priceCol == 1 && (code < '0' || code > '9')) {
+        Beep();
+        return;
+    }
+    const QString typed = m_priceText + text;
+    Currency price;
+    try {
+        price = CurrentValue::PriceFromTyped(typed);
+    } catch (const CalcError&) {
+        // More digits than a price can hold: the key is refused.
+        Beep();
+        return;
+    }
+    m_grid->setCurrentCell(m_priceRow, m_priceCol);
+    m_priceText = typed;
+    s.FundTotals(2, m_priceRow) = price;
+    m_grid->setText(m_priceRow, m_priceCol, Format(price, QStringLiteral("#,,###.00")));
+}
+
+void CurrValue::clearPrice()
+{
+    if (m_priceRow > 30) {
+        ShowMessage(this, CurrentValue::RowLimitMessage, QStringLiteral("Help"));
+        return;
+    }
+    if (m_priceRow < 1)
+        return;
+    m_grid->setCurrentCell(m_priceRow, m_priceCol);
+    m_grid->setText(m_priceRow, m_priceCol, QString());
+    State().FundTotals(2, m_priceRow) = Currency();
+    m_priceText.clear();
+}
+
+void CurrValue::showHelp()
+{
+    ShowMessage(this,
+                QStringLiteral("Select Current Price cell by clicking on it or by using arrow keys to move around. "
+                               "Selected cell will have dotted lines around it.\n\n"
+                               "Cell will only accept input from number and period or decimal keys. Delete entries "
+                               "with Backspace key.\n\n"
+                               "For DtaSampl enter 20.00 for all Current Price inputs. "),
+                QStringLiteral("Help"));
+}
+
+QWidget* CurrValue::calculate()
+{
+    SharedState& s = State();
+    QVector<QStringList> rows;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        bool failed = false;
+        int missing = 0;
+        try {
+            missing = CurrentValue::SumRecords();
+            if (missing == 0)
+                rows = CurrentValue::Compute();
+        } catch (const CalcError&) {
+            failed = true;
+            CurrentValue::ResetSums();
+        }
+        QGuiApplication::restoreOverrideCursor();
+        if (failed) {
+            ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+            return nullptr;
+        }
+        if (missing != 0) {
+            ShowMessage(this, CurrentValue::MissingPriceMessage, CurrentValue::MissingPriceTitle);
+            return nullptr;
+        }
+    }
+    s.PriceFlag = 1;
+    auto* table = new Table1Form;
+    table->show();
+    table->showCurrentValue(rows);
+    unload();
+    return table;
+}
+
+void CurrValue::exitToMenu()
+{
+    unload();
+    ShowFundMenu();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Reading the fund book for display: a record's transaction name, its date
+// as the user writes dates, its dividend-share value, and which records the
+// chosen fund shows. Logic only (no widgets).
+#include <QString>
+#include "common/Currency.h"
+#include "common/Tables.h"
+
+namespace FundView {
+
+// a x b rounded to 1/10000, ties to even; throws CalcError on overflow.
+Currency Product(Currency a, Currency b);
+
+// Sets TransName from record row CurIdx: "Bought  ", "Sold    ", "Fee Cash",
+// "Unit Fee", "Cash Div." or "Div. Shares". A record that fits none of them
+// leaves TransName as it was.
+void SetTransName();
+
+// A record's date in the user's short date; a date kept as text is read in
+// the short date order first, and shown as it stands when it is no date.
+QString DateText(const Mixed& v);
+
+// Price x shares for codes "U" and "D" (negative for "U"), 0 otherwise.
+Currency DivShareValue(int row);
+
+// The fund number a record belongs to (ValTable column 0).
+int FundOf(int row);
+
+// Whether record `row` belongs to the display of fund SelFund: every record
+// when the chosen entry is the all-records pair ("31"), else the records of
+// that fund.
+bool RecordShown(int row);
+
+} // namespace FundView

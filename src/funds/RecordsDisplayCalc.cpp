@@ -1,0 +1,135 @@
+#include "funds/RecordsDisplayCalc.h"
+
+#include <cmath>
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+#include "funds/FundView.h"
+
+namespace RecordsView {
+
+const QString CannotCalculateMessage = QStringLiteral("Cannot calculate.");
+
+namespace {
+constexpr int TotalsRow = 31;
+const Currency HalfCent = Currency::fromRaw(50); // 0.005
+const QString CrLf = QStringLiteral("\r\n");
+} // namespace
+
+QStringList Headings()
+{
+    return {QStringLiteral("Type of Transaction"), QStringLiteral("Date of Transaction"),
+            QStringLiteral("Price of Each Share"), QStringLiteral("Number of Shares"),
+            QStringLiteral("Commission or Fees"),  QStringLiteral("Div. Shares Value"),
+            QStringLiteral("Cash Dividend"),       QStringLiteral("   Book    Value")};
+}
+
+Fill ShowRecords()
+{
+    SharedState& s = State();
+    auto& t = s.FundTotals;
+    Fill f;
+    for (int r = 1; r <= s.RecCount; ++r)
+        if (FundView::RecordShown(r))
+            ++f.shown;
+    const int n = f.shown;
+    f.gridRows = n > 13 ? n + 11 : 25;
+
+    s.TableFlag = 1;
+    for (int c : {0, 1, 2, 4, 5})
+        t(c, TotalsRow) = Currency();
+    s.GrandTotal = Currency();
+    Currency divShares;
+
+    const QString four = QStringLiteral("####,,###.0000");
+    const QString two = QStringLiteral("####,,###.00");
+    for (int r = s.TableFlag; r <= s.RecCount; ++r) {
+        if (!FundView::RecordShown(r))
+            continue;
+        s.CurIdx = int16_t(r);
+        FundView::SetTransName();
+        const Currency dv = FundView::DivShareValue(r);
+        divShares += dv;
+        f.rows.append({s.TransName, FundView::DateText(s.RecTags(1, r)), Format(s.ValTable(1, r), four),
+                       Format(s.ValTable(2, r), four), Format(s.ValTable(3, r), two), Format(dv, two),
+                       Format(s.ValTable(4, r), two), Format(s.ValTable(5, r), two)});
+        t(0, TotalsRow) += s.ValTable(2, r);
+        t(1, TotalsRow) += s.ValTable(5, r);
+        if (s.RecTags(0, r).toString() != QLatin1String("S"))
+            t(2, TotalsRow) += s.ValTable(5, r);
+        t(4, TotalsRow) += s.ValTable(3, r);
+        t(5, TotalsRow) += s.ValTable(4, r);
+    }
+
+    if (t(0, TotalsRow) > HalfCent)
+        s.GrandTotal = Currency::fromDouble(t(1, TotalsRow).toDouble() / t(0, TotalsRow).toDouble());
+    if (t(1, TotalsRow) < HalfCent)
+        s.GrandTotal = Currency();
+
+    const QString& cs = s.CurrSym;
+    const QString three = QStringLiteral("###,,###.00");
+    f.rows.append(QStringList());
+    f.rows.append({QStringLiteral("Total:"), QString(), QString(), Format(t(0, TotalsRow), four),
+                   cs + Format(t(4, TotalsRow), three), cs + Format(divShares, three),
+                   cs + Format(t(5, TotalsRow), three), cs + Format(t(1, TotalsRow), two)});
+    f.rows.append(QStringList());
+    f.rows.append({QStringLiteral("Average per"), QStringLiteral("share cost = "), cs + Format(s.GrandTotal, four)});
+    s.CurIdx = int16_t(n + 4);
+    return f;
+}
+
+FundValue ShowFundValue(const QString& typed)
+{
+    SharedState& s = State();
+    FundValue v;
+    if (s.PrintHeads.inBounds(1))
+        s.PrintHeads(1) = QString();
+    const auto& t = s.FundTotals;
+    double price = ReadNumber(typed);
+    double value = 0, gain = 0, pct = 0;
+    try {
+        const Currency shares = t(0, TotalsRow);
+        const Currency book = t(1, TotalsRow);
+        value = shares.toDouble() * price;
+        gain = value - book.toDouble();
+        const bool z = shares.isZero() != book.isZero();
+        if ((gain != 0) != z)
+            pct = CheckedDouble(100.0 * gain / book.toDouble());
+        if (book < HalfCent) {
+            pct = CheckedDouble(100.0 * gain / t(2, TotalsRow).toDouble());
+            if (value == 0)
+                price = 0;
+        }
+        CheckedDouble(value);
+    } catch (const CalcError&) {
+        return v;
+    }
+    v.computed = true;
+
+    const QString& cs = s.CurrSym;
+    const QString money = QStringLiteral("####,,###.00");
+    v.rows = {
+        {QStringLiteral("Current   "), QStringLiteral("Total      "), QStringLiteral("Gain or   "),
+         QStringLiteral("Gain or   ")},
+        {QStringLiteral("Price   "), QStringLiteral("Value    "), QStringLiteral("Loss ") + cs + QStringLiteral("   "),
+         QStringLiteral("Loss %   ")},
+        {QString(11, QLatin1Char('_')), QString(11, QLatin1Char('_')), QString(10, QLatin1Char('_')),
+         QString(10, QLatin1Char('_'))},
+        {cs + Format(price, money), cs + Format(value, money), cs + Format(gain, money),
+         Format(pct, QStringLiteral("###.00")) + QLatin1Char('%')},
+    };
+
+    if (s.PrintHeads.inBounds(1)) {
+        const QString blanks12(12, QLatin1Char(' '));
+        QString block = CrLf + CrLf + CrLf;
+        block += QStringLiteral(" Current Price                   Value                Gain $            Gain %") + CrLf;
+        block += QLatin1Char(' ') + QString(77, QLatin1Char('_')) + CrLf + CrLf;
+        block += QString(5, QLatin1Char(' ')) + RightJustify(cs + Format(price, QStringLiteral("#,,###.0000")), 9)
+                 + blanks12 + RightJustify(cs + Format(value, money), 12) + blanks12
+                 + RightJustify(cs + Format(gain, QStringLiteral("###,,###.00")), 10) + blanks12
+                 + RightJustify(Format(pct, QStringLiteral("##0.00")), 6) + QLatin1Char('%') + CrLf;
+        s.PrintHeads(1) = block;
+    }
+    return v;
+}
+
+} // namespace RecordsView

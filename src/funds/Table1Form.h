@@ -1,0 +1,33 @@
+#pragma once
+// The investment manager's display screen: the records of one fund or of
+// the whole book (ScreenMode 2 when it opens), or the current value of all
+// funds (any other ScreenMode). The window is named Table1; the class is
+// Table1Form because Table1 names the one-dimensional table template.
+#include <QStringList>
+#include <QVector>
+#include "common/Ui.h"
+
+class Grid;
+class QPushButton;
+
+class Table1Form : public Screen {
+    Q_OBJECT
+public:
+    Table1Form();
+
+    // Fills the grid with the records of SelFund, their totals and average.
+    void ShowRecords();
+    // Writes the current value table (rows 1..) under its headings.
+    void showCurrentValue(const QVector<QStringList>& rows);
+
+private:
+    void setupGrid();
+    void drawGraphClicked();
+    void ShowFundValue();
+    void exitToMenu();
+
+    Grid* m_grid = nullptr;
+    QPushButton* m_exit = nullptr;
+    QPushButton* m_graph = nullptr;
+    QPushButton* m_print = nullptr;
+};
