@@ -256,7 +256,14 @@ QByteArray FileField(const Mixed& v)
         return QByteArray();
     if (IsNumber(v))
         return AmountText(v.toDouble());
-    return '"' + v.toString().toUtf8() + '"';
+    // A text ends at a double quote or a line end when it is read back; a
+    // description brought in by a file from elsewhere may hold one, and is
+    // written readable: an apostrophe for the quote, a blank for a line end.
+    QString t = v.toString();
+    t.replace(QLatin1Char('"'), QLatin1Char('\''));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return '"' + t.toUtf8() + '"';
 }
 
 } // namespace

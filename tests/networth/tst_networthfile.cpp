@@ -68,6 +68,7 @@ private slots:
     void writesTheExample();
     void roundTrip();
     void placeholdersAndLongDescriptions();
+    void foreignQuoteWrittenReadable();
     void amountText_data();
     void amountText();
     void readerIsTolerant_data();
@@ -148,6 +149,21 @@ void TestNetWorthFile::placeholdersAndLongDescriptions()
     QCOMPARE(lines[1], QByteArray("\"BlankLine\",,\"BlankLine\",0\r"));
     QCOMPARE(lines[2], QByteArray("\"House\",1,\"Loan\",\r"));
     QCOMPARE(lines[3], QByteArray("\"" + longText.toUtf8() + "\",,,\r"));
+}
+
+void TestNetWorthFile::foreignQuoteWrittenReadable()
+{
+    // A bare description from another program may hold a double quote; it
+    // is written so that the file still reads back whole.
+    QByteArray file = "1,0\r\n12\" pipes,5,,\r\n";
+    for (int i = 2; i <= 31; ++i)
+        file += kEmptyRow;
+    QVERIFY(NetWorth::ParseStatementFile(file));
+    QCOMPARE(NetWorth::Text(NetWorth::Rows(List::Assets)(0, 1)), QStringLiteral("12\" pipes"));
+    const QByteArray written = NetWorth::StatementFileBytes();
+    QVERIFY(written.startsWith("1,0\r\n\"12' pipes\",5,,\r\n"));
+    QVERIFY(NetWorth::ParseStatementFile(written));
+    QCOMPARE(NetWorth::StatementFileBytes(), written);
 }
 
 void TestNetWorthFile::amountText_data()
