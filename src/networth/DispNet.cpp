@@ -80,7 +80,8 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     Colour(insLiab, Ui::Cyan());
 
     Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Net Worth  ="),
-                  QRect(2640, NetTop, 1740, NetHeight), Ui::Cyan(), true, 9.75);
+                  QRect(2640, NetTop, 1740, NetHeight), Ui::Cyan(), true, 9.75)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_net = Ui::MakeLabel(this, QStringLiteral("Net"), QString(), QRect(4440, NetTop, 600, NetHeight), Ui::Green(),
                           true, 9.75);
     m_net->setWordWrap(false);
@@ -140,6 +141,8 @@ void DispNet::setupGrid(Grid* g)
     g->setRowHeightTwips(0, 300);
     g->setColWidthExtra(0, 2350);
     g->setColWidthExtra(1, 920);
+    g->setColAlignment(0, Qt::AlignLeft);
+    g->setColAlignment(1, Qt::AlignRight);
     g->setFixedAlignment(Qt::AlignLeft);
     g->setTabKeyNavigation(false);
 }

@@ -416,9 +416,9 @@ void TestDispNet::insertThroughTheDialog()
     DialogAnswerer answer(QStringLiteral("InCurVal"), QStringLiteral("CurVal"), QStringLiteral("2"),
                           QStringLiteral("Accept"));
     click("InsertLiab");
-    // The row clicked is the one the dialog proposes.
-    QCOMPARE(State().InsertLine == 2 || State().InsertLine == 0, true);
     if (!answer.seen) {
+        // The row clicked is the one offered to the dialog.
+        QCOMPARE(State().InsertLine, int16_t(2));
         QCOMPARE(cells(l, 2), QStringLiteral("B|")); // Cancel: nothing changes
         QCOMPARE(State().ScreenMode, int16_t(2));
         QSKIP("the insert dialog answers Cancel until it is built");
