@@ -170,6 +170,7 @@ bool DispNet::recalcStatement()
     const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
     m_totals = r.totals;
     m_uncalculated = false;
+    m_calcFailed = r.wrongEntry;
     showStatement();
     if (r.wrongEntry)
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
@@ -493,8 +494,9 @@ void DispNet::printStatement()
     if (!ConfirmPrintout(this))
         return;
     // Lines typed since the last calculation are tidied and totalled first,
-    // so that the printed totals are those of the printed lines.
-    if (m_uncalculated && !recalcStatement())
+    // so that the printed totals are those of the printed lines; totals that
+    // could not be worked out are not printed.
+    if ((m_uncalculated || m_calcFailed) && !recalcStatement())
         return;
     ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
     const QString answer = State().DlgText;

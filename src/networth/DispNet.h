@@ -83,5 +83,7 @@ private:
     bool m_unsaved = false;
     // Lines changed since the last RecalcStatement.
     bool m_uncalculated = false;
+    // The last RecalcStatement met an amount too large to total.
+    bool m_calcFailed = false;
     bool m_settingCell = false;
 };

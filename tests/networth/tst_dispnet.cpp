@@ -55,6 +55,7 @@ private slots:
     void cleanup();
     void loadShowsAnEmptyStatement();
     void typeAStatementAndCalculate();
+    void tooLargeAnAmount();
     void amountKeys_data();
     void amountKeys();
     void firstKeyReplacesBackspaceCorrects();
@@ -215,6 +216,36 @@ void TestDispNet::typeAStatementAndCalculate()
     QCOMPARE(State().LiabCount, int16_t(1));
     // The net worth label grows with its text.
     QVERIFY(label("Net")->width() >= label("Net")->fontMetrics().horizontalAdvance(QStringLiteral("$240.00")));
+}
+
+void TestDispNet::tooLargeAnAmount()
+{
+    RecordingPrinter rec;
+    SetTestPrinter(&rec);
+    Grid* a = grid("Grid6");
+    typeAt(a, 1, 0, "Lottery");
+    typeAt(a, 1, 1, "99999999999999999999");
+    typeAt(a, 2, 0, "Sub Total");
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    // The lines stay; nothing is totalled.
+    QCOMPARE(cells(a, 1), QStringLiteral("Lottery|100,000,000,000,000,000,000.00"));
+    QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|"));
+    QCOMPARE(cells(a, 5), QStringLiteral("Total Assets|$0.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
+    // Nor printed.
+    click("Printr");
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(rec.docsEnded(), 0);
+    // Once corrected, all is well again.
+    typeAt(a, 1, 1, "999");
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|999.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$999.00"));
 }
 
 void TestDispNet::amountKeys_data()
