@@ -33,7 +33,7 @@ const QRect LiabRect(4790, 90, 4600, 4290);
 constexpr int InsertTop = 4470, InsertHeight = 400, InsertWidth = 2500;
 constexpr int NetTop = 5010, NetHeight = 390;
 constexpr int ButtonTop = 5760, ButtonHeight = 420, ButtonWidth = 1425, ButtonStep = 1560, ButtonLeft = 165;
-const QRect HelpRect(600, 240, 8280, 4560);
+const QRect HelpRect(600, 240, 8280, 4140);
 
 // The sheets' own default column width, which SetupGrid adds to.
 constexpr int DefaultColTwips = 560;
