@@ -525,6 +525,9 @@ void DispNet::leaveStatement()
     }
     s.NetDirty = 0;
     s.EditPending = 0;
+    // An insert cancelled in its dialog leaves its mode behind; the next
+    // screen starts from 0, as after every working screen.
+    s.ScreenMode = 0;
     s.FileTitle = QString();
     NetWorth::ReleaseStatement();
     unload();

@@ -665,13 +665,19 @@ void TestDispNet::printout()
 
 void TestDispNet::leaving()
 {
-    // Nothing calculated or typed: no question.
+    // Nothing calculated or typed: no question. An insert cancelled in its
+    // dialog leaves no mode behind either.
+    {
+        DialogAnswerer cancel(QStringLiteral("InCurVal"), QStringLiteral("CurVal"), QString(), QStringLiteral("NoAccept"));
+        click("InsertAss");
+    }
     click("Exit1");
     QTRY_VERIFY(m_w.isNull());
     QCOMPARE(m_msgs->count(), 0);
     QVERIFY(!State().AssetRows.allocated());
     QVERIFY(!State().LiabRows.allocated());
     QVERIFY(!State().PrintHeads.allocated());
+    QCOMPARE(State().ScreenMode, int16_t(0));
 
     // Calculated: the question names the file; Yes stays, No leaves.
     m_w = new DispNet;
