@@ -15,6 +15,7 @@
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 #include "funds/FundMenu.h"
+#include "networth/DispNet.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ std::vector<MenuEntry> RightColumn()
 {
     return {
         {"Manager", "&Investment Manager", -1, Opens<FundMenu>()},
-        {"NetWorth", "&Net Worth", -1, nullptr},
+        {"NetWorth", "&Net Worth", -1, Opens<DispNet>()},
         {"Compound", "&Find Annual Compound Growth", -1, Opens<FindComp>()},
         {"Getrich", "How to &Get Rich and Stay Rich", -1, [](MenuMain* m) { HelpViewer::Open(Guide::WealthGuide, m); }},
         {"HowTo", "&How to Use the Program", -1, [](MenuMain* m) { HelpViewer::Open(Guide::UserGuide, m); }},

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 #include "common/SharedState.h"
+#include "TestSupport.h"
 
 namespace DisplayBook {
 
@@ -77,50 +78,7 @@ inline void Fill()
     AddRecord(3, "U", QDate(1996, 8, 1), 50, -1, 0, 0, 0);
 }
 
-inline QList<QPointer<QTimer>>& PendingWaits()
-{
-    static QList<QPointer<QTimer>> waits;
-    return waits;
-}
-
-// Runs `act` on the top-level window `name` once it is shown (a modal
-// dialog runs its own loop, so the test acts from inside it). Gives up
-// after two seconds or at StopWaiting().
-inline void WhenShown(const QString& name, std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    PendingWaits().append(timer);
-    QObject::connect(timer, &QObject::destroyed, [clock] { delete clock; });
-    QObject::connect(timer, &QTimer::timeout, [=] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == name && w->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                QPointer<QWidget> shown(w);
-                act(w);
-                // A check that failed inside `act` must not leave a modal
-                // dialog waiting for ever.
-                if (auto* dlg = qobject_cast<QDialog*>(shown.data()); dlg && dlg->isVisible())
-                    dlg->reject();
-                return;
-            }
-        }
-        if (clock->elapsed() > 2000) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start(5);
-}
-
-// Every wait not yet answered is dropped (each test's cleanup).
-inline void StopWaiting()
-{
-    for (const QPointer<QTimer>& t : PendingWaits())
-        delete t.data();
-    PendingWaits().clear();
-}
+using ::WhenShown;
+using ::StopWaiting;
 
 } // namespace DisplayBook

@@ -164,9 +164,17 @@ void TestFundMenu::openReadsTheBook()
     QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().FilePath, QString());
     QVERIFY(m_menu->isVisible());
-    // Now there are records to display.
+    // Now there are records to display: the fund chooser opens (cancelled here).
+    bool chooserShown = false;
+    WhenShown(QStringLiteral("FunChose"), [&](QWidget* w) {
+        chooserShown = true;
+        qobject_cast<QDialog*>(w)->reject();
+    });
     click("Display");
+    StopWaiting();
+    QVERIFY(chooserShown);
     QCOMPARE(m_msgs->count(), 0);
+    QVERIFY(m_menu->isVisible());
 }
 
 void TestFundMenu::openFailureGivesTheEmptyBook()

@@ -494,7 +494,7 @@ void TestRecordsDisplay::currentValueLayoutAndChart()
     Grid* g = Find<Grid>(m_table, QStringLiteral("Grid5"));
     QCOMPARE(g->cols(), 7);
     QCOMPARE(g->rows(), 2);
-    QCOMPARE(g->rowHeight(0), Ui::Tw(570));
+    QCOMPARE(g->headingView()->rowHeight(0), Ui::Tw(570));
     QVERIFY(g->columnWidth(0) > g->columnWidth(1) + Ui::Tw(1000));
     auto* graph = Find<QPushButton>(m_table, "DrwGraph");
     QCOMPARE(graph->text(), QStringLiteral("&Show Graph"));

@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 #include "DisplayBook.h"
 #include "TestSupport.h"
@@ -329,19 +330,24 @@ void TestRecordsPrintout::printButtonAsksAndPrints()
     SetTestPrinter(&m_rec);
     QWidget* table = openDisplay(2);
     QVERIFY(table);
-    // The header dialog, when there is one, is answered with Cancel: no header.
-    DisplayBook::WhenShown(QStringLiteral("NamInput"), [](QWidget* d) {
-        if (auto* b = Find<QPushButton>(d, "NAcept"))
-            QTest::mouseClick(b, Qt::LeftButton);
+    // The header is typed into the name dialog, whose label asks for it.
+    QString asked;
+    DisplayBook::WhenShown(QStringLiteral("NamInput"), [&](QWidget* d) {
+        asked = Find<QLabel>(d, "FName")->text();
+        auto* box = Find<QLineEdit>(d, "InFName");
+        box->setFocus();
+        QTest::keyClicks(box, "Family book");
+        QTest::mouseClick(Find<QPushButton>(d, "Acept"), Qt::LeftButton);
     });
     m_msgs->answerNext(MsgAnswer::Yes);
     QTest::mouseClick(Find<QPushButton>(table, "Printr"), Qt::LeftButton);
+    QCOMPARE(asked, QStringLiteral(" Enter Printout Header"));
     QCOMPARE(m_msgs->seen().first().text, QStringLiteral("Continue with Printout."));
     QCOMPARE(m_msgs->seen().first().title, QStringLiteral("Printer"));
     QVERIFY(m_msgs->seen().first().yesNo);
     QCOMPARE(m_rec.docsEnded(), 1);
     const QStringList lines = m_rec.allLines();
-    QCOMPARE(lines[1].trimmed(), QString());
+    QCOMPARE(lines[1], QStringLiteral(" Family book"));
     QCOMPARE(lines[3], Line({{32, "Acme Corp"}}));
     QCOMPARE(lines.last(), QStringLiteral(" Average Cost per Share   =     $3.1250"));
 }
@@ -365,6 +371,9 @@ void TestRecordsPrintout::valueBlockGoneAfterReentering()
     QWidget* table = openDisplay(1);
     answerPrice(QStringLiteral("20"));
     QTest::mouseClick(Find<QPushButton>(table, "DrwGraph"), Qt::LeftButton);
+    DisplayBook::WhenShown(QStringLiteral("NamInput"), [](QWidget* d) {
+        QTest::mouseClick(Find<QPushButton>(d, "NAcept"), Qt::LeftButton);
+    });
     QTest::mouseClick(Find<QPushButton>(table, "Printr"), Qt::LeftButton);
     QCOMPARE(m_rec.allLines().last(),
              QStringLiteral("      $20.0000                 $200.00               $153.00            325.53%"));
@@ -372,6 +381,9 @@ void TestRecordsPrintout::valueBlockGoneAfterReentering()
     QTRY_VERIFY(!TopLevel(QStringLiteral("Table1")));
 
     table = openDisplay(1);
+    DisplayBook::WhenShown(QStringLiteral("NamInput"), [](QWidget* d) {
+        QTest::mouseClick(Find<QPushButton>(d, "NAcept"), Qt::LeftButton);
+    });
     QTest::mouseClick(Find<QPushButton>(table, "Printr"), Qt::LeftButton);
     QCOMPARE(m_rec.docsEnded(), 2);
     QCOMPARE(m_rec.allLines().last(), QStringLiteral(" Average Cost per Share   =     $4.7000"));

@@ -1,0 +1,535 @@
+#include "networth/DispNet.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include "common/Grid.h"
+#include "common/HelpToggle.h"
+#include "common/Messages.h"
+#include "common/Navigation.h"
+#include "common/NumberFormat.h"
+#include "common/Printing.h"
+#include "common/SharedState.h"
+#include "common/TextPrinter.h"
+#include "funds/FileDialogs.h"
+#include "funds/InCurVal.h"
+#include "funds/NamInput.h"
+
+using NetWorth::KeyAction;
+using NetWorth::KeyResult;
+using NetWorth::List;
+
+namespace {
+
+// Layout, in twips: the two sheets side by side, each with its insert button
+// below it, the net worth under them and the buttons along the foot; the
+// help text lies over the middle of the window.
+const QRect AssetRect(90, 90, 4600, 4290);
+const QRect LiabRect(4790, 90, 4600, 4290);
+constexpr int InsertTop = 4470, InsertHeight = 400, InsertWidth = 2500;
+constexpr int NetTop = 5010, NetHeight = 390;
+constexpr int ButtonTop = 5760, ButtonHeight = 420, ButtonWidth = 1425, ButtonStep = 1560, ButtonLeft = 165;
+const QRect HelpRect(600, 240, 8280, 4140);
+
+// The sheets' own default column width, which SetupGrid adds to.
+constexpr int DefaultColTwips = 560;
+
+const QString kHelpCaption = QStringLiteral("&Help");
+const QString kCloseHelpCaption = QStringLiteral("Close &Help");
+
+void Colour(QPushButton* b, const QColor& c)
+{
+    QPalette p = b->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    b->setPalette(p);
+}
+
+} // namespace
+
+DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth Statement"), 9480, 6360)
+{
+    SharedState& s = State();
+    NetWorth::ResetStatement();
+    // The help button's first click must not be swallowed by an edit left
+    // pending on another screen.
+    s.EditPending = 0;
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Ui::Blue());
+    setPalette(pal);
+    setAutoFillBackground(true);
+    placeAt(60, 345);
+
+    m_assets = new Grid(this, QStringLiteral("Grid6"));
+    m_assets->setGeometry(Ui::TwRect(AssetRect.x(), AssetRect.y(), AssetRect.width(), AssetRect.height()));
+    m_liabs = new Grid(this, QStringLiteral("Grid7"));
+    m_liabs->setGeometry(Ui::TwRect(LiabRect.x(), LiabRect.y(), LiabRect.width(), LiabRect.height()));
+
+    auto* insAss = Ui::MakeButton(this, QStringLiteral("InsertAss"), QStringLiteral("&Insert blank line"),
+                                  QRect(AssetRect.x() + (AssetRect.width() - InsertWidth) / 2, InsertTop,
+                                        InsertWidth, InsertHeight));
+    auto* insLiab = Ui::MakeButton(this, QStringLiteral("InsertLiab"), QStringLiteral("Insert &blank line"),
+                                   QRect(LiabRect.x() + (LiabRect.width() - InsertWidth) / 2, InsertTop,
+                                         InsertWidth, InsertHeight));
+    Colour(insAss, Ui::Cyan());
+    Colour(insLiab, Ui::Cyan());
+
+    Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Net Worth  ="),
+                  QRect(2640, NetTop, 1740, NetHeight), Ui::Cyan(), true, 9.75)
+        ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_net = Ui::MakeLabel(this, QStringLiteral("Net"), QString(), QRect(4440, NetTop, 600, NetHeight), Ui::Green(),
+                          true, 9.75);
+    m_net->setWordWrap(false);
+    m_net->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_netInfo = Ui::MakeLabel(this, QStringLiteral("NetInfo"), QStringLiteral("Changes made, Calculate"),
+                              QRect(6540, NetTop, 2700, NetHeight), Ui::Cyan(), true, 9.75);
+    m_netInfo->setAlignment(Qt::AlignCenter);
+    m_netInfo->hide();
+
+    m_help = Ui::MakeHelpBox(this, QStringLiteral("HlpTxt"),
+                             QRect(HelpRect.x(), HelpRect.y(), HelpRect.width(), HelpRect.height()), 9.75);
+    m_help->installEventFilter(this);
+
+    auto button = [this](int i, const char* name, const QString& caption) {
+        return Ui::MakeButton(this, QString::fromLatin1(name), caption,
+                              QRect(ButtonLeft + i * ButtonStep, ButtonTop, ButtonWidth, ButtonHeight));
+    };
+    m_exit = button(0, "Exit1", QStringLiteral("E&xit to Menu"));
+    QPushButton* printr = button(1, "Printr", QStringLiteral("To &Printer"));
+    m_helpButton = button(2, "Help9", kHelpCaption);
+    QPushButton* loadnet = button(3, "Loadnet", QStringLiteral("&Open File"));
+    QPushButton* savenet = button(4, "SaveNet", QStringLiteral("&Save File"));
+    QPushButton* calc = button(5, "Calc7", QStringLiteral("&Calculate"));
+    setExitButton(m_exit);
+
+    connect(insAss, &QPushButton::clicked, this, [this] { insertBlankLine(List::Assets); });
+    connect(insLiab, &QPushButton::clicked, this, [this] { insertBlankLine(List::Liabilities); });
+    connect(calc, &QPushButton::clicked, this, &DispNet::calculate);
+    connect(m_exit, &QPushButton::clicked, this, &DispNet::leaveStatement);
+    connect(m_helpButton, &QPushButton::clicked, this, &DispNet::helpClicked);
+    connect(loadnet, &QPushButton::clicked, this, &DispNet::openStatement);
+    connect(savenet, &QPushButton::clicked, this, &DispNet::saveStatement);
+    connect(printr, &QPushButton::clicked, this, &DispNet::printStatement);
+
+    for (List list : {List::Assets, List::Liabilities}) {
+        Grid* g = grid(list);
+        setupGrid(g);
+        g->installEventFilter(this);
+        // Choosing a cell, by mouse or arrow keys, starts a new entry in it.
+        connect(g, &QTableWidget::currentCellChanged, this, [this, list] { cellChosen(list); });
+        connect(g, &QTableWidget::itemSelectionChanged, this, [this, list] { cellChosen(list); });
+        connect(g, &QAbstractItemView::pressed, this, [this, list] { cellChosen(list); });
+    }
+    setTabOrder(m_assets, m_liabs);
+    setTabOrder(m_liabs, insAss);
+    setTabOrder(insAss, insLiab);
+    setTabOrder(insLiab, m_exit);
+
+    recalcStatement();
+}
+
+void DispNet::setupGrid(Grid* g)
+{
+    g->setDefaultColWidthTwips(DefaultColTwips);
+    g->setCols(2);
+    g->setRows(2);
+    g->setRowHeightTwips(0, 300);
+    g->setColWidthExtra(0, 2350);
+    g->setColWidthExtra(1, 920);
+    g->setColAlignment(0, Qt::AlignLeft);
+    g->setColAlignment(1, Qt::AlignRight);
+    g->setFixedAlignment(Qt::AlignLeft);
+    g->setTabKeyNavigation(false);
+}
+
+void DispNet::showStatement()
+{
+    for (List list : {List::Assets, List::Liabilities}) {
+        Grid* g = grid(list);
+        const bool was = m_settingCell;
+        m_settingCell = true;
+        g->setRows(NetWorth::GridRows);
+        g->clearBelowHeading();
+        g->setColAlignment(1, Qt::AlignRight);
+        g->setText(0, 0, NetWorth::Heading(list));
+        g->setBlock(1, 0, NetWorth::GridTexts(list, list == List::Assets ? m_totals.assets : m_totals.liabilities));
+        m_settingCell = was;
+    }
+    m_net->setText(NetWorth::NetWorthText(m_totals.netWorth));
+    const int w = m_net->fontMetrics().horizontalAdvance(m_net->text()) + Ui::Tw(120);
+    m_net->resize(std::max(w, Ui::Tw(300)), m_net->height());
+}
+
+bool DispNet::recalcStatement()
+{
+    const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
+    m_totals = r.totals;
+    m_uncalculated = false;
+    m_calcFailed = r.wrongEntry;
+    showStatement();
+    if (r.wrongEntry)
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+    return !r.wrongEntry;
+}
+
+void DispNet::calculate()
+{
+    recalcStatement();
+    State().NetDirty = 1;
+    m_netInfo->hide();
+}
+
+// ---- typing into the sheets ----------------------------------------------
+
+void DispNet::cellChosen(List list)
+{
+    if (m_settingCell)
+        return;
+    Grid* g = grid(list);
+    const QModelIndex idx = g->currentIndex();
+    if (!idx.isValid() || !g->selectionModel()->isSelected(idx))
+        return;
+    Editing& e = editing(list);
+    e.row = idx.row();
+    e.col = idx.column();
+    e.buffer.clear();
+}
+
+void DispNet::makeCurrent(List list)
+{
+    const Editing& e = editing(list);
+    Grid* g = grid(list);
+    if (g->currentRow() == e.row && g->currentColumn() == e.col)
+        return;
+    m_settingCell = true;
+    g->setCurrentCell(e.row, e.col);
+    m_settingCell = false;
+}
+
+bool DispNet::gridKey(List list, QKeyEvent* e)
+{
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    Editing& ed = editing(list);
+    Grid* g = grid(list);
+    if (e->key() == Qt::Key_Delete) {
+        const KeyResult r = NetWorth::ClearCell(list, ed.row, ed.col, ed.buffer);
+        applyKey(list, r);
+        return true;
+    }
+    QList<int> codes;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        codes << 13;
+    } else if (e->key() == Qt::Key_Backspace) {
+        codes << 8;
+    } else {
+        const QString t = e->text();
+        // Keys without a character (arrows, page keys) and Tab or Escape are
+        // the grid's own: they move the current cell or the focus.
+        if (t.isEmpty() || t.front().unicode() < 32 || t.front().unicode() == 127)
+            return false;
+        for (QChar c : t)
+            codes << c.unicode();
+    }
+    for (int code : codes) {
+        const KeyResult r = NetWorth::EditCell(list, ed.row, ed.col, ed.buffer, code, g->text(ed.row, ed.col));
+        applyKey(list, r);
+        if (r.action == KeyAction::RowLimit)
+            break;
+    }
+    return true;
+}
+
+void DispNet::applyKey(List list, const KeyResult& r)
+{
+    Grid* g = grid(list);
+    const Editing& ed = editing(list);
+    switch (r.action) {
+    case KeyAction::RowLimit:
+        ShowMessage(this, QStringLiteral("30 Row limit."), QStringLiteral("Help"));
+        break;
+    case KeyAction::MoveDown: {
+        const int row = g->currentRow() >= 0 ? g->currentRow() : ed.row;
+        const int col = g->currentColumn() >= 0 ? g->currentColumn() : ed.col;
+        g->setCurrentCell(std::min(row + 1, g->rows() - 1), col);
+        break;
+    }
+    case KeyAction::Refused:
+        Beep();
+        break;
+    case KeyAction::Ignored:
+        break;
+    case KeyAction::Typed:
+        makeCurrent(list);
+        g->setText(ed.row, ed.col, r.cellText);
+        edited();
+        break;
+    }
+}
+
+void DispNet::edited()
+{
+    m_netInfo->show();
+    m_unsaved = true;
+    m_uncalculated = true;
+}
+
+// ---- inserting a line ------------------------------------------------------
+
+void DispNet::insertBlankLine(List list)
+{
+    SharedState& s = State();
+    s.ScreenMode = list == List::Assets ? 1 : 2;
+    s.InsertLine = int16_t(editing(list).row);
+    ShowInCurVal(this);
+    insertBlankLineAnswered(list, s.DlgText);
+}
+
+void DispNet::insertBlankLineAnswered(List list, const QString& answer)
+{
+    if (!NetWorth::InsertBlankLine(list, answer))
+        return;
+    State().ScreenMode = 0;
+    m_unsaved = true;
+    recalcStatement();
+}
+
+// ---- help ------------------------------------------------------------------
+
+void DispNet::helpClicked()
+{
+    SharedState& s = State();
+    if (s.EditPending == 1) {
+        // The click that took the focus from the open help text closed it.
+        s.EditPending = 0;
+        return;
+    }
+    if (m_helpButton->text() == kHelpCaption) {
+        m_helpButton->setText(kCloseHelpCaption);
+        m_help->show();
+        m_help->raise();
+        m_help->setFocus(Qt::OtherFocusReason);
+    } else {
+        m_helpButton->setText(kHelpCaption);
+        m_help->hide();
+    }
+    m_help->setPlainText(NetWorth::HelpText());
+}
+
+void DispNet::closeHelpOnFocusLoss()
+{
+    if (m_helpButton->text() == kHelpCaption)
+        return; // already closed (hiding it moved the focus)
+    m_helpButton->setText(kHelpCaption);
+    m_help->clear();
+    m_help->hide();
+    State().EditPending = 1;
+}
+
+bool DispNet::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (obj == m_assets || obj == m_liabs) {
+        const List list = obj == m_assets ? List::Assets : List::Liabilities;
+        if (ev->type() == QEvent::FocusIn) {
+            // Back in the sheet, the remembered cell is the current one again.
+            const Editing& e = editing(list);
+            Grid* g = grid(list);
+            if (g->currentRow() != e.row || g->currentColumn() != e.col)
+                g->setCurrentCell(e.row, e.col);
+        } else if (ev->type() == QEvent::KeyPress) {
+            return gridKey(list, static_cast<QKeyEvent*>(ev));
+        }
+        return false;
+    }
+    if (obj == m_help) {
+        if (ev->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(ev)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                closeHelpOnFocusLoss();
+        } else if (ev->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(ev);
+            if (k->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+                return false; // access keys of the buttons, copying
+            if (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab)
+                return false;
+            if (!k->text().isEmpty() || k->key() == Qt::Key_Backspace) {
+                Beep();
+                return true;
+            }
+        }
+        return false;
+    }
+    return Screen::eventFilter(obj, ev);
+}
+
+// ---- files -------------------------------------------------------------------
+
+void DispNet::beginFileCommand()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("bakgnd"))
+            w->show();
+    hide();
+}
+
+void DispNet::endFileCommand()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void DispNet::chooseFile(const QString& path)
+{
+    SharedState& s = State();
+    s.FilePath = path;
+    const QFileInfo info(path);
+    s.FileTitle = info.exists() ? info.fileName() : QString();
+}
+
+void DispNet::openStatement()
+{
+    beginFileCommand();
+    State().ScreenMode = 3;
+    RunFileDialog(this);
+    finishOpen();
+}
+
+void DispNet::openStatementFile(const QString& path)
+{
+    beginFileCommand();
+    State().ScreenMode = 3;
+    chooseFile(path);
+    finishOpen();
+}
+
+void DispNet::finishOpen()
+{
+    SharedState& s = State();
+    if (s.ScreenMode != 6) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = NetWorth::ReadStatementFile(s.FilePath);
+        QApplication::restoreOverrideCursor();
+        if (ok) {
+            s.FileTitle = QFileInfo(s.FilePath).fileName();
+        } else {
+            ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."),
+                        QStringLiteral("Loading Error"));
+            NetWorth::ResetStatement();
+            s.FileTitle = QString();
+        }
+        // The lists in memory are now those of the file (or empty).
+        m_unsaved = false;
+    }
+    s.ScreenMode = 0;
+    s.FilePath.clear();
+    recalcStatement();
+    endFileCommand();
+}
+
+void DispNet::saveStatement()
+{
+    beginFileCommand();
+    const SharedState& s = State();
+    if (s.AssetCount == 0 && s.LiabCount == 0) {
+        ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
+        State().ScreenMode = 6;
+    } else {
+        State().ScreenMode = 4;
+        RunFileDialog(this);
+    }
+    finishSave();
+}
+
+void DispNet::saveStatementFile(const QString& path)
+{
+    beginFileCommand();
+    const SharedState& s = State();
+    if (s.AssetCount == 0 && s.LiabCount == 0) {
+        ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
+        State().ScreenMode = 6;
+    } else {
+        State().ScreenMode = 4;
+        chooseFile(path);
+    }
+    finishSave();
+}
+
+void DispNet::finishSave()
+{
+    SharedState& s = State();
+    bool saved = false;
+    if (s.ScreenMode != 6) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = NetWorth::WriteStatementFile(s.FilePath);
+        QApplication::restoreOverrideCursor();
+        if (ok) {
+            s.FileTitle = QFileInfo(s.FilePath).fileName();
+            saved = true;
+        } else {
+            ShowMessage(this, s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
+                        QStringLiteral("Saving Error"));
+        }
+    }
+    s.ScreenMode = 0;
+    s.FilePath.clear();
+    // Only a statement that reached the disk counts as saved: after a
+    // cancelled or failed save, leaving still asks.
+    if (saved) {
+        s.NetDirty = 0;
+        m_unsaved = false;
+    }
+    endFileCommand();
+}
+
+// ---- printout ----------------------------------------------------------------
+
+void DispNet::printStatement()
+{
+    if (!ConfirmPrintout(this))
+        return;
+    // Lines typed since the last calculation are tidied and totalled first,
+    // so that the printed totals are those of the printed lines; totals that
+    // could not be worked out are not printed.
+    if ((m_uncalculated || m_calcFailed) && !recalcStatement())
+        return;
+    ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
+    const QString answer = State().DlgText;
+    const QString header = answer == QLatin1String("1") ? QString() : answer;
+    const NetWorth::Totals totals = m_totals;
+    RunPrintout(this, QStringLiteral("Net Worth Statement"),
+                [&](TextPrinter& p) { NetWorth::WriteStatementReport(p, header, totals); });
+}
+
+// ---- leaving -------------------------------------------------------------------
+
+void DispNet::leaveStatement()
+{
+    SharedState& s = State();
+    if (s.NetDirty == 1 || m_unsaved) {
+        const bool empty = s.AssetCount == 0 && s.LiabCount == 0
+                        && NetWorth::LastDescribedLine(List::Assets) == 0
+                        && NetWorth::LastDescribedLine(List::Liabilities) == 0;
+        if (!empty
+            && ShowMessage(this,
+                           s.FileTitle.toString()
+                               + QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?."),
+                           QStringLiteral("Changed File in Memory"), MsgButtons::YesNo, MsgIcon::Question)
+                   == MsgAnswer::Yes)
+            return;
+    }
+    s.NetDirty = 0;
+    s.EditPending = 0;
+    // An insert cancelled in its dialog leaves its mode behind; the next
+    // screen starts from 0, as after every working screen.
+    s.ScreenMode = 0;
+    s.FileTitle = QString();
+    NetWorth::ReleaseStatement();
+    unload();
+    ShowMainMenu();
+}

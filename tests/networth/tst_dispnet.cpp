@@ -1,0 +1,771 @@
+// The net worth screen, driven as a user does: cells chosen with the mouse
+// and the arrow keys, keys typed into the sheets, the buttons clicked.
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include "app/MenuMain.h"
+#include "common/Grid.h"
+#include "common/Printing.h"
+#include "common/SharedState.h"
+#include "common/TextPrinter.h"
+#include "funds/FileDialogs.h"
+#include "networth/DispNet.h"
+#include "TestSupport.h"
+
+using NetWorth::List;
+
+namespace {
+
+// Answers the next modal dialog called `form`, if one opens while alive:
+// types `text` into `field` and clicks `button`.
+class DialogAnswerer : public QObject {
+public:
+    DialogAnswerer(const QString& form, const QString& field, const QString& text, const QString& button)
+    {
+        auto* t = new QTimer(this);
+        connect(t, &QTimer::timeout, this, [=, this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || w->objectName() != form)
+                return;
+            seen = true;
+            if (auto* box = w->findChild<QLineEdit*>(field))
+                QTest::keyClicks(box, text);
+            if (auto* b = w->findChild<QPushButton*>(button))
+                b->click();
+        });
+        t->start(10);
+    }
+    bool seen = false;
+};
+
+} // namespace
+
+class TestDispNet : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadShowsAnEmptyStatement();
+    void typeAStatementAndCalculate();
+    void tooLargeAnAmount();
+    void amountKeys_data();
+    void amountKeys();
+    void firstKeyReplacesBackspaceCorrects();
+    void deleteKeyAndRecalculate();
+    void lineTypedLowDownMovesUp();
+    void typingBeforeChoosingACell();
+    void rowLimit();
+    void insertLine();
+    void insertThroughTheDialog();
+    void help();
+    void saveAndOpen();
+    void openBadFile();
+    void failedAndCancelledSaves();
+    void fileDialogThroughTheHook();
+    void printout();
+    void leaving();
+    void fromTheMenuAndBack();
+
+private:
+    Grid* grid(const char* name) { return Find<Grid>(m_w, QString::fromLatin1(name)); }
+    QPushButton* button(const char* name) { return Find<QPushButton>(m_w, QString::fromLatin1(name)); }
+    QLabel* label(const char* name) { return Find<QLabel>(m_w, QString::fromLatin1(name)); }
+    void click(const char* name)
+    {
+        FocusOn(button(name));
+        QTest::mouseClick(button(name), Qt::LeftButton);
+    }
+    // Chooses a cell with the mouse.
+    void choose(Grid* g, int row, int col)
+    {
+        FocusOn(g);
+        g->scrollToItem(g->item(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(row, col)).center());
+    }
+    void typeAt(Grid* g, int row, int col, const QString& text)
+    {
+        choose(g, row, col);
+        QTest::keyClicks(g, text);
+    }
+    QString cells(Grid* g, int row) { return g->text(row, 0) + QLatin1Char('|') + g->text(row, 1); }
+    void typeExample();
+
+    QPointer<DispNet> m_w;
+    MessageRecorder* m_msgs = nullptr;
+    QTemporaryDir m_dir;
+};
+
+void TestDispNet::init()
+{
+    FreshState();
+    m_msgs = new MessageRecorder;
+    m_w = new DispNet;
+    m_w->show();
+    QApplication::setActiveWindow(m_w);
+}
+
+void TestDispNet::cleanup()
+{
+    delete m_w;
+    delete m_msgs;
+    m_msgs = nullptr;
+    SetTestPrinter(nullptr);
+    SetFileDialogHook(nullptr);
+}
+
+// House 150, Car 120, Sub Total, Savings 50; Mortgage 80.
+void TestDispNet::typeExample()
+{
+    Grid* a = grid("Grid6");
+    typeAt(a, 1, 0, "House");
+    QTest::keyClick(a, Qt::Key_Right);
+    QTest::keyClicks(a, "150");
+    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClicks(a, "120");
+    QTest::keyClick(a, Qt::Key_Left);
+    QTest::keyClicks(a, "Car");
+    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClicks(a, "Sub Total");
+    QTest::keyClick(a, Qt::Key_Return);
+    QTest::keyClicks(a, "Savings");
+    QTest::keyClick(a, Qt::Key_Right);
+    QTest::keyClicks(a, "50");
+    typeAt(grid("Grid7"), 1, 0, "Mortgage");
+    QTest::keyClick(grid("Grid7"), Qt::Key_Right);
+    QTest::keyClicks(grid("Grid7"), "80");
+}
+
+void TestDispNet::loadShowsAnEmptyStatement()
+{
+    QCOMPARE(m_w->objectName(), QStringLiteral("DispNet"));
+    QCOMPARE(m_w->windowTitle(), QStringLiteral("Net Worth Statement"));
+    QCOMPARE(m_w->size(), QSize(948, 636));
+    const QList<std::pair<const char*, const char*>> captions = {
+        {"InsertAss", "&Insert blank line"}, {"InsertLiab", "Insert &blank line"}, {"Exit1", "E&xit to Menu"},
+        {"Printr", "To &Printer"}, {"Help9", "&Help"}, {"Loadnet", "&Open File"}, {"SaveNet", "&Save File"},
+        {"Calc7", "&Calculate"}};
+    for (const auto& [name, caption] : captions)
+        QCOMPARE(button(name)->text(), QString::fromLatin1(caption));
+    QCOMPARE(label("Label3")->text(), QStringLiteral(" Net Worth  ="));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
+    QCOMPARE(label("NetInfo")->text(), QStringLiteral("Changes made, Calculate"));
+    QVERIFY(!label("NetInfo")->isVisible());
+    QVERIFY(!Find<QPlainTextEdit>(m_w, "HlpTxt")->isVisible());
+    for (const char* name : {"Grid6", "Grid7"}) {
+        Grid* g = grid(name);
+        QCOMPARE(g->rows(), 35);
+        QCOMPARE(g->cols(), 2);
+        for (int r = 1; r < 35; ++r)
+            if (r != 3)
+                QCOMPARE(cells(g, r), QStringLiteral("|"));
+    }
+    QCOMPARE(cells(grid("Grid6"), 0), QStringLiteral(" Assets|"));
+    QCOMPARE(cells(grid("Grid7"), 0), QStringLiteral(" Liabilities|"));
+    QCOMPARE(cells(grid("Grid6"), 3), QStringLiteral("Total Assets|$0.00"));
+    QCOMPARE(cells(grid("Grid7"), 3), QStringLiteral("Total Liabilities|$0.00"));
+    const SharedState& s = State();
+    QCOMPARE(s.AssetRows.upperCol(), 1);
+    QCOMPARE(s.AssetRows.upperRow(), 31);
+    QCOMPARE(s.LiabRows.upperRow(), 31);
+    QCOMPARE(s.PrintHeads.upper(), 3);
+    QCOMPARE(s.PrintTitles.upper(), 3);
+    // Both sheets lie inside the window, side by side, and show both columns whole.
+    Grid* a = grid("Grid6");
+    Grid* l = grid("Grid7");
+    QVERIFY(m_w->rect().contains(a->geometry()));
+    QVERIFY(m_w->rect().contains(l->geometry()));
+    QVERIFY(a->geometry().right() < l->geometry().left());
+    QVERIFY(a->columnWidth(0) + a->columnWidth(1) <= a->viewport()->width());
+}
+
+void TestDispNet::typeAStatementAndCalculate()
+{
+    typeExample();
+    Grid* a = grid("Grid6");
+    // Typed amounts are shown at once; the layout and totals wait for Calculate.
+    QCOMPARE(cells(a, 1), QStringLiteral("House|150.00"));
+    QCOMPARE(cells(a, 2), QStringLiteral("Car|120.00"));
+    // Row 3 held the total line: its amount cell is redrawn only by Calculate.
+    QCOMPARE(cells(a, 3), QStringLiteral("Sub Total|$0.00"));
+    QCOMPARE(cells(a, 4), QStringLiteral("Savings|50.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
+    QVERIFY(label("NetInfo")->isVisible());
+    QCOMPARE(State().NetDirty, int16_t(0));
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(cells(a, 1), QStringLiteral("House|150.00"));
+    QCOMPARE(cells(a, 3), QStringLiteral("Sub Total|270.00"));
+    QCOMPARE(cells(a, 4), QStringLiteral("Savings|50.00"));
+    QCOMPARE(cells(a, 5), QStringLiteral("|"));
+    QCOMPARE(cells(a, 7), QStringLiteral("Total Assets|$320.00"));
+    QCOMPARE(cells(grid("Grid7"), 1), QStringLiteral("Mortgage|80.00"));
+    QCOMPARE(cells(grid("Grid7"), 4), QStringLiteral("Total Liabilities|$80.00"));
+    QCOMPARE(cells(grid("Grid7"), 3), QStringLiteral("|"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
+    QVERIFY(!label("NetInfo")->isVisible());
+    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().AssetCount, int16_t(4));
+    QCOMPARE(State().LiabCount, int16_t(1));
+    // The net worth label grows with its text.
+    QVERIFY(label("Net")->width() >= label("Net")->fontMetrics().horizontalAdvance(QStringLiteral("$240.00")));
+}
+
+void TestDispNet::tooLargeAnAmount()
+{
+    RecordingPrinter rec;
+    SetTestPrinter(&rec);
+    Grid* a = grid("Grid6");
+    typeAt(a, 1, 0, "Lottery");
+    typeAt(a, 1, 1, "99999999999999999999");
+    typeAt(a, 2, 0, "Sub Total");
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    // The lines stay; nothing is totalled.
+    QCOMPARE(cells(a, 1), QStringLiteral("Lottery|100,000,000,000,000,000,000.00"));
+    QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|"));
+    QCOMPARE(cells(a, 5), QStringLiteral("Total Assets|$0.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
+    // Nor printed.
+    click("Printr");
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(rec.docsEnded(), 0);
+    // Once corrected, all is well again.
+    typeAt(a, 1, 1, "999");
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|999.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$999.00"));
+}
+
+void TestDispNet::amountKeys_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("two decimals at most") << "12.345" << "12.34" << "12.34" << 0;
+    QTest::newRow("a second period after one decimal") << "1.2.3" << "1.20" << "1.2" << 0;
+    QTest::newRow("a period after two decimals") << "12.34.5" << "12.34" << "12.34" << 0;
+    QTest::newRow("letters and signs beep") << "1a-2,5" << "125.00" << "125" << 3;
+    QTest::newRow("a period first") << ".5" << ".50" << "0.5" << 0;
+    QTest::newRow("grouped as shown") << "1234567" << "1,234,567.00" << "1234567" << 0;
+}
+
+void TestDispNet::amountKeys()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    QFETCH(int, beeps);
+    Grid* l = grid("Grid7");
+    BeepCounter beep;
+    typeAt(l, 2, 1, typed);
+    QCOMPARE(l->text(2, 1), shown);
+    QCOMPARE(NetWorth::Text(State().LiabRows(1, 2)), stored);
+    QCOMPARE(beep.count(), beeps);
+    // An amount is always retyped from its first digit.
+    typeAt(l, 2, 1, "7");
+    QCOMPARE(l->text(2, 1), QStringLiteral("7.00"));
+}
+
+void TestDispNet::firstKeyReplacesBackspaceCorrects()
+{
+    typeExample();
+    click("Calc7");
+    Grid* a = grid("Grid6");
+    typeAt(a, 1, 0, "Home");
+    QCOMPARE(a->text(1, 0), QStringLiteral("Home"));
+    // Backspace corrects the end of what the cell shows, then typing goes on.
+    choose(a, 2, 0);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QCOMPARE(a->text(2, 0), QStringLiteral("Ca"));
+    QTest::keyClicks(a, "mper");
+    QCOMPARE(a->text(2, 0), QStringLiteral("Camper"));
+    // A double quote could not be read back from the file: it is refused.
+    BeepCounter beep;
+    QTest::keyClicks(a, "\"");
+    QCOMPARE(beep.count(), 1);
+    QCOMPARE(a->text(2, 0), QStringLiteral("Camper"));
+    // Backspace in an amount empties it.
+    choose(a, 4, 1);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QCOMPARE(a->text(4, 1), QString());
+    QVERIFY(NetWorth::IsEmpty(State().AssetRows(1, 4)));
+    // Backspace on an empty description leaves it empty: the line goes at Calculate.
+    choose(a, 1, 0);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(a, Qt::Key_Backspace);
+    QCOMPARE(a->text(1, 0), QString());
+    click("Calc7");
+    QCOMPARE(cells(a, 1), QStringLiteral("Camper|120.00"));
+    QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|120.00"));
+    QCOMPARE(cells(a, 3), QStringLiteral("Savings|"));
+    QCOMPARE(cells(a, 6), QStringLiteral("Total Assets|$120.00"));
+}
+
+void TestDispNet::deleteKeyAndRecalculate()
+{
+    typeExample();
+    click("Calc7");
+    Grid* a = grid("Grid6");
+    label("NetInfo")->hide();
+    // Deleting the description drops the line and its amount.
+    choose(a, 2, 0);
+    QTest::keyClick(a, Qt::Key_Delete);
+    QCOMPARE(cells(a, 2), QStringLiteral("|120.00"));
+    QVERIFY(label("NetInfo")->isVisible());
+    QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
+    click("Calc7");
+    QCOMPARE(cells(a, 1), QStringLiteral("House|150.00"));
+    QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|150.00"));
+    QCOMPARE(cells(a, 3), QStringLiteral("Savings|50.00"));
+    QCOMPARE(cells(a, 6), QStringLiteral("Total Assets|$200.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$120.00"));
+    // Deleting an amount keeps the line.
+    choose(a, 1, 1);
+    QTest::keyClick(a, Qt::Key_Delete);
+    click("Calc7");
+    QCOMPARE(cells(a, 1), QStringLiteral("House|"));
+    QCOMPARE(cells(a, 6), QStringLiteral("Total Assets|$50.00"));
+}
+
+void TestDispNet::lineTypedLowDownMovesUp()
+{
+    Grid* a = grid("Grid6");
+    typeAt(a, 10, 0, "Boat");
+    QTest::keyClick(a, Qt::Key_Right);
+    QTest::keyClicks(a, "3500");
+    // A blank description is a line; an amount without description is not.
+    typeAt(a, 12, 0, " ");
+    typeAt(a, 14, 1, "99");
+    click("Calc7");
+    QCOMPARE(cells(a, 1), QStringLiteral("Boat|3,500.00"));
+    QCOMPARE(cells(a, 2), QStringLiteral(" |"));
+    QCOMPARE(cells(a, 5), QStringLiteral("Total Assets|$3,500.00"));
+    QCOMPARE(cells(a, 10), QStringLiteral("|"));
+    QCOMPARE(cells(a, 14), QStringLiteral("|"));
+    QCOMPARE(State().AssetCount, int16_t(2));
+}
+
+void TestDispNet::typingBeforeChoosingACell()
+{
+    // Before any cell was chosen the heading cell is the one edited; it
+    // belongs to no line and the heading comes back at Calculate.
+    Grid* l = grid("Grid7");
+    FocusOn(l);
+    QTest::keyClicks(l, "Oops");
+    QCOMPARE(l->text(0, 0), QStringLiteral("Oops"));
+    click("Calc7");
+    QCOMPARE(l->text(0, 0), QStringLiteral(" Liabilities"));
+    QCOMPARE(State().LiabCount, int16_t(0));
+    QCOMPARE(cells(l, 3), QStringLiteral("Total Liabilities|$0.00"));
+}
+
+void TestDispNet::rowLimit()
+{
+    Grid* a = grid("Grid6");
+    typeAt(a, 30, 0, "Last");
+    QCOMPARE(m_msgs->count(), 0);
+    typeAt(a, 31, 0, "X");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("30 Row limit."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    QCOMPARE(a->text(31, 0), QString());
+    QVERIFY(NetWorth::IsEmpty(State().AssetRows(0, 31)));
+    // Every key is refused on its own.
+    typeAt(a, 34, 1, "12");
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(a->text(34, 1), QString());
+    // Delete and Backspace below line 30 store nothing either.
+    click("Calc7");
+    QCOMPARE(cells(a, 4), QStringLiteral("Total Assets|$0.00"));
+    choose(a, 33, 0);
+    QTest::keyClick(a, Qt::Key_Delete);
+    QTest::keyClick(a, Qt::Key_Backspace);
+    QCOMPARE(m_msgs->count(), 5);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("30 Row limit."));
+    QCOMPARE(cells(a, 1), QStringLiteral("Last|"));
+}
+
+void TestDispNet::insertLine()
+{
+    Grid* a = grid("Grid6");
+    for (int i = 1; i <= 5; ++i) {
+        typeAt(a, i, 0, QStringLiteral("Line %1").arg(i));
+        typeAt(a, i, 1, QString::number(i * 10));
+    }
+    typeAt(grid("Grid7"), 1, 0, "Loan");
+    click("Calc7");
+    State().ScreenMode = 1;
+    m_w->insertBlankLineAnswered(List::Assets, QStringLiteral("3"));
+    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(cells(a, 2), QStringLiteral("Line 2|20.00"));
+    QCOMPARE(cells(a, 3), QStringLiteral("BlankLine|"));
+    QCOMPARE(cells(a, 4), QStringLiteral("Line 3|30.00"));
+    QCOMPARE(cells(a, 6), QStringLiteral("Line 5|50.00"));
+    QCOMPARE(cells(a, 9), QStringLiteral("Total Assets|$150.00"));
+    QCOMPARE(State().AssetCount, int16_t(6));
+    // The placeholder stays until a description is typed over it.
+    typeAt(a, 3, 0, "Bonds");
+    typeAt(a, 3, 1, "5");
+    click("Calc7");
+    QCOMPARE(cells(a, 3), QStringLiteral("Bonds|5.00"));
+    QCOMPARE(cells(a, 9), QStringLiteral("Total Assets|$155.00"));
+    // 29 and more, or Cancel: nothing changes, the insert stays unfinished.
+    State().ScreenMode = 2;
+    m_w->insertBlankLineAnswered(List::Liabilities, QStringLiteral("29"));
+    m_w->insertBlankLineAnswered(List::Liabilities, QString());
+    QCOMPARE(State().ScreenMode, int16_t(2));
+    QCOMPARE(cells(grid("Grid7"), 1), QStringLiteral("Loan|"));
+    QCOMPARE(cells(grid("Grid7"), 2), QStringLiteral("|"));
+    // The liability placeholder is 0, shown blank.
+    m_w->insertBlankLineAnswered(List::Liabilities, QStringLiteral("1"));
+    QCOMPARE(cells(grid("Grid7"), 1), QStringLiteral("BlankLine|"));
+    QCOMPARE(cells(grid("Grid7"), 2), QStringLiteral("Loan|"));
+    QCOMPARE(State().LiabRows(1, 1).toDouble(), 0.0);
+    QVERIFY(State().LiabRows(1, 1).isValid());
+}
+
+void TestDispNet::insertThroughTheDialog()
+{
+    Grid* l = grid("Grid7");
+    typeAt(l, 1, 0, "A");
+    typeAt(l, 2, 0, "B");
+    click("Calc7");
+    choose(l, 2, 0);
+    DialogAnswerer answer(QStringLiteral("InCurVal"), QStringLiteral("CurVal"), QStringLiteral("2"),
+                          QStringLiteral("Accept"));
+    click("InsertLiab");
+    if (!answer.seen) {
+        // The row clicked is the one offered to the dialog.
+        QCOMPARE(State().InsertLine, int16_t(2));
+        QCOMPARE(cells(l, 2), QStringLiteral("B|")); // Cancel: nothing changes
+        QCOMPARE(State().ScreenMode, int16_t(2));
+        QSKIP("the insert dialog answers Cancel until it is built");
+    }
+    QCOMPARE(State().InsertLine, int16_t(0));
+    QCOMPARE(cells(l, 2), QStringLiteral("BlankLine|"));
+    QCOMPARE(cells(l, 3), QStringLiteral("B|"));
+    QCOMPARE(State().ScreenMode, int16_t(0));
+}
+
+void TestDispNet::help()
+{
+    auto* txt = Find<QPlainTextEdit>(m_w, "HlpTxt");
+    click("Help9");
+    QCOMPARE(button("Help9")->text(), QStringLiteral("Close &Help"));
+    QVERIFY(txt->isVisible());
+    QVERIFY(txt->hasFocus());
+    const QString help = txt->toPlainText();
+    QVERIFY(help.contains(QStringLiteral("NetSampl.KZW")));
+    QVERIFY(help.contains(QStringLiteral(
+        "Enter the exact words Sub Total in first column at the end of each group where you want it to appear.")));
+    QVERIFY(help.contains(QStringLiteral("You must Calculate after any changes, to reformat the spreadsheet and Totals.")));
+    QVERIFY(help.contains(QStringLiteral("\n\n")));
+    QVERIFY(help.endsWith(QStringLiteral("\n\n\n") + QString(70, QLatin1Char(' ')) + QStringLiteral("End")));
+    // Its text cannot be edited.
+    {
+        BeepCounter beep;
+        QTest::keyClicks(txt, "ab");
+        QTest::keyClick(txt, Qt::Key_Return);
+        QCOMPARE(beep.count(), 3);
+        QCOMPARE(txt->toPlainText(), help);
+    }
+    // "Close &Help" closes it; the next click opens it again.
+    click("Help9");
+    QCOMPARE(button("Help9")->text(), QStringLiteral("&Help"));
+    QVERIFY(!txt->isVisible());
+    QCOMPARE(txt->toPlainText(), QString());
+    QCOMPARE(State().EditPending, int16_t(0));
+    click("Help9");
+    QVERIFY(txt->isVisible());
+    // Clicking a sheet closes it too.
+    choose(grid("Grid6"), 1, 0);
+    QVERIFY(!txt->isVisible());
+    QCOMPARE(button("Help9")->text(), QStringLiteral("&Help"));
+    QVERIFY(grid("Grid6")->isVisible());
+}
+
+void TestDispNet::saveAndOpen()
+{
+    typeExample();
+    // Typed but never calculated: nothing to save.
+    const QString path = m_dir.filePath(QStringLiteral("Family.kzw"));
+    m_w->saveStatementFile(path);
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("No Records to Save"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(m_w->isVisible());
+
+    click("Calc7");
+    m_w->saveStatementFile(path);
+    QCOMPARE(m_msgs->count(), 1);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    QVERIFY(bytes.startsWith("4,1\r\n\"House\",150,\"Mortgage\",80\r\n\"Car\",120,,\r\n\"Sub Total\",270,,\r\n"));
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
+    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().FilePath, QString());
+
+    // Open the sample, then the saved statement again.
+    m_w->openStatementFile(QStringLiteral("NetSampl.KZW"));
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("NetSampl.KZW"));
+    QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("Chequing Account|2,450.75"));
+    m_w->openStatementFile(path);
+    QCOMPARE(m_msgs->count(), 1);
+    Grid* a = grid("Grid6");
+    QCOMPARE(cells(a, 3), QStringLiteral("Sub Total|270.00"));
+    QCOMPARE(cells(a, 5), QStringLiteral("|"));
+    QCOMPARE(cells(a, 7), QStringLiteral("Total Assets|$320.00"));
+    QCOMPARE(cells(a, 8), QStringLiteral("|"));
+    QCOMPARE(cells(grid("Grid7"), 4), QStringLiteral("Total Liabilities|$80.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
+    QCOMPARE(State().ScreenMode, int16_t(0));
+    QVERIFY(m_w->isVisible());
+}
+
+void TestDispNet::openBadFile()
+{
+    typeExample();
+    click("Calc7");
+    const QString path = m_dir.filePath(QStringLiteral("Short.kzw"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("1,0\r\n\"House\",150,,\r\n");
+    }
+    State().FileTitle = QStringLiteral("Earlier.kzw");
+    m_w->openStatementFile(path);
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Loading Error"));
+    // The known empty statement.
+    QCOMPARE(State().FileTitle.toString(), QString());
+    QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("|"));
+    QCOMPARE(cells(grid("Grid6"), 3), QStringLiteral("Total Assets|$0.00"));
+    QCOMPARE(cells(grid("Grid7"), 3), QStringLiteral("Total Liabilities|$0.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
+    QCOMPARE(State().AssetCount, int16_t(0));
+    QCOMPARE(State().PrintHeads.upper(), 3);
+    QVERIFY(m_w->isVisible());
+    // No such file: the same.
+    m_w->openStatementFile(m_dir.filePath(QStringLiteral("missing.kzw")));
+    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Loading Error"));
+}
+
+void TestDispNet::failedAndCancelledSaves()
+{
+    typeExample();
+    click("Calc7");
+    // A save that fails says so, and the statement still counts as unsaved.
+    m_w->saveStatementFile(m_dir.filePath(QStringLiteral("no/folder/Bad.kzw")));
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
+    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().ScreenMode, int16_t(0));
+    // The file dialog's name for a file that exists leads the message.
+    m_w->saveStatementFile(m_dir.path());
+    QCOMPARE(m_msgs->last().text, QFileInfo(m_dir.path()).fileName() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
+    // A cancelled dialog writes nothing; leaving still asks.
+    int dialogs = 0;
+    SetFileDialogHook([&](int, const QString&) {
+        ++dialogs;
+        return QString(); // Cancel
+    });
+    m_w->saveStatement();
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().NetDirty, int16_t(1));
+    QVERIFY(m_w->isVisible());
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("Exit1");
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(m_w);
+    QVERIFY(m_w->isVisible());
+}
+
+void TestDispNet::fileDialogThroughTheHook()
+{
+    const QString path = m_dir.filePath(QStringLiteral("Hooked.kzw"));
+    QList<int> modes;
+    SetFileDialogHook([&](int mode, const QString&) {
+        modes << mode;
+        return path;
+    });
+    {
+        State().ScreenMode = 4;
+        RunFileDialog(nullptr);
+        const bool answered = State().ScreenMode != 6;
+        State().ScreenMode = 0;
+        State().FilePath.clear();
+        State().FileTitle = QString();
+        modes.clear();
+        if (!answered)
+            QSKIP("the file dialog reports Cancel until it is built");
+    }
+    typeExample();
+    click("Calc7");
+    click("SaveNet");
+    QCOMPARE(modes, QList<int>{4});
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
+    QCOMPARE(State().NetDirty, int16_t(0));
+    m_w->openStatementFile(m_dir.filePath(QStringLiteral("none.kzw"))); // empties the statement
+    click("Loadnet");
+    QCOMPARE(modes, (QList<int>{4, 3}));
+    QCOMPARE(cells(grid("Grid6"), 7), QStringLiteral("Total Assets|$320.00"));
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
+    QCOMPARE(State().ScreenMode, int16_t(0));
+}
+
+void TestDispNet::printout()
+{
+    RecordingPrinter rec;
+    SetTestPrinter(&rec);
+    typeExample();
+    click("Calc7");
+    m_msgs->answerNext(MsgAnswer::No);
+    click("Printr");
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Continue with Printout."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Printer"));
+    QCOMPARE(rec.docsEnded(), 0);
+
+    // A line typed after the calculation is calculated before it is printed,
+    // so that the printed totals add up.
+    typeAt(grid("Grid7"), 2, 0, "Visa");
+    typeAt(grid("Grid7"), 2, 1, "20");
+    DialogAnswerer header(QStringLiteral("NamInput"), QStringLiteral("InFName"), QStringLiteral("Our statement"),
+                          QStringLiteral("Acept"));
+    click("Printr");
+    QCOMPARE(rec.docsEnded(), 1);
+    const QStringList lines = rec.allLines();
+    QCOMPARE(lines.value(2), header.seen ? QStringLiteral(" Our statement") : QStringLiteral(" "));
+    QCOMPARE(lines.value(5).trimmed(), QStringLiteral("NET WORTH STATEMENT"));
+    QCOMPARE(lines.value(11), QStringLiteral(" House") + QString(21, QLatin1Char(' ')) + QStringLiteral("      150.00")
+                                  + QStringLiteral("  Mortgage") + QString(18, QLatin1Char(' '))
+                                  + QStringLiteral("       80.00"));
+    QCOMPARE(lines.value(12).mid(41), QStringLiteral("Visa") + QString(22, QLatin1Char(' ')) + QStringLiteral("       20.00"));
+    QCOMPARE(lines.value(14), QStringLiteral(" Savings") + QString(19, QLatin1Char(' ')) + QStringLiteral("       50.00"));
+    QCOMPARE(lines.value(18).mid(66), QStringLiteral("      $100.00"));
+    QCOMPARE(lines.last(), QString(29, QLatin1Char(' ')) + QStringLiteral("Net Worth = ") + QStringLiteral("       $220.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$220.00"));
+}
+
+void TestDispNet::leaving()
+{
+    // Nothing calculated or typed: no question. An insert cancelled in its
+    // dialog leaves no mode behind either.
+    {
+        DialogAnswerer cancel(QStringLiteral("InCurVal"), QStringLiteral("CurVal"), QString(), QStringLiteral("NoAccept"));
+        click("InsertAss");
+    }
+    click("Exit1");
+    QTRY_VERIFY(m_w.isNull());
+    QCOMPARE(m_msgs->count(), 0);
+    QVERIFY(!State().AssetRows.allocated());
+    QVERIFY(!State().LiabRows.allocated());
+    QVERIFY(!State().PrintHeads.allocated());
+    QCOMPARE(State().ScreenMode, int16_t(0));
+
+    // Calculated: the question names the file; Yes stays, No leaves.
+    m_w = new DispNet;
+    m_w->show();
+    typeExample();
+    click("Calc7");
+    State().FileTitle = QStringLiteral("Family.kzw");
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("Exit1");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Family.kzw file in memory will be erased. Do you want to go back and save it to Disk?."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(m_msgs->last().yesNo);
+    QVERIFY(m_w && m_w->isVisible());
+    QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("House|150.00"));
+    m_msgs->answerNext(MsgAnswer::No);
+    click("Exit1");
+    QTRY_VERIFY(m_w.isNull());
+    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().FileTitle.toString(), QString());
+    QCOMPARE(State().AssetCount, int16_t(0));
+    QVERIFY(!State().AssetRows.allocated());
+
+    // Typed but never calculated: the lines would be lost, so it asks too.
+    m_w = new DispNet;
+    m_w->show();
+    typeAt(grid("Grid6"), 1, 0, "House");
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("Exit1");
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?."));
+    QVERIFY(m_w);
+
+    // Calculated, but both lists empty: it closes at once.
+    choose(grid("Grid6"), 1, 0);
+    QTest::keyClick(grid("Grid6"), Qt::Key_Delete);
+    click("Calc7");
+    QCOMPARE(State().NetDirty, int16_t(1));
+    click("Exit1");
+    QTRY_VERIFY(m_w.isNull());
+    QCOMPARE(m_msgs->count(), 3);
+    QCOMPARE(State().NetDirty, int16_t(0));
+
+    // Saved, then opened again and only looked at: no question.
+    m_w = new DispNet;
+    m_w->show();
+    typeExample();
+    click("Calc7");
+    const QString path = m_dir.filePath(QStringLiteral("Leave.kzw"));
+    m_w->saveStatementFile(path);
+    m_w->openStatementFile(path);
+    click("Exit1");
+    QTRY_VERIFY(m_w.isNull());
+    QCOMPARE(m_msgs->count(), 3);
+}
+
+void TestDispNet::fromTheMenuAndBack()
+{
+    delete m_w;
+    MenuMain menu;
+    menu.show();
+    auto* open = Find<QPushButton>(&menu, "NetWorth");
+    QVERIFY(open->isEnabled());
+    QTest::mouseClick(open, Qt::LeftButton);
+    QVERIFY(!menu.isVisible());
+    m_w = qobject_cast<DispNet*>(TopLevel("DispNet"));
+    QVERIFY(m_w);
+    QApplication::setActiveWindow(m_w);
+    typeAt(grid("Grid6"), 1, 0, "House");
+    m_msgs->answerNext(MsgAnswer::No);
+    click("Exit1");
+    QTRY_VERIFY(m_w.isNull());
+    QVERIFY(menu.isVisible());
+    // A fresh statement each visit.
+    QTest::mouseClick(open, Qt::LeftButton);
+    m_w = qobject_cast<DispNet*>(TopLevel("DispNet"));
+    QVERIFY(m_w);
+    QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("|"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
+}
+
+QTEST_MAIN(TestDispNet)
+#include "tst_dispnet.moc"

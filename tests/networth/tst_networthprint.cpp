@@ -1,0 +1,130 @@
+// The printed statement: both lists side by side, the totals, the net worth.
+#include <QTest>
+#include "common/SharedState.h"
+#include "common/TextPrinter.h"
+#include "networth/NetWorth.h"
+#include "TestSupport.h"
+
+using NetWorth::List;
+
+namespace {
+
+// Text placed at 1-based columns on one line.
+QString Line(std::initializer_list<std::pair<int, QString>> items)
+{
+    QString l;
+    for (const auto& [column, text] : items) {
+        if (l.size() < column - 1)
+            l += QString(column - 1 - l.size(), QLatin1Char(' '));
+        l += text;
+    }
+    return l;
+}
+
+void Put(List list, int row, const QString& desc, const QVariant& amount = QVariant())
+{
+    NetWorth::Rows(list)(0, row) = desc;
+    NetWorth::Rows(list)(1, row) = amount;
+}
+
+} // namespace
+
+class TestNetWorthPrint : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void threeAssetsFiveLiabilities();
+    void longerAssetList();
+    void emptyStatement();
+};
+
+void TestNetWorthPrint::init()
+{
+    FreshState();
+    NetWorth::ResetStatement();
+}
+
+void TestNetWorthPrint::threeAssetsFiveLiabilities()
+{
+    Put(List::Assets, 1, QStringLiteral("House"), 150000.0);
+    Put(List::Assets, 2, QStringLiteral("Retirement savings plan at the credit union"), 20500.5);
+    Put(List::Assets, 3, QStringLiteral("Sub Total"));
+    Put(List::Liabilities, 1, QStringLiteral("Mortgage"), 98000.0);
+    Put(List::Liabilities, 2, QStringLiteral("BlankLine"), 0.0);
+    Put(List::Liabilities, 3, QStringLiteral("Car Loan"), 6250.0);
+    Put(List::Liabilities, 4, QStringLiteral("Sub Total"));
+    Put(List::Liabilities, 5, QStringLiteral("Visa"), 1234.56);
+    const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
+    RecordingPrinter p;
+    NetWorth::WriteStatementReport(p, QStringLiteral("Family statement, June"), r.totals);
+    const QStringList expected{
+        "",
+        "",
+        " Family statement, June",
+        "",
+        "",
+        Line({{32, "NET WORTH STATEMENT"}}),
+        "",
+        "",
+        Line({{2, "ASSETS"}, {42, "LIABILITIES"}}),
+        Line({{2, "______"}, {42, "___________"}}),
+        "",
+        Line({{2, "House"}, {28, "  150,000.00"}, {42, "Mortgage"}, {68, "   98,000.00"}}),
+        // Cut to 25 characters in print.
+        Line({{2, "Retirement savings plan a"}, {28, "   20,500.50"}, {42, "BlankLine"}, {68, "         .00"}}),
+        Line({{2, "Sub Total"}, {28, "  170,500.50"}, {42, "Car Loan"}, {68, "    6,250.00"}}),
+        Line({{42, "Sub Total"}, {68, "  104,250.00"}}),
+        Line({{42, "Visa"}, {68, "    1,234.56"}}),
+        "",
+        "",
+        "",
+        Line({{2, "Total Assets"}, {27, "  $170,500.50"}, {42, "Total Liabilities"}, {67, "  $105,484.56"}}),
+        "",
+        "",
+        Line({{30, "Net Worth = "}, {42, "    $65,015.94"}}),
+    };
+    QCOMPARE(p.pages().size(), 1);
+    QCOMPARE(p.allLines(), expected);
+    QCOMPARE(p.docsEnded(), 1);
+}
+
+void TestNetWorthPrint::longerAssetList()
+{
+    // An empty amount prints nothing; the lines are the lists as they are,
+    // the totals those given.
+    Put(List::Assets, 1, QStringLiteral("Boat"));
+    Put(List::Assets, 2, QStringLiteral("Cash"), 12.0);
+    Put(List::Liabilities, 1, QStringLiteral("Loan"), 15.0);
+    State().AssetCount = 2;
+    State().LiabCount = 1;
+    State().CurrSym = QStringLiteral("£");
+    NetWorth::Totals t;
+    t.assets = Currency::fromInt(12);
+    t.liabilities = Currency::fromInt(15);
+    t.netWorth = Currency::fromInt(-3);
+    RecordingPrinter p;
+    NetWorth::WriteStatementReport(p, QString(), t);
+    const QStringList lines = p.allLines();
+    QCOMPARE(lines.mid(11, 6),
+             (QStringList{Line({{2, "Boat"}, {42, "Loan"}, {68, "       15.00"}}),
+                          Line({{2, "Cash"}, {28, "       12.00"}}), "", "", "",
+                          Line({{2, "Total Assets"}, {27, "       £12.00"}, {42, "Total Liabilities"},
+                                {67, "       £15.00"}})}));
+    QCOMPARE(lines.last(), Line({{30, "Net Worth = "}, {42, "        £-3.00"}}));
+    QCOMPARE(lines.value(2).trimmed(), QString()); // no header
+}
+
+void TestNetWorthPrint::emptyStatement()
+{
+    NetWorth::RecalcStatement();
+    RecordingPrinter p;
+    NetWorth::WriteStatementReport(p, QString(), NetWorth::Totals());
+    const QStringList lines = p.allLines();
+    QCOMPARE(lines.size(), 18);
+    QCOMPARE(lines[10], QString());
+    QCOMPARE(lines[14], Line({{2, "Total Assets"}, {27, "         $.00"}, {42, "Total Liabilities"}, {67, "         $.00"}}));
+    QCOMPARE(lines[17], Line({{30, "Net Worth = "}, {42, "          $.00"}}));
+}
+
+QTEST_GUILESS_MAIN(TestNetWorthPrint)
+#include "tst_networthprint.moc"
