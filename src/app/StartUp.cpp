@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+#include <functional>
 #include "app/Backdrop.h"
 #include "app/MenuMain.h"
 #include "common/Currency.h"
@@ -10,6 +11,32 @@
 #include "common/PersonalSettings.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
+
+namespace {
+
+// Runs `action` once, from the event loop, after the watched window's first paint.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && m_action) {
+            obj->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                m_action();
+                m_action = nullptr;
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_action;
+};
+
+} // namespace
 
 MenuMain* StartUp()
 {
@@ -28,6 +55,9 @@ MenuMain* StartUp()
     menu->show();
     menu->raise();
     menu->activateWindow();
-    QTimer::singleShot(0, menu, [] { State().PageLines = int16_t(StartupPageLines()); });
+    // The printer is asked once the menu has been drawn, so the user never
+    // waits for it.
+    auto* afterFirstPaint = new FirstPaint(menu, [] { State().PageLines = int16_t(StartupPageLines()); });
+    menu->installEventFilter(afterFirstPaint);
     return menu;
 }
