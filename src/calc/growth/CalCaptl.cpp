@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include "calc/growth/CapitalCalc.h"
 #include "calc/growth/GrowthPrintouts.h"
+#include "common/CalculatorButtons.h"
 #include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
@@ -179,34 +180,15 @@ QString CalCaptl::showHelpText() const
 
 void CalCaptl::showGraph()
 {
-    SharedState& s = State();
-    if (s.RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    s.ChartSource = 5;
-    OpenChartScreen(this);
+    ShowCalculatorGraph(this, 5);
 }
 
 void CalCaptl::toPrinter()
 {
-    if (State().RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
-        return;
-    }
-    PrintCapitalReport(this);
+    PrintCalculatorReport(this, PrintCapitalReport);
 }
 
 void CalCaptl::exitToMenu()
 {
-    SharedState& s = State();
-    s.PrintHeads.release();
-    s.PrintTitles.release();
-    s.InVals.release();
-    s.ValTable.release();
-    s.ScreenMode = 0;
-    s.RowCount = 0;
-    s.ChartSource = 0;
-    unload();
-    ShowMainMenu();
+    LeaveCalculator(this);
 }

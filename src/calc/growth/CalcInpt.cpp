@@ -10,6 +10,7 @@
 #include "calc/growth/GridAdapter.h"
 #include "calc/growth/GrowthPrintouts.h"
 #include "calc/growth/SavingsCalc.h"
+#include "common/CalculatorButtons.h"
 #include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
@@ -258,25 +259,12 @@ void CalcInpt::Calculate()
 
 void CalcInpt::showGraph()
 {
-    SharedState& s = State();
-    if (s.RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    s.ChartSource = 1;
-    OpenChartScreen(this);
+    ShowCalculatorGraph(this, 1);
 }
 
 void CalcInpt::toPrinter()
 {
-    if (State().RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
-        return;
-    }
-    if (m_mode == Savings::Comparison)
-        PrintSavingsComparisons(this);
-    else
-        PrintSavingsReport(this);
+    PrintCalculatorReport(this, m_mode == Savings::Comparison ? PrintSavingsComparisons : PrintSavingsReport);
 }
 
 void CalcInpt::openYear()
@@ -292,13 +280,7 @@ void CalcInpt::openYear()
 
 void CalcInpt::exitToMenu()
 {
-    SharedState& s = State();
-    Savings::ReleaseTables();
-    s.ScreenMode = 0;
-    s.RowCount = 0;
-    s.ChartSource = 0;
-    unload();
-    ShowMainMenu();
+    LeaveCalculator(this);
 }
 
 QString CalcInpt::composeHelp() const

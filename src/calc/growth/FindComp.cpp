@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include "calc/growth/CompoundCalc.h"
 #include "calc/growth/GrowthPrintouts.h"
+#include "common/CalculatorButtons.h"
 #include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
@@ -217,14 +218,9 @@ bool FindComp::eventFilter(QObject* obj, QEvent* ev)
 
 void FindComp::showGraph()
 {
-    SharedState& s = State();
-    if (s.RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    s.ChartTitle = Compound::ChartTitle;
-    s.ChartSource = 6;
-    OpenChartScreen(this);
+    if (State().RowCount != 0)
+        State().ChartTitle = Compound::ChartTitle;
+    ShowCalculatorGraph(this, 6);
 }
 
 void FindComp::toPrinter()
@@ -234,14 +230,5 @@ void FindComp::toPrinter()
 
 void FindComp::exitToMenu()
 {
-    SharedState& s = State();
-    s.InVals.release();
-    s.PrintHeads.release();
-    s.PrintTitles.release();
-    s.ValTable.release();
-    s.ScreenMode = 0;
-    s.RowCount = 0;
-    s.ChartSource = 0;
-    unload();
-    ShowMainMenu();
+    LeaveCalculator(this);
 }

@@ -80,15 +80,6 @@ void AllocateTables()
     s.PrintHeads.allocate(3);
 }
 
-void ReleaseTables()
-{
-    SharedState& s = State();
-    s.PrintHeads.release();
-    s.PrintTitles.release();
-    s.InVals.release();
-    s.ValTable.release();
-}
-
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");

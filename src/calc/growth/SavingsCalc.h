@@ -64,7 +64,6 @@ GridLayout Layout(int mode);
 // The screen's tables at load (InVals 0..8, ValTable, NameTable, FundTotals,
 // PrintTitles, PrintHeads) and the ones its exit releases.
 void AllocateTables();
-void ReleaseTables();
 
 struct Outcome {
     enum Kind { Done, ComparisonLimit, YearLimit, Failed };

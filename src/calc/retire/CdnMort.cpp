@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include "calc/retire/RetirePrintouts.h"
+#include "common/CalculatorButtons.h"
 #include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
@@ -232,36 +233,18 @@ void CdnMort::commitEntry()
 
 void CdnMort::showGraph()
 {
-    if (State().RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    State().ChartSource = 4;
-    OpenChartScreen(this);
+    ShowCalculatorGraph(this, 4);
 }
 
 void CdnMort::toPrinter()
 {
-    if (State().RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
-        return;
-    }
-    PrintMortgageReport(this);
+    PrintCalculatorReport(this, PrintMortgageReport);
 }
 
 void CdnMort::exitToMenu()
 {
-    SharedState& s = State();
-    s.ScreenMode = 0;
-    s.PrintHeads.release();
-    s.PrintTitles.release();
-    s.InVals.release();
-    s.ValTable.release();
     m_txtBox->clear();
-    s.RowCount = 0;
-    s.ChartSource = 0;
-    unload();
-    ShowMainMenu();
+    LeaveCalculator(this);
 }
 
 bool CdnMort::eventFilter(QObject* obj, QEvent* ev)

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "calc/retire/RetirePrintouts.h"
+#include "common/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
@@ -260,37 +261,15 @@ void Income::calculate()
 
 void Income::showGraph()
 {
-    SharedState& s = State();
-    if (s.RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    s.ChartSource = option() == IncomeOption::FixedAmount ? 3 : 2;
-    OpenChartScreen(this);
+    ShowCalculatorGraph(this, option() == IncomeOption::FixedAmount ? 3 : 2);
 }
 
 void Income::toPrinter()
 {
-    if (State().RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
-        return;
-    }
-    PrintIncomeReport(this);
+    PrintCalculatorReport(this, PrintIncomeReport);
 }
 
 void Income::exitToMenu()
 {
-    // The focus leaves the field being typed in while its value still has a
-    // place to go; the tables are released after that.
-    m_exit->setFocus(Qt::OtherFocusReason);
-    SharedState& s = State();
-    s.PrintHeads.release();
-    s.PrintTitles.release();
-    s.InVals.release();
-    s.ValTable.release();
-    s.ScreenMode = 0;
-    s.RowCount = 0;
-    s.ChartSource = 0;
-    unload();
-    ShowMainMenu();
+    LeaveCalculator(this);
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "calc/retire/PlanKCalc.h"
 #include "calc/retire/RetirePrintouts.h"
+#include "common/CalculatorButtons.h"
 #include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
@@ -178,37 +179,15 @@ void PlanK::calculate()
 
 void PlanK::showGraph()
 {
-    SharedState& s = State();
-    if (s.RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
-        return;
-    }
-    s.ChartSource = 7;
-    OpenChartScreen(this);
+    ShowCalculatorGraph(this, 7);
 }
 
 void PlanK::toPrinter()
 {
-    if (State().RowCount == 0) {
-        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
-        return;
-    }
-    PrintPlanKReport(this);
+    PrintCalculatorReport(this, PrintPlanKReport);
 }
 
 void PlanK::exitToMenu()
 {
-    // The focus leaves the field being typed in while its value still has a
-    // place to go; the tables are released after that.
-    m_exit->setFocus(Qt::OtherFocusReason);
-    SharedState& s = State();
-    s.PrintHeads.release();
-    s.PrintTitles.release();
-    s.InVals.release();
-    s.ValTable.release();
-    s.ScreenMode = 0;
-    s.RowCount = 0;
-    s.ChartSource = 0;
-    unload();
-    ShowMainMenu();
+    LeaveCalculator(this);
 }

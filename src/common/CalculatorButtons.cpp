@@ -1,0 +1,40 @@
+#include "common/CalculatorButtons.h"
+
+#include "common/Messages.h"
+#include "common/Navigation.h"
+#include "common/SharedState.h"
+#include "common/Ui.h"
+
+void ShowCalculatorGraph(QWidget* screen, int chartSource)
+{
+    SharedState& s = State();
+    if (s.RowCount == 0) {
+        ShowMessage(screen, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
+        return;
+    }
+    s.ChartSource = int16_t(chartSource);
+    OpenChartScreen(screen);
+}
+
+void PrintCalculatorReport(QWidget* screen, void (*report)(QWidget*))
+{
+    if (State().RowCount == 0) {
+        ShowMessage(screen, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
+        return;
+    }
+    report(screen);
+}
+
+void LeaveCalculator(Screen* screen)
+{
+    SharedState& s = State();
+    s.PrintHeads.release();
+    s.PrintTitles.release();
+    s.InVals.release();
+    s.ValTable.release();
+    s.ScreenMode = 0;
+    s.RowCount = 0;
+    s.ChartSource = 0;
+    screen->unload();
+    ShowMainMenu();
+}
