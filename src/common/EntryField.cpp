@@ -8,8 +8,8 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-EntryField::EntryField(QWidget* box, FieldSpec spec, std::function<void()> change)
-    : QObject(box), m_box(box), m_spec(std::move(spec)), m_change(std::move(change))
+EntryField::EntryField(QWidget* box, FieldSpec params, std::function<void()> change)
+    : QObject(box), m_box(box), m_spec(std::move(params)), m_change(std::move(change))
 {
     m_combo = qobject_cast<QComboBox*>(box);
     m_edit = m_combo ? m_combo->lineEdit() : qobject_cast<QLineEdit*>(box);

@@ -42,10 +42,10 @@ class EntryField : public QObject {
 public:
     // `box` is a QComboBox (editable) or a QLineEdit; the field handles its keys
     // and focus. `change` is the change routine.
-    EntryField(QWidget* box, FieldSpec spec, std::function<void()> change);
+    EntryField(QWidget* box, FieldSpec params, std::function<void()> change);
 
     QWidget* box() const { return m_box; }
-    const FieldSpec& spec() const { return m_spec; }
+    const FieldSpec& params() const { return m_spec; }
     QString text() const;
     void setText(const QString& t);
 

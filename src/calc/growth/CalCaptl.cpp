@@ -48,7 +48,7 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
         const char* label;
         const char* caption;
         const char* box;
-        FieldSpec spec;
+        FieldSpec params;
     };
     const QList<FieldRow> rows = {
         {"Label5", " Amount of Capital I want  on Retirement.", "InLumpInv",
@@ -67,7 +67,7 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
                       QRect(LabelLeft, top, LabelWidth, LabelHeight), Ui::Cyan());
         QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(row.box),
                                        QRect(FieldLeft, top + FieldOffset, FieldWidth, FieldHeight));
-        m_fields.append(new EntryField(box, row.spec, [this] { clearResults(); }));
+        m_fields.append(new EntryField(box, row.params, [this] { clearResults(); }));
         top += LabelStep;
     }
     QLabel* panel = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(),

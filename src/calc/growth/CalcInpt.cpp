@@ -43,13 +43,13 @@ constexpr int LinesPerField = 4;
 struct FieldRow {
     const char* label;
     const char* labelText;
-    FieldSpec spec;
+    FieldSpec params;
     const char* control;
 };
 
 QList<FieldRow> FieldRows()
 {
-    auto spec = [](int index, double def, QStringList list, FieldSpec::Filter filter, bool sign,
+    auto params = [](int index, double def, QStringList list, FieldSpec::Filter filter, bool sign,
                    const char* load, const char* read, bool prefix, int wLoad, int wRead,
                    const char* suffix, const char* next) {
         FieldSpec s;
@@ -72,26 +72,26 @@ QList<FieldRow> FieldRows()
     const auto D = FieldSpec::Decimals;
     return {
         {"Label5", " Amount of  Lump Sum      Invested at Start.",
-         spec(1, 0, {"10000", "15000", "20000", "25000", "30000", "35000"}, D, false, "###,,###.00",
+         params(1, 0, {"10000", "15000", "20000", "25000", "30000", "35000"}, D, false, "###,,###.00",
               "###,,###.00", true, 15, 13, "", "InInvest"),
          "InLumpInv"},
         {"Label1", " Annual Amount Invested   each Year.",
-         spec(2, 1000, {"1000", "1500", "2000", "2500", "3000", "3500"}, D, false, "###,,###.00",
+         params(2, 1000, {"1000", "1500", "2000", "2500", "3000", "3500"}, D, false, "###,,###.00",
               "####,,###.00", true, 13, 13, "", "InIncrRate"),
          "InInvest"},
         {"Label8", " Increase the annual         Investment rate(%) by",
-         spec(6, 0, {"3", "4", "5", "6", "7"}, D, true, "###.00", "###.00", false, 14, 14, "%", "InRate"),
+         params(6, 0, {"3", "4", "5", "6", "7"}, D, true, "###.00", "###.00", false, 14, 14, "%", "InRate"),
          "InIncrRate"},
         {"Label2", " Annual Interest/Growth     Rate (%).",
-         spec(3, 20, {"10", "12.5", "15", "17.5", "20"}, D, false, "###.00", "###.00", false, 14, 14, "%",
+         params(3, 20, {"10", "12.5", "15", "17.5", "20"}, D, false, "###.00", "###.00", false, 14, 14, "%",
               "InTerm"),
          "InRate"},
         {"Label3", " Time in Years.",
-         spec(4, 25, {"5", "10", "15", "20", "25", "30"}, FieldSpec::Digits, false, "###", "###", false, 17,
+         params(4, 25, {"5", "10", "15", "20", "25", "30"}, FieldSpec::Digits, false, "###", "###", false, 17,
               17, "", "inInflatRate"),
          "InTerm"},
         {"Label4", " Adjust for Annual             Inflation Rate (%).                        ",
-         spec(5, 0, {"3", "4", "5", "6", "7"}, D, true, "###.00", "###.00", false, 14, 14, "%", "Calc"),
+         params(5, 0, {"3", "4", "5", "6", "7"}, D, true, "###.00", "###.00", false, 14, 14, "%", "Calc"),
          "inInflatRate"},
     };
 }
@@ -134,7 +134,7 @@ CalcInpt::CalcInpt()
                                       QRect(FieldLeft, 0, FieldWidth, 0), Ui::Cyan(), true, 8.25);
         const int lh = label->heightForWidth(label->width()) + 2;
         label->setGeometry(label->x(), box->y() - lh - 1, label->width(), lh);
-        auto* f = new EntryField(box, r.spec, [this] { ClearResults(); });
+        auto* f = new EntryField(box, r.params, [this] { ClearResults(); });
         m_fields.append(f);
         if (!firstField)
             firstField = box;

@@ -127,8 +127,8 @@ CdnMort::CdnMort()
     term.patternLoad = QStringLiteral("###");
     term.widthLoad = 17;
     term.next = QStringLiteral("Comperiod");
-    for (auto [box, spec] : {std::pair<QWidget*, FieldSpec*>{m_principal, &amount}, {m_rate, &rate}, {m_term, &term}}) {
-        auto* f = new EntryField(box, *spec, change);
+    for (auto [box, params] : {std::pair<QWidget*, FieldSpec*>{m_principal, &amount}, {m_rate, &rate}, {m_term, &term}}) {
+        auto* f = new EntryField(box, *params, change);
         // The defaults in their patterns: "  $100,000.00" (or "   $10,000.00"),
         // "         10.00%" and the term after fifteen blanks.
         f->load();

@@ -70,27 +70,27 @@ PlanK::PlanK()
         QLineEdit* box = Ui::MakeTextBox(this, QString::fromLatin1(f.box), QRect(1170, f.boxTop, 1380, 285));
         if (!first)
             first = box;
-        FieldSpec spec;
-        spec.index = index++;
-        spec.defaultValue = f.defaultValue;
-        spec.filter = FieldSpec::Decimals;
+        FieldSpec params;
+        params.index = index++;
+        params.defaultValue = f.defaultValue;
+        params.filter = FieldSpec::Decimals;
         if (f.amount) {
-            spec.patternLoad = QStringLiteral("###,,###.00");
-            spec.patternRead = QStringLiteral("####,,###.00");
-            spec.currencyPrefix = true;
-            spec.widthLoad = 13;
+            params.patternLoad = QStringLiteral("###,,###.00");
+            params.patternRead = QStringLiteral("####,,###.00");
+            params.currencyPrefix = true;
+            params.widthLoad = 13;
         } else if (f.years) {
-            spec.patternLoad = QStringLiteral("###");
-            spec.widthLoad = 15;
+            params.patternLoad = QStringLiteral("###");
+            params.widthLoad = 15;
         } else {
-            spec.patternLoad = QStringLiteral("###.00");
-            spec.widthLoad = 14;
-            spec.suffix = QStringLiteral("%");
+            params.patternLoad = QStringLiteral("###.00");
+            params.widthLoad = 14;
+            params.suffix = QStringLiteral("%");
         }
-        spec.next = QString::fromLatin1(f.next);
+        params.next = QString::fromLatin1(f.next);
         // Delete empties the whole box before the results are cleared.
-        spec.deleteKey = FieldSpec::DeleteEmpties;
-        m_fields.append(new EntryField(box, spec, clear));
+        params.deleteKey = FieldSpec::DeleteEmpties;
+        m_fields.append(new EntryField(box, params, clear));
     }
 
     m_grid = new Grid(this, QStringLiteral("Grid7"));
