@@ -106,3 +106,19 @@ double CheckedDouble(double v)
         throw CalcError("not a number");
     return v;
 }
+
+Currency Product(Currency a, Currency b)
+{
+    const __int128 p = __int128(a.raw()) * __int128(b.raw());
+    __int128 q = p / Currency::Scale;
+    __int128 rem = p % Currency::Scale;
+    if (rem < 0) {
+        rem += Currency::Scale;
+        --q;
+    }
+    if (2 * rem > Currency::Scale || (2 * rem == Currency::Scale && (q & 1)))
+        ++q;
+    if (q > std::numeric_limits<int64_t>::max() || q < -std::numeric_limits<int64_t>::max())
+        throw CalcError("overflow");
+    return Currency::fromRaw(int64_t(q));
+}

@@ -41,6 +41,10 @@ private:
     int64_t m_raw = 0;
 };
 
+// The product of two amounts, to the nearest 1/10000, ties to even; a result
+// outside the range throws CalcError.
+Currency Product(Currency a, Currency b);
+
 // Nearest integer, ties to even; outside -32768..32767 throws CalcError.
 int16_t RoundToInt16(double v);
 int16_t RoundToInt16(Currency v);

@@ -103,7 +103,7 @@ QVector<QStringList> Compute()
     SharedState& s = State();
     auto& t = s.FundTotals;
     for (int i = 1; i <= s.RowCount; ++i) {
-        t(3, i) = FundView::Product(t(0, i), t(2, i));
+        t(3, i) = Product(t(0, i), t(2, i));
         t(4, i) = t(3, i) - t(1, i);
         if (t(1, i).isZero())
             t(5, i) = Currency::fromInt(100);

@@ -420,19 +420,6 @@ bool MeetsCodeRule(const QString& code, Currency price, Currency shares, Currenc
     return false;
 }
 
-Currency Mul(Currency a, Currency b)
-{
-    const __int128 p = __int128(a.raw()) * __int128(b.raw());
-    __int128 q = p / Currency::Scale;
-    const __int128 rem = p % Currency::Scale;
-    const __int128 twice = (rem < 0 ? -rem : rem) * 2;
-    if (twice > Currency::Scale || (twice == Currency::Scale && (q & 1)))
-        q += p < 0 ? -1 : 1;
-    if (q > INT64_MAX || q < -INT64_MAX)
-        throw CalcError("product out of range");
-    return Currency::fromRaw(int64_t(q));
-}
-
 void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price, Currency shares,
                  Currency comm, Currency div)
 {
@@ -440,7 +427,7 @@ void StoreRecord(int row, int fund, const QString& code, const QDate& date, Curr
         shares = -shares;
     Currency book;
     if (code == QLatin1String("B") || code == QLatin1String("S"))
-        book = Mul(price, shares) + comm;
+        book = Product(price, shares) + comm;
     else if (code == QLatin1String("C"))
         book = -div;
     else if (code == QLatin1String("F"))

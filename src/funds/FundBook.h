@@ -57,9 +57,6 @@ QDate RecordDate(int r);
 
 // Whether the entered values meet the code's rule (B, S, D, C, F, U).
 bool MeetsCodeRule(const QString& code, Currency price, Currency shares, Currency comm, Currency div);
-// A Currency product rounded to 1/10000 (ties to even); throws CalcError
-// when it does not fit.
-Currency Mul(Currency a, Currency b);
 // Stores a record in row `row`: shares negated for S and U, the book value
 // by code. Throws CalcError (nothing stored) when the book value overflows.
 void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price,

@@ -6,44 +6,6 @@
 
 namespace FundView {
 
-Currency Product(Currency a, Currency b)
-{
-    const __int128 p = __int128(a.raw()) * __int128(b.raw());
-    const __int128 scale = Currency::Scale;
-    __int128 q = p / scale;
-    __int128 rem = p % scale;
-    if (rem < 0) {
-        rem += scale;
-        --q;
-    }
-    if (2 * rem > scale || (2 * rem == scale && (q & 1)))
-        ++q;
-    if (q > std::numeric_limits<int64_t>::max() || q < -std::numeric_limits<int64_t>::max())
-        throw CalcError("overflow");
-    return Currency::fromRaw(int64_t(q));
-}
-
-void SetTransName()
-{
-    SharedState& s = State();
-    const int r = s.CurIdx;
-    const QString code = s.RecTags(0, r).toString();
-    const Currency price = s.ValTable(1, r);
-    const Currency book = s.ValTable(5, r);
-    if (code == QLatin1String("B"))
-        s.TransName = QStringLiteral("Bought  ");
-    else if (code == QLatin1String("S"))
-        s.TransName = QStringLiteral("Sold    ");
-    else if (code == QLatin1String("F") && price.isZero())
-        s.TransName = QStringLiteral("Fee Cash");
-    else if (code == QLatin1String("U") && price > Currency())
-        s.TransName = QStringLiteral("Unit Fee");
-    else if (code == QLatin1String("C") && price.isZero())
-        s.TransName = QStringLiteral("Cash Div.");
-    else if (code == QLatin1String("D") && book.isZero())
-        s.TransName = QStringLiteral("Div. Shares");
-}
-
 QString DateText(const Mixed& v)
 {
     if (!v.isValid())

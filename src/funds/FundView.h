@@ -8,13 +8,6 @@
 
 namespace FundView {
 
-// a x b rounded to 1/10000, ties to even; throws CalcError on overflow.
-Currency Product(Currency a, Currency b);
-
-// Sets TransName from record row CurIdx: "Bought  ", "Sold    ", "Fee Cash",
-// "Unit Fee", "Cash Div." or "Div. Shares". A record that fits none of them
-// leaves TransName as it was.
-void SetTransName();
 
 // A record's date in the user's short date; a date kept as text is read in
 // the short date order first, and shown as it stands when it is no date.

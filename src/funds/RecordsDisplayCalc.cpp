@@ -3,6 +3,7 @@
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/FundBook.h"
 #include "funds/FundView.h"
 
 namespace RecordsView {
@@ -46,7 +47,7 @@ Fill ShowRecords()
         if (!FundView::RecordShown(r))
             continue;
         s.CurIdx = int16_t(r);
-        FundView::SetTransName();
+        SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         divShares += dv;
         f.rows.append({s.TransName, FundView::DateText(s.RecTags(1, r)), Format(s.ValTable(1, r), four),

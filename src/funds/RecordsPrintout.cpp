@@ -5,6 +5,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
+#include "funds/FundBook.h"
 #include "funds/FundView.h"
 #include "funds/NamInput.h"
 
@@ -138,7 +139,7 @@ void WriteRecordsReport(TextPrinter& p)
         if (!FundView::RecordShown(r))
             continue;
         s.CurIdx = int16_t(r);
-        FundView::SetTransName();
+        SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         At(p, 2, s.TransName);
         At(p, 14, FundView::DateText(s.RecTags(1, r)));

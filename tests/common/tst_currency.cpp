@@ -12,6 +12,7 @@ private slots:
     void int16Rounding_data();
     void int16Rounding();
     void tableBounds();
+    void product();
 };
 
 void TestCurrency::fromDouble_data()
@@ -87,6 +88,16 @@ void TestCurrency::tableBounds()
     s.allocate(3);
     QVERIFY(s(3).isEmpty());
     QVERIFY_THROWS_EXCEPTION(CalcError, s(4));
+}
+
+void TestCurrency::product()
+{
+    // 1.0001 x 0.5 = 0.50005: a tie, to the even 0.5000; 1.0003 x 0.5 goes up to 0.5002.
+    QCOMPARE(Product(Currency::fromRaw(10001), Currency::fromRaw(5000)).raw(), qint64(5000));
+    QCOMPARE(Product(Currency::fromRaw(10003), Currency::fromRaw(5000)).raw(), qint64(5002));
+    QCOMPARE(Product(Currency::fromRaw(-10003), Currency::fromRaw(5000)).raw(), qint64(-5002));
+    QCOMPARE(Product(Currency::fromDouble(12.5), Currency::fromInt(40)), Currency::fromInt(500));
+    QVERIFY_THROWS_EXCEPTION(CalcError, Product(Currency::fromInt(1000000000), Currency::fromInt(1000000000)));
 }
 
 QTEST_GUILESS_MAIN(TestCurrency)

@@ -53,23 +53,6 @@ QStringList IncomeHeadings()
             QStringLiteral("   Annual Income     Withdrawn"), QStringLiteral("       Current         Value")};
 }
 
-Currency CurrencyProduct(Currency a, Currency b)
-{
-    const __int128 p = __int128(a.raw()) * __int128(b.raw());
-    const __int128 scale = Currency::Scale;
-    __int128 q = p / scale;
-    __int128 rem = p % scale;
-    if (rem < 0) {
-        rem += scale;
-        --q;
-    }
-    if (2 * rem > scale || (2 * rem == scale && (q & 1)))
-        ++q;
-    if (q > std::numeric_limits<int64_t>::max() || q < -std::numeric_limits<int64_t>::max())
-        throw CalcError("overflow");
-    return Currency::fromRaw(int64_t(q));
-}
-
 IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
 {
     const bool fixed = option == IncomeOption::FixedAmount;
@@ -94,7 +77,7 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
                 if (drawn > v)
                     return Failure(cannotWithdraw, IncomeCaption(), true);
                 const Currency end = CutToCents(100.0 * (v.toDouble() + v.toDouble() * (double(r) - w)));
-                const Currency growth = CurrencyProduct(v, rate);
+                const Currency growth = Product(v, rate);
                 s.ValTable(1, y) = Currency::fromInt(y);
                 s.ValTable(2, y) = growth;
                 s.ValTable(3, y) = drawn;
@@ -115,7 +98,7 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
 
             double x = v.toDouble();
             auto monthStep = [&](Currency& g) {
-                const Currency i = CurrencyProduct(v, rate);
+                const Currency i = Product(v, rate);
                 x = v.toDouble() + i.toDouble() - monthly;
                 g += i;
                 totalGrowth += i;

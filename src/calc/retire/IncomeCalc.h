@@ -44,5 +44,3 @@ QString IncomeHelpText(IncomeOption option, const QString& currSym);
 // Grid headings of the result table.
 QStringList IncomeHeadings();
 
-// Rounded product of two amounts: nearest 1/10000, ties to even; checked.
-Currency CurrencyProduct(Currency a, Currency b);
