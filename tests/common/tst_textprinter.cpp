@@ -18,21 +18,7 @@
 #include "TestSupport.h"
 
 namespace {
-// A line built from (column, text) pieces, columns counting from 1.
-QString Cols(std::initializer_list<std::pair<int, QString>> pieces)
-{
-    QString line;
-    for (const auto& [col, text] : pieces) {
-        line = line.leftJustified(col - 1, QLatin1Char(' '));
-        line += text;
-    }
-    return line;
-}
 
-QString Footer(int page)
-{
-    return QString(39, QLatin1Char(' ')) + QStringLiteral("Page %1 ").arg(page);
-}
 
 // The text of a PDF laid out by pdftotext in columns of `pitch` points.
 QString PdfText(const QString& path, double pitch)

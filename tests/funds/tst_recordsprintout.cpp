@@ -19,20 +19,8 @@
 using DisplayBook::Amt;
 
 namespace {
-// A printed line: each text starts at its column (counting from 1).
-QString Line(const QList<QPair<int, QString>>& items)
-{
-    QString l;
-    for (const auto& [column, text] : items) {
-        if (l.size() < column - 1)
-            l += QString(column - 1 - l.size(), QLatin1Char(' '));
-        l += text;
-    }
-    return l;
-}
 
 QString Rule() { return QLatin1Char(' ') + QString(78, QLatin1Char('_')); }
-QString PageFooter(int page) { return Line({{40, QStringLiteral("Page %1 ").arg(page)}}); }
 QString D(int y, int m, int d) { return ShortDate(QDate(y, m, d)); }
 } // namespace
 
@@ -130,20 +118,20 @@ void TestRecordsPrintout::currentValueReport()
     auto fund = [](const QString& name, const QString& shares, const QString& book, const QString& price,
                    const QString& total, const QString& gain, const QString& pct) {
         return QStringList{
-            Line({{2, name}}), QString(),
-            Line({{10, RightJustify(shares, 12)}, {23, RightJustify(book, 12)}, {38, RightJustify(price, 8)},
+            Cols({{2, name}}), QString(),
+            Cols({{10, RightJustify(shares, 12)}, {23, RightJustify(book, 12)}, {38, RightJustify(price, 8)},
                   {47, RightJustify(total, 12)}, {60, RightJustify(gain, 11)}, {72, RightJustify(pct, 7) + QLatin1Char('%')}}),
             QString()};
     };
     QStringList expected = {
-        QString(), " My Book", QString(), Line({{30, "Current Value of all Funds."}}), QString(),
+        QString(), " My Book", QString(), Cols({{30, "Current Value of all Funds."}}), QString(),
         "   Name of     Number         Book    Current      Current       Gain/    Gain/",
         "      Fund     Shares         Cost      Price        Total      Loss $   Loss %", Rule(), QString()};
     expected << fund("Growth Fund (13.69%)", "10.0000", "47.00", "20.00", "200.00", "153.00", "325.53");
     expected << fund("Acme Corp (8.21%)", "40.0000", "125.00", "3.00", "120.00", "-5.00", "-4.00");
     expected << fund("Income Trust (78.08%)", "19.0000", "910.00", "60.00", "1,140.00", "230.00", "25.27");
     expected << Rule() << QString();
-    expected << Line({{2, "Total:     69.0000"}, {23, "   $1,082.00"}, {47, "   $1,460.00"}, {60, "    $378.00"},
+    expected << Cols({{2, "Total:     69.0000"}, {23, "   $1,082.00"}, {47, "   $1,460.00"}, {60, "    $378.00"},
                       {72, "  34.94%"}});
     QCOMPARE(m_rec.allLines(), expected);
     QCOMPARE(State().ScreenMode, int16_t(0));
@@ -207,9 +195,9 @@ void TestRecordsPrintout::currentValuePageBreaks()
     QCOMPARE(fundsOn(doc[2]), QStringList{"F26"});
     // A page ends with the footer after three empty lines; the next starts
     // with three empty lines and the next fund, no headings repeated.
-    QCOMPARE(doc[0].mid(doc[0].size() - 4), (QStringList{QString(), QString(), QString(), PageFooter(1)}));
+    QCOMPARE(doc[0].mid(doc[0].size() - 4), (QStringList{QString(), QString(), QString(), Footer(1)}));
     QCOMPARE(doc[1].mid(0, 4), (QStringList{QString(), QString(), QString(), " F13 (3.84%)"}));
-    QCOMPARE(doc[1].last(), PageFooter(2));
+    QCOMPARE(doc[1].last(), Footer(2));
     QVERIFY(doc[2].last().startsWith(QLatin1String(" Total:")));
     QCOMPARE(doc[0].size(), 9 + 12 * 4 + 3);
 }
@@ -222,19 +210,19 @@ void TestRecordsPrintout::recordsReportOfAFund()
     WriteRecordsPrintout(m_rec, QString());
     auto rec = [](const QString& type, const QString& date, const QString& price, const QString& shares,
                   const QString& comm, const QString& div, const QString& cash, const QString& book) {
-        return Line({{2, type}, {14, date}, {24, RightJustify(price, 9)}, {33, RightJustify(shares, 9)},
+        return Cols({{2, type}, {14, date}, {24, RightJustify(price, 9)}, {33, RightJustify(shares, 9)},
                      {42, RightJustify(comm, 9)}, {51, RightJustify(div, 9)}, {60, RightJustify(cash, 9)},
                      {69, RightJustify(book, 11)}});
     };
     const QStringList expected = {
-        QString(), " ", QString(), Line({{32, "Growth Fund"}}), QString(), QString(),
+        QString(), " ", QString(), Cols({{32, "Growth Fund"}}), QString(), QString(),
         " Trans-           Trade    Share   Number     Comm     Div.    Cash        Book",
         " action            Date    Price   Shares     Fees   Shares    Div.       Value", Rule(), QString(),
         rec("Bought  ", D(1996, 1, 15), "10.00", "10.000", "5.00", "0.00", "0.00", "105.00"),
         rec("Div. Shares", D(1996, 3, 1), "20.00", "5.000", "0.00", "100.00", "0.00", "0.00"),
         rec("Sold    ", D(1996, 6, 30), "12.00", "-5.000", "2.00", "0.00", "0.00", "-58.00"),
         Rule(), QString(), QString(),
-        Line({{2, "Total:"}, {30, "     10.000"}, {42, "    $7.00"}, {51, "  $100.00"}, {60, "     $.00"},
+        Cols({{2, "Total:"}, {30, "     10.000"}, {42, "    $7.00"}, {51, "  $100.00"}, {60, "     $.00"},
               {69, "     $47.00"}}),
         QString(), QString(), " Average Cost per Share   =     $4.7000"};
     QCOMPARE(m_rec.allLines(), expected);
@@ -254,12 +242,12 @@ void TestRecordsPrintout::recordsReportOfTheBook()
     WriteRecordsPrintout(m_rec, QStringLiteral("Everything"));
     const QStringList lines = m_rec.allLines();
     QCOMPARE(lines[1], QStringLiteral(" Everything"));
-    QCOMPARE(lines[3], Line({{32, "All Records"}}));
+    QCOMPARE(lines[3], Cols({{32, "All Records"}}));
     QCOMPARE(lines.mid(10, 8).size(), 8);
     QVERIFY(lines[14].startsWith(QLatin1String(" Cash Div.")));
-    QCOMPARE(lines[17], Line({{2, "Unit Fee"}, {14, D(1996, 8, 1)}, {24, "    50.00"}, {33, "   -1.000"},
+    QCOMPARE(lines[17], Cols({{2, "Unit Fee"}, {14, D(1996, 8, 1)}, {24, "    50.00"}, {33, "   -1.000"},
                               {42, "     0.00"}, {51, "   -50.00"}, {60, "     0.00"}, {69, "       0.00"}}));
-    QCOMPARE(lines[21], Line({{2, "Total:"}, {30, "     69.000"}, {42, "   $42.00"}, {51, "   $50.00"},
+    QCOMPARE(lines[21], Cols({{2, "Total:"}, {30, "     69.000"}, {42, "   $42.00"}, {51, "   $50.00"},
                               {60, "  $100.00"}, {69, "  $1,082.00"}}));
     QCOMPARE(lines.last(), QStringLiteral(" Average Cost per Share   =    $15.6812"));
 }
@@ -300,7 +288,7 @@ void TestRecordsPrintout::recordsPageBreaks()
     QCOMPARE(records(doc[0]), 48);
     QCOMPARE(records(doc[1]), 55);
     QCOMPARE(records(doc[2]), 7);
-    QCOMPARE(doc[0].mid(doc[0].size() - 3), (QStringList{QString(), QString(), PageFooter(1)}));
+    QCOMPARE(doc[0].mid(doc[0].size() - 3), (QStringList{QString(), QString(), Footer(1)}));
     QCOMPARE(doc[1].mid(0, 3), (QStringList{QString(), QString(), QString()}));
     QVERIFY(doc[1][3].startsWith(QLatin1String(" Bought")));
     QCOMPARE(doc[2].last(), QStringLiteral(" Average Cost per Share   =     $1.0000"));
@@ -348,7 +336,7 @@ void TestRecordsPrintout::printButtonAsksAndPrints()
     QCOMPARE(m_rec.docsEnded(), 1);
     const QStringList lines = m_rec.allLines();
     QCOMPARE(lines[1], QStringLiteral(" Family book"));
-    QCOMPARE(lines[3], Line({{32, "Acme Corp"}}));
+    QCOMPARE(lines[3], Cols({{32, "Acme Corp"}}));
     QCOMPARE(lines.last(), QStringLiteral(" Average Cost per Share   =     $3.1250"));
 }
 

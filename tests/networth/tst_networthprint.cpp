@@ -9,17 +9,6 @@ using NetWorth::List;
 
 namespace {
 
-// Text placed at 1-based columns on one line.
-QString Line(std::initializer_list<std::pair<int, QString>> items)
-{
-    QString l;
-    for (const auto& [column, text] : items) {
-        if (l.size() < column - 1)
-            l += QString(column - 1 - l.size(), QLatin1Char(' '));
-        l += text;
-    }
-    return l;
-}
 
 void Put(List list, int row, const QString& desc, const QVariant& amount = QVariant())
 {
@@ -63,25 +52,25 @@ void TestNetWorthPrint::threeAssetsFiveLiabilities()
         " Family statement, June",
         "",
         "",
-        Line({{32, "NET WORTH STATEMENT"}}),
+        Cols({{32, "NET WORTH STATEMENT"}}),
         "",
         "",
-        Line({{2, "ASSETS"}, {42, "LIABILITIES"}}),
-        Line({{2, "______"}, {42, "___________"}}),
+        Cols({{2, "ASSETS"}, {42, "LIABILITIES"}}),
+        Cols({{2, "______"}, {42, "___________"}}),
         "",
-        Line({{2, "House"}, {28, "  150,000.00"}, {42, "Mortgage"}, {68, "   98,000.00"}}),
+        Cols({{2, "House"}, {28, "  150,000.00"}, {42, "Mortgage"}, {68, "   98,000.00"}}),
         // Cut to 25 characters in print.
-        Line({{2, "Retirement savings plan a"}, {28, "   20,500.50"}, {42, "BlankLine"}, {68, "         .00"}}),
-        Line({{2, "Sub Total"}, {28, "  170,500.50"}, {42, "Car Loan"}, {68, "    6,250.00"}}),
-        Line({{42, "Sub Total"}, {68, "  104,250.00"}}),
-        Line({{42, "Visa"}, {68, "    1,234.56"}}),
+        Cols({{2, "Retirement savings plan a"}, {28, "   20,500.50"}, {42, "BlankLine"}, {68, "         .00"}}),
+        Cols({{2, "Sub Total"}, {28, "  170,500.50"}, {42, "Car Loan"}, {68, "    6,250.00"}}),
+        Cols({{42, "Sub Total"}, {68, "  104,250.00"}}),
+        Cols({{42, "Visa"}, {68, "    1,234.56"}}),
         "",
         "",
         "",
-        Line({{2, "Total Assets"}, {27, "  $170,500.50"}, {42, "Total Liabilities"}, {67, "  $105,484.56"}}),
+        Cols({{2, "Total Assets"}, {27, "  $170,500.50"}, {42, "Total Liabilities"}, {67, "  $105,484.56"}}),
         "",
         "",
-        Line({{30, "Net Worth = "}, {42, "    $65,015.94"}}),
+        Cols({{30, "Net Worth = "}, {42, "    $65,015.94"}}),
     };
     QCOMPARE(p.pages().size(), 1);
     QCOMPARE(p.allLines(), expected);
@@ -106,11 +95,11 @@ void TestNetWorthPrint::longerAssetList()
     NetWorth::WriteStatementReport(p, QString(), t);
     const QStringList lines = p.allLines();
     QCOMPARE(lines.mid(11, 6),
-             (QStringList{Line({{2, "Boat"}, {42, "Loan"}, {68, "       15.00"}}),
-                          Line({{2, "Cash"}, {28, "       12.00"}}), "", "", "",
-                          Line({{2, "Total Assets"}, {27, "       £12.00"}, {42, "Total Liabilities"},
+             (QStringList{Cols({{2, "Boat"}, {42, "Loan"}, {68, "       15.00"}}),
+                          Cols({{2, "Cash"}, {28, "       12.00"}}), "", "", "",
+                          Cols({{2, "Total Assets"}, {27, "       £12.00"}, {42, "Total Liabilities"},
                                 {67, "       £15.00"}})}));
-    QCOMPARE(lines.last(), Line({{30, "Net Worth = "}, {42, "        £-3.00"}}));
+    QCOMPARE(lines.last(), Cols({{30, "Net Worth = "}, {42, "        £-3.00"}}));
     QCOMPARE(lines.value(2).trimmed(), QString()); // no header
 }
 
@@ -122,8 +111,8 @@ void TestNetWorthPrint::emptyStatement()
     const QStringList lines = p.allLines();
     QCOMPARE(lines.size(), 18);
     QCOMPARE(lines[10], QString());
-    QCOMPARE(lines[14], Line({{2, "Total Assets"}, {27, "         $.00"}, {42, "Total Liabilities"}, {67, "         $.00"}}));
-    QCOMPARE(lines[17], Line({{30, "Net Worth = "}, {42, "          $.00"}}));
+    QCOMPARE(lines[14], Cols({{2, "Total Assets"}, {27, "         $.00"}, {42, "Total Liabilities"}, {67, "         $.00"}}));
+    QCOMPARE(lines[17], Cols({{30, "Net Worth = "}, {42, "          $.00"}}));
 }
 
 QTEST_GUILESS_MAIN(TestNetWorthPrint)

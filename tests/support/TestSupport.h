@@ -116,3 +116,20 @@ inline void StopWaiting()
         delete t.data();
     PendingWaits().clear();
 }
+
+// A printed line: each text starts at its column (columns count from 1).
+inline QString Cols(std::initializer_list<std::pair<int, QString>> pieces)
+{
+    QString line;
+    for (const auto& [col, text] : pieces) {
+        line = line.leftJustified(col - 1, QLatin1Char(' '));
+        line += text;
+    }
+    return line;
+}
+
+// The footer of a printed page: "Page" and the number item at column 40.
+inline QString Footer(int page)
+{
+    return Cols({{40, QStringLiteral("Page %1 ").arg(page)}});
+}

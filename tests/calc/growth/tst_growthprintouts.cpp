@@ -10,21 +10,7 @@
 namespace {
 using Pages = RecordingPrinter::Document;
 
-// A line built from (column, text) pieces, columns counting from 1.
-QString Cols(std::initializer_list<std::pair<int, QString>> pieces)
-{
-    QString line;
-    for (const auto& [col, text] : pieces) {
-        line = line.leftJustified(col - 1, QLatin1Char(' '));
-        line += text;
-    }
-    return line;
-}
 
-QString Footer(int page)
-{
-    return QString(39, QLatin1Char(' ')) + QStringLiteral("Page %1 ").arg(page);
-}
 
 const QString kHeading = QStringLiteral("Year        Annual Investment      Interest/Growth         Current Value");
 const QString kRule72 = QString(72, QLatin1Char('_'));

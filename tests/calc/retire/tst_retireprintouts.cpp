@@ -12,20 +12,7 @@
 namespace {
 using Pages = RecordingPrinter::Document;
 
-QString Cols(std::initializer_list<std::pair<int, QString>> pieces)
-{
-    QString line;
-    for (const auto& [col, text] : pieces) {
-        line = line.leftJustified(col - 1, QLatin1Char(' '));
-        line += text;
-    }
-    return line;
-}
 
-QString Footer(int page)
-{
-    return QString(39, QLatin1Char(' ')) + QStringLiteral("Page %1 ").arg(page);
-}
 
 QList<int> RowsOn(const QStringList& page)
 {
