@@ -94,11 +94,7 @@ void Form1::BuildYearChart()
     Pie2d->hide();
     if (Sav2D->isEnabled())
         Sav2D->setEnabled(false);
-    Graph1->setPoints(YearChartPoints(State()));
-    Graph1->setGridLines(1);
-    Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Bars2D);
-    Graph1->draw();
+    DrawPoints(YearChartPoints(State()), Charts::Bars2D);
 }
 
 void Form1::BuildCompareChart()
@@ -112,30 +108,32 @@ void Form1::BuildCompareChart()
     Pie2d->hide();
     if (Sav2D->isEnabled())
         Sav2D->setEnabled(false);
-    Graph1->setPoints(CompareChartPoints(State()));
-    Graph1->setGridLines(1);
-    Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Bars2D);
-    Graph1->draw();
+    DrawPoints(CompareChartPoints(State()), Charts::Bars2D);
 }
 
 void Form1::BuildFundGainChart()
 {
     ThreeDee->setEnabled(true);
-    Graph1->setPoints(FundGainPoints(State()));
-    Graph1->setGridLines(1);
-    Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Bars2D);
-    Graph1->draw();
+    DrawPoints(FundGainPoints(State()), Charts::Bars2D);
 }
 
 void Form1::BuildFundValueChart()
 {
     ThreeDee->setEnabled(true);
-    Graph1->setPoints(FundValuePoints(State()));
+    DrawPoints(FundValuePoints(State()), Charts::Pie);
+}
+
+void Form1::DrawPoints(const ChartPoints& points, Charts::Kind kind)
+{
+    Graph1->setPoints(points);
     Graph1->setGridLines(1);
+    DrawKind(kind);
+}
+
+void Form1::DrawKind(Charts::Kind kind)
+{
     Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Pie);
+    Graph1->setKind(kind);
     Graph1->draw();
 }
 
@@ -148,9 +146,7 @@ void Form1::Show3DYear()
         ThreeDee->setEnabled(false);
     }
     Sav2D->setFocus();
-    Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Bars3D);
-    Graph1->draw();
+    DrawKind(Charts::Bars3D);
 }
 
 void Form1::Show3DCompare()
@@ -161,9 +157,7 @@ void Form1::Show3DCompare()
         Sav2D->setEnabled(true);
     Sav2D->setFocus();
     ThreeDee->setEnabled(false);
-    Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Bars3D);
-    Graph1->draw();
+    DrawKind(Charts::Bars3D);
 }
 
 void Form1::Show3DFund()
@@ -171,9 +165,7 @@ void Form1::Show3DFund()
     ThreeDee->setEnabled(false);
     if (Graph1->title() == QLatin1String("Distribution"))
         Pie2d->setFocus();
-    Graph1->setColourStyle(StyleShown());
-    Graph1->setKind(Charts::Bars3D);
-    Graph1->draw();
+    DrawKind(Charts::Bars3D);
 }
 
 void Form1::ThreeDeeClick()

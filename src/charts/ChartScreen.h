@@ -5,6 +5,7 @@
 // and on exit shows the asking screen again as it was.
 #include <functional>
 #include <QPointer>
+#include "charts/ChartControl.h"
 #include "common/Ui.h"
 
 class QImage;
@@ -39,6 +40,10 @@ private:
     void ExitClick();
     void ThreeDeeClick();
     void Sav2DClick();
+    // New points drawn as `kind` (2D bars or pie), with value grid lines.
+    void DrawPoints(const ChartPoints& points, Charts::Kind kind);
+    // The points shown drawn again as `kind` in the style shown.
+    void DrawKind(Charts::Kind kind);
     // The style the chart shows: colour until a printout chose one.
     int StyleShown() const;
 
