@@ -34,6 +34,10 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
+    } else if (buttons == MsgButtons::YesNoKeep) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Yes);
     } else if (buttons == MsgButtons::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
@@ -52,10 +56,19 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
         return r == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
     if (buttons == MsgButtons::YesNo)
         return r == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+    if (buttons == MsgButtons::YesNoKeep)
+        return r == QMessageBox::No ? MsgAnswer::No : MsgAnswer::Yes;
     return MsgAnswer::Ok;
 }
 
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
 {
     return ShowMessage(parent, text, title, MsgButtons::YesNo, MsgIcon::Question) == MsgAnswer::Yes;
+}
+
+bool AskGoBackToSave(QWidget* parent, const QString& text)
+{
+    return ShowMessage(parent, text, QStringLiteral("Changed File in Memory"), MsgButtons::YesNoKeep,
+                       MsgIcon::Question)
+        != MsgAnswer::No;
 }

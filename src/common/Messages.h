@@ -8,7 +8,9 @@ class QWidget;
 class QMessageBox;
 
 // OkCancel: the answer is Ok or Cancel (a hook's Yes counts as Ok, No as Cancel).
-enum class MsgButtons { Ok, YesNo, OkCancel };
+// YesNoKeep: a Yes/No question where Yes keeps the user's work: Yes is the
+// default, and Escape or closing the box also answer Yes.
+enum class MsgButtons { Ok, YesNo, OkCancel, YesNoKeep };
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
@@ -18,6 +20,11 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
 
 // A Yes/No question with the question icon; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title);
+
+// The question before unsaved changes are erased: "<name> file in memory
+// will be erased. ..." with the title "Changed File in Memory". True when the
+// user chose to go back (Yes, Escape, the close button); only No erases.
+bool AskGoBackToSave(QWidget* parent, const QString& text);
 
 using MessageHook = std::function<MsgAnswer(QMessageBox& box)>;
 // While a hook is set, it is called with the box instead of exec().

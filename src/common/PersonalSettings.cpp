@@ -5,10 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include "common/NumberFormat.h"
+#include "common/SafeSave.h"
 #include "common/SharedState.h"
 
 namespace {
@@ -203,15 +203,7 @@ bool WritePersonalSettings(const QString& path)
     const QFileInfo info(path);
     if (!info.absoluteDir().exists())
         QDir().mkpath(info.absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = PersonalSettingsLine(s.CurrSym, s.PtrFont, s.UserName);
-    if (f.write(line) != line.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return SafeSave(path, PersonalSettingsLine(s.CurrSym, s.PtrFont, s.UserName)).saved();
 }
 
 bool WritePersonalSettings()

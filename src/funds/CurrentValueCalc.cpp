@@ -54,8 +54,15 @@ int FindEmptyFund()
 void PrepareTotals()
 {
     SharedState& s = State();
-    if (!s.FundTotals.inBounds(2, 1) || s.FundTotals.upperRow() < TotalsRow || s.FundTotals(2, 1).isZero())
+    // The prices typed before stay, whatever fund 1 holds; the table only
+    // grows to the screen's columns 0..8.
+    if (!s.FundTotals.inBounds(8, TotalsRow)) {
+        const CurrencyTable2 before = s.FundTotals;
         s.FundTotals.allocate(8, TotalsRow);
+        for (int i = 1; i < TotalsRow; ++i)
+            if (before.inBounds(2, i))
+                s.FundTotals(2, i) = before(2, i);
+    }
     ResetSums();
 }
 

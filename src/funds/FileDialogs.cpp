@@ -1,11 +1,17 @@
 #include "funds/FileDialogs.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 #include "common/SharedState.h"
 
 namespace {
 std::function<QString(int, const QString&)> g_hook;
+// Kept for the run only: the settings file holds nothing but its three fields.
+QString g_lastFolder;
 
 struct DialogKind {
     QString filter;
@@ -26,6 +32,30 @@ bool KindFor(int mode, DialogKind& k)
     }
 }
 } // namespace
+
+void RememberFileFolder(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir())
+        g_lastFolder = folder;
+}
+
+void ForgetFileFolder()
+{
+    g_lastFolder.clear();
+}
+
+QString FileDialogFolder()
+{
+    if (!g_lastFolder.isEmpty() && QFileInfo(g_lastFolder).isDir())
+        return g_lastFolder;
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty() && QFileInfo(docs).isDir())
+        return docs;
+    return QDir::homePath();
+}
 
 void SetFileDialogHook(std::function<QString(int, const QString&)> hook)
 {
@@ -51,6 +81,13 @@ void RunFileDialog(QWidget* parent)
             dlg.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
             if (kind.save)
                 dlg.setDefaultSuffix(kind.suffix);
+            dlg.setDirectory(FileDialogFolder());
+            // The sample files beside the program stay one click away.
+            QList<QUrl> side = dlg.sidebarUrls();
+            const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
+            if (!side.contains(samples))
+                side.append(samples);
+            dlg.setSidebarUrls(side);
             dlg.selectFile(proposed);
             if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
                 path = dlg.selectedFiles().constFirst();

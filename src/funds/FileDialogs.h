@@ -9,7 +9,17 @@
 
 class QWidget;
 
+// The dialog starts in the folder of the last file opened or saved during
+// this run, else in the user's Documents folder; the program's own folder,
+// where the sample files are, is always in the dialog's side bar.
 void RunFileDialog(QWidget* parent);
+
+// A file was opened or saved: the next dialog starts in its folder.
+void RememberFileFolder(const QString& path);
+// The folder the next dialog starts in.
+QString FileDialogFolder();
+// Forgets the remembered folder (tests).
+void ForgetFileFolder();
 
 // Tests answer the dialog: the hook gets ScreenMode and the proposed name and
 // returns the chosen path, or an empty text for Cancel.

@@ -5,9 +5,9 @@
 #include <vector>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include "common/Dates.h"
 #include "common/NumberFormat.h"
+#include "common/SafeSave.h"
 #include "common/SharedState.h"
 
 QString NumberWithBlank(int x)
@@ -323,24 +323,15 @@ bool FormatFundBook(QByteArray& out)
     return true;
 }
 
-bool WriteFundBook(const QString& path)
+SaveResult WriteFundBook(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
     QByteArray content;
     if (!FormatFundBook(content))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
-        return false;
-    State().FileTitle = QFileInfo(path).fileName();
-    return true;
+        return SaveResult::Failed(QStringLiteral("a record's date cannot be read"));
+    const SaveResult r = SafeSave(path, content);
+    if (r)
+        State().FileTitle = QFileInfo(path).fileName();
+    return r;
 }
 
 // ---------------------------------------------------------------- records

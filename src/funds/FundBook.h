@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include "common/Currency.h"
+#include "common/SafeSave.h"
 
 namespace Book {
 constexpr int MaxFunds = 30;
@@ -35,9 +36,10 @@ bool ReadFundBook(const QString& path);
 // The book as the file holds it, lines ending CR LF. False (and `out`
 // untouched) when a record's date does not read as a date.
 bool FormatFundBook(QByteArray& out);
-// Writes the book to `path` (replacing it only once the whole book is
-// written) and sets FileTitle to its bare name. False for any failure.
-bool WriteFundBook(const QString& path);
+// Writes the book to `path` (replacing it only once the whole book is on
+// the disk) and sets FileTitle to its bare name. On a failure the file that
+// was there is unchanged and the result says why.
+SaveResult WriteFundBook(const QString& path);
 
 // Display name of record row CurIdx's code into TransName ("Bought  ",
 // "Sold    ", "Fee Cash", "Unit Fee", "Cash Div.", "Div. Shares"); a record

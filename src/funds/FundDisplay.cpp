@@ -1,12 +1,30 @@
 #include "funds/FundScreens.h"
 
+#include <QString>
 #include <QWidget>
 #include "common/Messages.h"
 #include "common/SharedState.h"
 #include "funds/CurrValue.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FunChose.h"
+#include "funds/FundBook.h"
 #include "funds/Table1Form.h"
+
+namespace {
+bool FundHasRecords(int fund)
+{
+    const SharedState& s = State();
+    for (int r = 1; r <= s.RecCount; ++r)
+        if (RecordFund(r) == fund)
+            return true;
+    return false;
+}
+} // namespace
+
+QString NoFundRecordsText(const QString& fundName)
+{
+    return fundName + QStringLiteral(" has no records to display.");
+}
 
 void OpenRecordsDisplay(QWidget* fundMenu)
 {
@@ -16,6 +34,13 @@ void OpenRecordsDisplay(QWidget* fundMenu)
     if (s.SelFund == 0) {
         // Nothing opens: the mode meant for the display is not left behind.
         s.ScreenMode = 0;
+        return;
+    }
+    if (s.SelFund != Book::AllRecordsRow && !FundHasRecords(s.SelFund)) {
+        // A fund created but never given a record: no table to show.
+        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(0, s.SelFund)), QStringLiteral("Help"));
+        s.ScreenMode = 0;
+        s.SelFund = 0;
         return;
     }
     if (fundMenu)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include "common/Messages.h"
 #include "common/Navigation.h"
+#include "common/SafeSave.h"
 #include "common/SharedState.h"
 #include "funds/FileDialogs.h"
 #include "funds/FundBook.h"
@@ -128,9 +129,22 @@ RecordSortResult RunRecordSort(QWidget* parent, int markedRow)
     return res;
 }
 
+bool FundMenu::mayEraseBook()
+{
+    const SharedState& s = State();
+    if (s.FileDirty != 1 || s.RecCount == 0)
+        return true;
+    const QString text = s.FileTitle.toString()
+        + QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
+    return !AskGoBackToSave(this, text);
+}
+
 void FundMenu::openFile()
 {
     SharedState& s = State();
+    // Unsaved records are not replaced without the user's word.
+    if (!mayEraseBook())
+        return;
     hide();
     s.ScreenMode = 1;
     RunFileDialog(this);
@@ -140,7 +154,9 @@ void FundMenu::openFile()
             WaitCursor wait;
             loaded = ReadFundBook(s.FilePath);
         }
-        if (!loaded) {
+        if (loaded) {
+            RememberFileFolder(s.FilePath);
+        } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
                         QStringLiteral("Load File"));
             ResetFundBook();
@@ -164,7 +180,7 @@ void FundMenu::saveFile()
         s.ScreenMode = 2;
         RunFileDialog(this);
         if (s.ScreenMode != 6) {
-            bool written;
+            SaveResult written;
             {
                 WaitCursor wait;
                 written = WriteFundBook(s.FilePath);
@@ -172,10 +188,15 @@ void FundMenu::saveFile()
             if (written) {
                 // Only a book that reached the disk is no longer changed.
                 s.FileDirty = 0;
+                RememberFileFolder(s.FilePath);
             } else {
-                ShowMessage(this, s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
-                            QStringLiteral("Saving Error"));
-                // The book in memory is still the one it was.
+                if (written.outcome == SaveResult::Outcome::BadName)
+                    ShowMessage(this,
+                                s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
+                                QStringLiteral("Saving Error"));
+                else
+                    ShowMessage(this, WriteFailedText(s.FilePath, written.reason), QStringLiteral("Saving Error"));
+                // The book in memory is still the one it was, and still unsaved.
                 s.FileTitle = titleBefore;
             }
         }
@@ -211,8 +232,10 @@ void FundMenu::sortRecords()
 namespace {
 bool RecordsInMemory(QWidget* parent)
 {
+    // After every record was deleted, row 1 still holds the code of a
+    // deleted record: the count says whether there is anything to show.
     const SharedState& s = State();
-    if (s.RecTags.inBounds(0, 1) && !s.RecTags(0, 1).toString().isEmpty())
+    if (s.RecCount > 0 && s.RowCount > 0 && s.RecTags.inBounds(0, 1) && !s.RecTags(0, 1).toString().isEmpty())
         return true;
     ShowMessage(parent, QStringLiteral("No Records in Memory"), QStringLiteral("Help"));
     return false;
@@ -243,13 +266,8 @@ void FundMenu::showHelp()
 
 void FundMenu::leaveFundBook()
 {
-    SharedState& s = State();
-    if (s.FileDirty == 1 && s.RecCount > 0) {
-        const QString text = s.FileTitle.toString()
-            + QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
-        if (AskYesNo(this, text, QStringLiteral("Changed File in Memory")))
-            return;
-    }
+    if (!mayEraseBook())
+        return;
     // A book without records cannot be saved, so nothing is lost by erasing
     // it; erasing it also keeps its nameless funds out of the next visit.
     EraseFundBook();

@@ -17,6 +17,7 @@ public:
 
     QLabel* infoBox() const { return m_info; }
 
+    // Asks first when the book in memory has unsaved records.
     void openFile();
     void saveFile();
     void editRecords();
@@ -28,6 +29,10 @@ public:
     void leaveFundBook();
 
 private:
+    // Whether the book in memory may be replaced: true when it has no unsaved
+    // records or the user answered No to the "Changed File in Memory" question.
+    bool mayEraseBook();
+
     QLabel* m_info = nullptr;
 };
 

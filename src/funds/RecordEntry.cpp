@@ -214,6 +214,17 @@ void RecordEntry::setFundsText(const QString& name)
     m_funds->setEditText(name);
 }
 
+void RecordEntry::showChosenFund()
+{
+    const SharedState& s = State();
+    if (s.SelFund >= 1 && s.SelFund <= m_funds->count()) {
+        m_funds->setCurrentIndex(s.SelFund - 1);
+        m_funds->setEditText(s.NameTable(0, s.SelFund));
+    } else {
+        setFundsText(QString());
+    }
+}
+
 bool RecordEntry::inEntryMode() const
 {
     return m_add->text() == SaveCaption;
@@ -352,14 +363,15 @@ void RecordEntry::fundChosen(int index)
     SharedState& s = State();
     if (inEntryMode()) {
         ShowMessage(this, QStringLiteral("Save Record before changing Fund."), QStringLiteral("Help"));
-        setFundsText(s.NameTable.inBounds(0, s.SelFund) ? s.NameTable(0, s.SelFund) : QString());
+        showChosenFund();
         return;
     }
-    const QString text = m_funds->itemText(index);
-    m_funds->setEditText(text);
-    for (int n = 1; n <= s.RowCount; ++n)
-        if (s.NameTable(0, n) == text)
-            s.SelFund = s.RecFirst = int16_t(FundNumberOf(n));
+    // The list holds funds 1..RowCount in order: the item chosen is the fund,
+    // even when another fund has the same name.
+    if (index < 0 || index >= s.RowCount)
+        return;
+    m_funds->setEditText(m_funds->itemText(index));
+    s.SelFund = s.RecFirst = int16_t(FundNumberOf(index + 1));
     m_next->setEnabled(true);
     s.RecMode = 1;
     clearEntryBoxes();
@@ -494,7 +506,8 @@ void RecordEntry::saveRecord()
     SharedState& s = State();
     if (!validateRecord())
         return;
-    if (s.RecCount >= Book::MaxEntryRecords) {
+    // A full book still takes corrections: only a new record needs a row.
+    if (s.ScreenMode != 1 && s.RecCount >= Book::MaxEntryRecords) {
         ShowMessage(this, QStringLiteral("Files are limited to 1000 records\nYou will have to start a new\nFile."),
                     QStringLiteral("Help"));
         s.ScreenMode = 0;
@@ -556,7 +569,7 @@ void RecordEntry::createFund()
     s.NameTable(0, s.SelFund) = name;
     s.NameTable(1, s.SelFund) = NumberWithBlank(s.SelFund);
     m_funds->addItem(name);
-    setFundsText(name);
+    showChosenFund();
     s.RecFirst = s.RowCount;
     s.RecMode = 0;
     clearEntryBoxes();

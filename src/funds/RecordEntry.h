@@ -37,6 +37,8 @@ protected:
 private:
     bool inEntryMode() const;
     void setFundsText(const QString& name);
+    // The list shows fund SelFund (by its place in the list, not its name).
+    void showChosenFund();
     bool fundTextIsChosenFund() const;
     void clearEntryBoxes();
     void lockEntryBoxes();

@@ -392,8 +392,25 @@ void DispNet::chooseFile(const QString& path)
     s.FileTitle = info.exists() ? info.fileName() : QString();
 }
 
+bool DispNet::mayEraseStatement()
+{
+    const SharedState& s = State();
+    if (s.NetDirty != 1 && !m_unsaved)
+        return true;
+    const bool empty = s.AssetCount == 0 && s.LiabCount == 0 && NetWorth::LastDescribedLine(List::Assets) == 0
+                    && NetWorth::LastDescribedLine(List::Liabilities) == 0;
+    if (empty)
+        return true;
+    return !AskGoBackToSave(this, s.FileTitle.toString()
+                                      + QStringLiteral(" file in memory will be erased. Do you want to go back and "
+                                                       "save it to Disk?."));
+}
+
 void DispNet::openStatement()
 {
+    // Unsaved lines are not replaced without the user's word.
+    if (!mayEraseStatement())
+        return;
     beginFileCommand();
     State().ScreenMode = 3;
     RunFileDialog(this);
@@ -402,6 +419,8 @@ void DispNet::openStatement()
 
 void DispNet::openStatementFile(const QString& path)
 {
+    if (!mayEraseStatement())
+        return;
     beginFileCommand();
     State().ScreenMode = 3;
     chooseFile(path);
@@ -417,6 +436,7 @@ void DispNet::finishOpen()
         QApplication::restoreOverrideCursor();
         if (ok) {
             s.FileTitle = QFileInfo(s.FilePath).fileName();
+            RememberFileFolder(s.FilePath);
         } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."),
                         QStringLiteral("Loading Error"));
@@ -432,48 +452,69 @@ void DispNet::finishOpen()
     endFileCommand();
 }
 
-void DispNet::saveStatement()
+bool DispNet::prepareSave()
 {
-    beginFileCommand();
+    // The lines are saved as they stand: typed lines not yet calculated are
+    // tidied and counted first, so the count line matches the lines. Lines
+    // whose totals cannot be worked out are not saved.
+    if (!recalcStatement())
+        return false;
+    m_netInfo->hide();
     const SharedState& s = State();
     if (s.AssetCount == 0 && s.LiabCount == 0) {
         ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
-        State().ScreenMode = 6;
-    } else {
+        return false;
+    }
+    return true;
+}
+
+void DispNet::saveStatement()
+{
+    beginFileCommand();
+    const Mixed titleBefore = State().FileTitle;
+    if (prepareSave()) {
         State().ScreenMode = 4;
         RunFileDialog(this);
+    } else {
+        State().ScreenMode = 6;
     }
-    finishSave();
+    finishSave(titleBefore);
 }
 
 void DispNet::saveStatementFile(const QString& path)
 {
     beginFileCommand();
-    const SharedState& s = State();
-    if (s.AssetCount == 0 && s.LiabCount == 0) {
-        ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
-        State().ScreenMode = 6;
-    } else {
+    const Mixed titleBefore = State().FileTitle;
+    if (prepareSave()) {
         State().ScreenMode = 4;
         chooseFile(path);
+    } else {
+        State().ScreenMode = 6;
     }
-    finishSave();
+    finishSave(titleBefore);
 }
 
-void DispNet::finishSave()
+void DispNet::finishSave(const Mixed& titleBefore)
 {
     SharedState& s = State();
     bool saved = false;
     if (s.ScreenMode != 6) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = NetWorth::WriteStatementFile(s.FilePath);
+        const SaveResult r = NetWorth::WriteStatementFile(s.FilePath);
         QApplication::restoreOverrideCursor();
-        if (ok) {
+        if (r) {
             s.FileTitle = QFileInfo(s.FilePath).fileName();
+            RememberFileFolder(s.FilePath);
             saved = true;
         } else {
-            ShowMessage(this, s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
-                        QStringLiteral("Saving Error"));
+            if (r.outcome == SaveResult::Outcome::BadName)
+                ShowMessage(this,
+                            s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
+                            QStringLiteral("Saving Error"));
+            else
+                ShowMessage(this, WriteFailedText(s.FilePath, r.reason), QStringLiteral("Saving Error"));
+            // The statement in memory is still the file it was.
+            s.FileTitle = titleBefore;
         }
     }
     s.ScreenMode = 0;
@@ -511,18 +552,8 @@ void DispNet::printStatement()
 void DispNet::leaveStatement()
 {
     SharedState& s = State();
-    if (s.NetDirty == 1 || m_unsaved) {
-        const bool empty = s.AssetCount == 0 && s.LiabCount == 0
-                        && NetWorth::LastDescribedLine(List::Assets) == 0
-                        && NetWorth::LastDescribedLine(List::Liabilities) == 0;
-        if (!empty
-            && ShowMessage(this,
-                           s.FileTitle.toString()
-                               + QStringLiteral(" file in memory will be erased. Do you want to go back and save it to Disk?."),
-                           QStringLiteral("Changed File in Memory"), MsgButtons::YesNo, MsgIcon::Question)
-                   == MsgAnswer::Yes)
-            return;
-    }
+    if (!mayEraseStatement())
+        return;
     s.NetDirty = 0;
     s.EditPending = 0;
     // An insert cancelled in its dialog leaves its mode behind; the next

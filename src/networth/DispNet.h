@@ -19,7 +19,7 @@ public:
     // The buttons.
     void calculate();          // Calc7
     void insertBlankLine(NetWorth::List list);  // InsertAss / InsertLiab
-    void openStatement();      // Loadnet
+    void openStatement();      // Loadnet (asks first when there are unsaved lines)
     void saveStatement();      // SaveNet
     void printStatement();     // Printr
     void leaveStatement();     // Exit1
@@ -61,7 +61,12 @@ private:
     void beginFileCommand();
     void endFileCommand();
     void finishOpen();
-    void finishSave();
+    // Recalculates and checks there is something to save ("No Records to Save").
+    bool prepareSave();
+    void finishSave(const Mixed& titleBefore);
+    // Whether the statement in memory may be replaced: nothing unsaved, or
+    // the user answered No to the "Changed File in Memory" question.
+    bool mayEraseStatement();
     void closeHelpOnFocusLoss();
     static void chooseFile(const QString& path);
 

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
@@ -568,24 +567,15 @@ QByteArray StatementFileBytes()
     return out;
 }
 
-bool WriteStatementFile(const QString& path)
+SaveResult WriteStatementFile(const QString& path)
 {
     QByteArray bytes;
     try {
         bytes = StatementFileBytes();
     } catch (const CalcError&) {
-        return false;
+        return SaveResult::Failed(QStringLiteral("an amount is too large"));
     }
-    if (path.isEmpty())
-        return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return SafeSave(path, bytes);
 }
 
 bool ParseStatementFile(const QByteArray& bytes)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "common/SafeSave.h"
 #include "common/SharedState.h"
 
 class TextPrinter;
@@ -90,8 +91,9 @@ bool InsertBlankLine(List list, const QString& answer);
 // The statement file: 32 lines ended by CR LF, the counts and then rows
 // 1..31 of both lists.
 QByteArray StatementFileBytes();
-// Writes through a temporary file: a failed save leaves an earlier file whole.
-bool WriteStatementFile(const QString& path);
+// Writes through a temporary file: a failed save leaves an earlier file
+// whole, and the result says why it failed.
+SaveResult WriteStatementFile(const QString& path);
 // Reads a statement file into both lists and the counts. On any failure
 // (no such file, fewer fields than needed, a count that is not a whole
 // number of 0..30, an amount that is not a number) nothing in memory is

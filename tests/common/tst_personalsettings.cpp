@@ -4,6 +4,7 @@
 #include <QTest>
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
+#include "FileFailures.h"
 #include "TestSupport.h"
 
 // Reading and writing "Personal.plb" on temporary files.
@@ -17,6 +18,7 @@ private slots:
     void writtenLine();
     void writeThenRead();
     void writeReplacesEarlierFile();
+    void writeThatCannotFinishKeepsTheEarlierFile();
     void failedWriteReportsFailure();
     void folderInPlaceOfFile();
 
@@ -171,6 +173,26 @@ void TestPersonalSettings::writeReplacesEarlierFile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), QByteArray("\"$\",0,\"Bo\"\r\n"));
+}
+
+void TestPersonalSettings::writeThatCannotFinishKeepsTheEarlierFile()
+{
+    const QByteArray earlier = "\"$\",2,\"Mary Brown\"\r\n";
+    const QString path = writeFile(earlier);
+    State().CurrSym = QStringLiteral("Fr");
+    State().PtrFont = 1;
+    State().UserName = QStringLiteral("Someone with a longer name");
+    bool written = true;
+    {
+        FileSizeLimit limit(8);
+        QVERIFY(limit.active());
+        written = WritePersonalSettings(path);
+    }
+    QVERIFY(!written);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), earlier);
+    QCOMPARE(FolderEntries(QFileInfo(path).absolutePath()), QStringList{QFileInfo(path).fileName()});
 }
 
 void TestPersonalSettings::failedWriteReportsFailure()

@@ -34,7 +34,7 @@ private slots:
     void enterMovesDown();
     void backspaceAndDeleteClear();
     void rowLimit();
-    void pricesSurviveWhileFundOneHasOne();
+    void pricesSurviveLeavingAndReopening();
     void calculateOpensTheTable();
     void calculateRefusesMissingPrice();
     void helpAndExit();
@@ -358,21 +358,34 @@ void TestCurrentValue::rowLimit()
     QCOMPARE(grid()->text(30, 1), QStringLiteral("5.00"));
 }
 
-void TestCurrentValue::pricesSurviveWhileFundOneHasOne()
+void TestCurrentValue::pricesSurviveLeavingAndReopening()
 {
-    price(1, 20);
-    price(2, 3.25);
-    State().FundTotals(0, 1) = Amt(999); // an old sum is cleared
+    // Fund 1 has no price: the prices typed for the others still survive.
     openScreen();
-    QCOMPARE(grid()->text(1, 1), QStringLiteral("20.00"));
+    pickCell(2, 1);
+    QTest::keyClicks(grid(), "3.25");
+    pickCell(3, 1);
+    QTest::keyClicks(grid(), "7");
     QCOMPARE(grid()->text(2, 1), QStringLiteral("3.25"));
-    QCOMPARE(State().FundTotals(0, 1), Currency());
+    QTest::mouseClick(Find<QPushButton>(m_screen, "CancelBut"), Qt::LeftButton);
+    QTRY_VERIFY(!m_screen || !m_screen->isVisible());
     delete m_screen;
-
-    price(1, 0);
+    State().FundTotals(0, 2) = Amt(999); // an old sum is cleared
     openScreen();
-    QCOMPARE(grid()->text(2, 1), QString());
-    QCOMPARE(State().FundTotals(2, 2), Currency());
+    QCOMPARE(grid()->text(1, 1), QString());
+    QCOMPARE(grid()->text(2, 1), QStringLiteral("3.25"));
+    QCOMPARE(grid()->text(3, 1), QStringLiteral("7.00"));
+    QCOMPARE(State().FundTotals(0, 2), Currency());
+
+    // Fund 1's price typed, then taken away again: the others stay.
+    pickCell(1, 1);
+    QTest::keyClicks(grid(), "20");
+    QTest::keyClick(grid(), Qt::Key_Backspace);
+    QTest::mouseClick(Find<QPushButton>(m_screen, "CancelBut"), Qt::LeftButton);
+    delete m_screen;
+    openScreen();
+    QCOMPARE(grid()->text(1, 1), QString());
+    QCOMPARE(grid()->text(2, 1), QStringLiteral("3.25"));
 }
 
 void TestCurrentValue::calculateOpensTheTable()

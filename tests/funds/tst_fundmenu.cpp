@@ -3,6 +3,10 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -12,6 +16,7 @@
 #include "funds/FileDialogs.h"
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
+#include "FileFailures.h"
 #include "TestSupport.h"
 
 namespace {
@@ -39,6 +44,7 @@ private slots:
     void helpMessage();
     void noRecordsInMemory_data();
     void noRecordsInMemory();
+    void fundWithoutRecordsIsNotDisplayed();
     void openReadsTheBook();
     void openFailureGivesTheEmptyBook();
     void openCancelledKeepsTheBookButForgetsPrices();
@@ -46,6 +52,13 @@ private slots:
     void saveWritesTheBook();
     void cancelledSaveKeepsTheChangedFlag();
     void failedSaveKeepsTheBookAndItsName();
+    void saveThatCannotBeWrittenKeepsTheFile_data();
+    void saveThatCannotBeWrittenKeepsTheFile();
+    void openAsksFirstWhenChanged_data();
+    void openAsksFirstWhenChanged();
+    void changedBookQuestionKeepsTheBook_data();
+    void changedBookQuestionKeepsTheBook();
+    void dialogStartsInTheFolderOfTheLastFile();
     void leavingWithChangesAsks();
     void leavingWithoutChanges_data();
     void leavingWithoutChanges();
@@ -82,6 +95,7 @@ private:
 void TestFundMenu::init()
 {
     FreshState();
+    ForgetFileFolder();
     m_calls.clear();
     m_msgs = new MessageRecorder;
     m_menu = new FundMenu;
@@ -133,18 +147,62 @@ void TestFundMenu::helpMessage()
 void TestFundMenu::noRecordsInMemory_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::newRow("display") << "Display";
-    QTest::newRow("current value") << "CompCurr";
+    QTest::addColumn<bool>("allDeleted");
+    QTest::newRow("display, no book") << "Display" << false;
+    QTest::newRow("current value, no book") << "CompCurr" << false;
+    QTest::newRow("display, every record deleted") << "Display" << true;
+    QTest::newRow("current value, every record and fund deleted") << "CompCurr" << true;
 }
 
 void TestFundMenu::noRecordsInMemory()
 {
     QFETCH(QString, button);
+    QFETCH(bool, allDeleted);
+    if (allDeleted) {
+        // Row 1 still holds the code of the last record deleted.
+        answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
+        click("Loadfile");
+        State().RecCount = 0;
+        if (button == QLatin1String("CompCurr"))
+            State().RowCount = 0;
+        QCOMPARE(State().RecTags(0, 1).toString(), QStringLiteral("B"));
+    }
+    bool chooserShown = false;
+    WhenShown(QStringLiteral("FunChose"), [&](QWidget* w) {
+        chooserShown = true;
+        qobject_cast<QDialog*>(w)->reject();
+    });
     QTest::mouseClick(Find<QPushButton>(m_menu, button), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QStringLiteral("No Records in Memory"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
     QVERIFY(m_menu->isVisible());
+    StopWaiting();
+    QVERIFY(!chooserShown);
+    QVERIFY(!TopLevel(QStringLiteral("Table1")));
+    QVERIFY(!TopLevel(QStringLiteral("CurrValue")));
+}
+
+void TestFundMenu::fundWithoutRecordsIsNotDisplayed()
+{
+    answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
+    click("Loadfile");
+    State().RowCount = 3;
+    State().NameTable(0, 3) = QStringLiteral("New Fund");
+    State().NameTable(1, 3) = QStringLiteral(" 3");
+    WhenShown(QStringLiteral("FunChose"), [](QWidget* w) {
+        auto* list = Find<QListWidget>(w, QStringLiteral("Fund"));
+        list->setCurrentRow(2);
+        QTest::keyClick(list, Qt::Key_Return);
+    });
+    click("Display");
+    StopWaiting();
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("New Fund has no records to display."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    QVERIFY(m_menu->isVisible());
+    QVERIFY(!TopLevel(QStringLiteral("Table1")));
+    QCOMPARE(State().SelFund, int16_t(0));
 }
 
 void TestFundMenu::openReadsTheBook()
@@ -274,6 +332,222 @@ void TestFundMenu::failedSaveKeepsTheBookAndItsName()
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
     QCOMPARE(State().FileDirty, int16_t(1));
     QCOMPARE(info(), QStringLiteral(" in.kzs    Funds = 2    Records = 3 "));
+}
+
+void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full") << true << QStringLiteral("File too large");
+    QTest::newRow("read-only folder") << false << QStringLiteral("Permission denied");
+}
+
+void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile()
+{
+    QFETCH(bool, sizeLimit);
+    QFETCH(QString, reason);
+    const QString folder = m_dir.filePath(QStringLiteral("books"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/MYFILE.KZS");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(TwoFundBook);
+    }
+    answerDialog(path);
+    click("Loadfile");
+    // A fourth record, saved over the file it came from.
+    SharedState& s = State();
+    s.RecCount = 4;
+    StoreRecord(4, 2, QStringLiteral("C"), QDate(1997, 1, 1), Currency(), Currency(), Currency(),
+                Currency::fromInt(12));
+    s.FileDirty = 1;
+    if (sizeLimit) {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        click("SaveFile");
+    } else {
+        ReadOnlyFolder ro(folder);
+        if (!ro.active())
+            QSKIP("this process can write into a read-only folder");
+        click("SaveFile");
+    }
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("MYFILE.KZS could not be written: ") + reason + QStringLiteral(". The file on disk is unchanged."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
+    // The file is as it was, with nothing left beside it.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), TwoFundBook);
+    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("MYFILE.KZS")});
+    // The book is still changed: leaving asks, and Yes keeps it.
+    QCOMPARE(s.FileDirty, int16_t(1));
+    QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 4 "));
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("ExitButton");
+    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(m_menu && m_menu->isVisible());
+    QCOMPARE(s.RecCount, int16_t(4));
+}
+
+void TestFundMenu::openAsksFirstWhenChanged_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes: go back") << int(MsgAnswer::Yes);
+    QTest::newRow("No: open") << int(MsgAnswer::No);
+}
+
+void TestFundMenu::openAsksFirstWhenChanged()
+{
+    QFETCH(int, answer);
+    answerDialog(write(TwoFundBook, QStringLiteral("MINE.KZS")));
+    click("Loadfile");
+    State().FileDirty = 1;
+    State().FundTotals(2, 1) = Currency::fromInt(20);
+    answerDialog(write("1,1,\"All Records\",\"31\"\r\n\"Other\",\" 1\"\r\n1,1,1,0,0,1,\"B\",#2000-01-01#\r\n",
+                       QStringLiteral("OTHER.KZS")));
+    m_calls.clear();
+    m_msgs->answerNext(MsgAnswer(answer));
+    click("Loadfile");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("MINE.KZS file in memory will be erased. Do you want to go back and Save Current File to Disk?."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(m_menu->isVisible());
+    if (MsgAnswer(answer) == MsgAnswer::Yes) {
+        // Nothing changes: no dialog, the same book, its prices, its flag.
+        QCOMPARE(m_calls.size(), 0);
+        QCOMPARE(info(), QStringLiteral(" MINE.KZS    Funds = 2    Records = 3 "));
+        QCOMPARE(State().FundTotals(2, 1), Currency::fromInt(20));
+        QCOMPARE(State().FileDirty, int16_t(1));
+    } else {
+        QCOMPARE(m_calls.size(), 1);
+        QCOMPARE(info(), QStringLiteral(" OTHER.KZS    Funds = 1    Records = 1 "));
+    }
+}
+
+void TestFundMenu::changedBookQuestionKeepsTheBook_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("erased");
+    for (const char* command : {"ExitButton", "Loadfile"}) {
+        const QString c = QString::fromLatin1(command);
+        QTest::addRow("%s, Escape", command) << c << "Escape" << false;
+        QTest::addRow("%s, close button", command) << c << "close" << false;
+        QTest::addRow("%s, Enter", command) << c << "Enter" << false;
+        QTest::addRow("%s, No", command) << c << "No" << true;
+    }
+}
+
+void TestFundMenu::changedBookQuestionKeepsTheBook()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, how);
+    QFETCH(bool, erased);
+    answerDialog(write(TwoFundBook, QStringLiteral("MINE.KZS")));
+    click("Loadfile");
+    State().FileDirty = 1;
+    answerDialog(QString()); // an open that gets as far as the dialog is cancelled there
+    m_calls.clear();
+    // The real message box, answered as a user does.
+    delete m_msgs;
+    m_msgs = nullptr;
+    QString title, text;
+    bool yesIsDefault = false, answered = false;
+    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return;
+        answered = true;
+        title = box->windowTitle();
+        text = box->text();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    QTest::mouseClick(Find<QPushButton>(m_menu, command), Qt::LeftButton);
+    StopWaiting();
+    m_msgs = new MessageRecorder;
+    QVERIFY(answered);
+    QCOMPARE(title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(text.startsWith(QStringLiteral("MINE.KZS file in memory will be erased.")));
+    QVERIFY(yesIsDefault);
+    if (!erased) {
+        QVERIFY(m_menu && m_menu->isVisible());
+        QCOMPARE(m_calls.size(), 0);
+        QCOMPARE(State().RecCount, int16_t(3));
+        QCOMPARE(State().FileDirty, int16_t(1));
+    } else if (command == QLatin1String("ExitButton")) {
+        QTRY_VERIFY(m_menu.isNull());
+        QCOMPARE(State().RecCount, int16_t(0));
+    } else {
+        QCOMPARE(m_calls.size(), 1);
+    }
+}
+
+void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
+{
+    // What the real dialog shows: its folder, the proposed name, the side bar.
+    struct Seen {
+        bool shown = false;
+        QString folder, name;
+        QList<QUrl> side;
+    };
+    auto look = [this](int mode) {
+        Seen seen;
+        QTimer::singleShot(0, this, [&] {
+            auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            seen.shown = true;
+            seen.folder = dlg->directory().absolutePath();
+            if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                seen.name = e->text();
+            seen.side = dlg->sidebarUrls();
+            dlg->reject();
+        });
+        SetFileDialogHook(nullptr);
+        State().ScreenMode = int16_t(mode);
+        RunFileDialog(m_menu);
+        return seen;
+    };
+    const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
+
+    // Nothing opened yet: the user's Documents folder, never the program's.
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    Seen first = look(1);
+    QVERIFY(first.shown);
+    QCOMPARE(first.folder, QFileInfo(docs).isDir() ? QDir(docs).absolutePath() : QDir::homePath());
+    QVERIFY(first.side.contains(samples));
+
+    // A book opened from a folder of its own: Save proposes it there.
+    const QString folder = m_dir.filePath(QStringLiteral("my books"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/MINE.KZS");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(TwoFundBook);
+    }
+    answerDialog(path);
+    click("Loadfile");
+    QCOMPARE(info(), QStringLiteral(" MINE.KZS    Funds = 2    Records = 3 "));
+    Seen save = look(2);
+    QVERIFY(save.shown);
+    QCOMPARE(save.folder, QDir(folder).absolutePath());
+    QCOMPARE(save.name, QStringLiteral("MINE.KZS"));
+    QVERIFY(save.side.contains(samples));
+    // The statement dialogs start there too.
+    QCOMPARE(look(3).folder, QDir(folder).absolutePath());
 }
 
 void TestFundMenu::leavingWithChangesAsks()

@@ -82,6 +82,7 @@ private slots:
     void noFundChangeDuringEntry();
     void fundWithoutRecordsStartsAdding();
     void recordLimit();
+    void fundsOfTheSameName();
     void createsFunds();
     void createFundCancelled_data();
     void createFundCancelled();
@@ -566,14 +567,62 @@ void TestRecordEntry::recordLimit()
     QCOMPARE(m_msgs->last().text, limit);
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
     QCOMPARE(s.RecCount, int16_t(1000));
-    // A correction is refused the same way.
+    // A full book still takes a correction: it needs no new row.
     choose("Growth Fund");
     click("Correctrec");
     type("InPrice", "11");
     click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(Records().at(0), QStringLiteral("1 B 1996-01-15 11 10 5 0 115"));
+    QCOMPARE(text("InPrice"), QStringLiteral("$11.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$115.0000"));
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
+    QCOMPARE(s.RecCount, int16_t(1000));
+    // A new record is still refused.
+    click("AddaRec");
+    enter("B", D(2001, 1, 1), {{"InPrice", "10"}, {"InNumber", "1"}});
+    click("AddaRec");
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, limit);
-    QCOMPARE(Records().at(0), QStringLiteral("1 B 1996-01-15 10 10 5 0 105"));
+    QCOMPARE(s.RecCount, int16_t(1000));
+}
+
+void TestRecordEntry::fundsOfTheSameName()
+{
+    // A second "Acme Corp" (fund 4) with a record of its own.
+    SharedState& s = State();
+    s.RowCount = 4;
+    s.NameTable(0, 4) = QStringLiteral("Acme Corp");
+    s.NameTable(1, 4) = NumberWithBlank(4);
+    ++s.RecCount;
+    StoreRecord(s.RecCount, 4, QStringLiteral("C"), QDate(1997, 5, 5), C(0), C(0), C(0), C(75));
+    click("ExBut");
+    openEntry();
+    auto* list = w<QComboBox>("Funds");
+    QCOMPARE(list->count(), 4);
+    auto chooseAt = [&](int i) {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    };
+    chooseAt(3);
+    QCOMPARE(State().SelFund, int16_t(4));
+    QCOMPARE(text("InTrans"), QStringLiteral("Cash Div."));
+    QCOMPARE(text("InDate"), D(1997, 5, 5));
+    QCOMPARE(text("InCashDiv"), QStringLiteral("$75.0000"));
+    QCOMPARE(text("Label8"), QStringLiteral("1"));
+    chooseAt(1);
+    QCOMPARE(State().SelFund, int16_t(2));
+    QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
+    QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
+    // A record added now goes to the fund chosen, and the list keeps showing it.
+    chooseAt(3);
+    click("AddaRec");
+    enter("F", D(1998, 1, 1), {{"InComm", "3"}});
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(Records().last(), QStringLiteral("4 F 1998-01-01 0 0 3 0 3"));
+    QCOMPARE(list->currentIndex(), 3);
+    QCOMPARE(text("Label8"), QStringLiteral("2"));
 }
 
 void TestRecordEntry::createsFunds()

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "common/TextPrinter.h"
 #include "funds/FileDialogs.h"
 #include "networth/DispNet.h"
+#include "FileFailures.h"
 #include "TestSupport.h"
 
 using NetWorth::List;
@@ -69,6 +71,13 @@ private slots:
     void saveAndOpen();
     void openBadFile();
     void failedAndCancelledSaves();
+    void saveCountsTheLinesAsTheyStand();
+    void saveThatCannotBeWrittenKeepsTheFile_data();
+    void saveThatCannotBeWrittenKeepsTheFile();
+    void openAsksFirstWhenChanged_data();
+    void openAsksFirstWhenChanged();
+    void changedStatementQuestionKeepsTheLines_data();
+    void changedStatementQuestionKeepsTheLines();
     void fileDialogThroughTheHook();
     void printout();
     void leaving();
@@ -499,8 +508,7 @@ void TestDispNet::help()
 
 void TestDispNet::saveAndOpen()
 {
-    typeExample();
-    // Typed but never calculated: nothing to save.
+    // Nothing typed: nothing to save.
     const QString path = m_dir.filePath(QStringLiteral("Family.kzw"));
     m_w->saveStatementFile(path);
     QCOMPARE(m_msgs->count(), 1);
@@ -509,6 +517,7 @@ void TestDispNet::saveAndOpen()
     QVERIFY(!QFile::exists(path));
     QVERIFY(m_w->isVisible());
 
+    typeExample();
     click("Calc7");
     m_w->saveStatementFile(path);
     QCOMPARE(m_msgs->count(), 1);
@@ -551,8 +560,11 @@ void TestDispNet::openBadFile()
         f.write("1,0\r\n\"House\",150,,\r\n");
     }
     State().FileTitle = QStringLiteral("Earlier.kzw");
+    // The lines in memory were never saved: the user agrees to lose them.
+    m_msgs->answerNext(MsgAnswer::No);
     m_w->openStatementFile(path);
-    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->seen().first().title, QStringLiteral("Changed File in Memory"));
     QCOMPARE(m_msgs->last().text, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Loading Error"));
     // The known empty statement.
@@ -566,7 +578,7 @@ void TestDispNet::openBadFile()
     QVERIFY(m_w->isVisible());
     // No such file: the same.
     m_w->openStatementFile(m_dir.filePath(QStringLiteral("missing.kzw")));
-    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->count(), 3);
     QCOMPARE(m_msgs->last().title, QStringLiteral("Loading Error"));
 }
 
@@ -584,6 +596,8 @@ void TestDispNet::failedAndCancelledSaves()
     // The file dialog's name for a file that exists leads the message.
     m_w->saveStatementFile(m_dir.path());
     QCOMPARE(m_msgs->last().text, QFileInfo(m_dir.path()).fileName() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
+    // The statement in memory keeps its own name (none here), not the dialog's.
+    QCOMPARE(State().FileTitle.toString(), QString());
     // A cancelled dialog writes nothing; leaving still asks.
     int dialogs = 0;
     SetFileDialogHook([&](int, const QString&) {
@@ -600,6 +614,197 @@ void TestDispNet::failedAndCancelledSaves()
     QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
     QVERIFY(m_w);
     QVERIFY(m_w->isVisible());
+}
+
+void TestDispNet::saveCountsTheLinesAsTheyStand()
+{
+    // Typed but never calculated: the lines are tidied, counted and saved.
+    typeExample();
+    QVERIFY(label("NetInfo")->isVisible());
+    const QString path = m_dir.filePath(QStringLiteral("Typed.kzw"));
+    m_w->saveStatementFile(path);
+    QCOMPARE(m_msgs->count(), 0);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QVERIFY2(bytes.startsWith("4,1\r\n\"House\",150,\"Mortgage\",80\r\n\"Car\",120,,\r\n\"Sub Total\",270,,\r\n"
+                                  "\"Savings\",50,,\r\n,,,\r\n"),
+                 bytes.left(120).constData());
+    }
+    QCOMPARE(cells(grid("Grid6"), 3), QStringLiteral("Sub Total|270.00"));
+    QCOMPARE(cells(grid("Grid6"), 7), QStringLiteral("Total Assets|$320.00"));
+    QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
+    QVERIFY(!label("NetInfo")->isVisible());
+
+    // A line typed after the calculation is in the count line too.
+    typeAt(grid("Grid7"), 2, 0, "Visa");
+    typeAt(grid("Grid7"), 2, 1, "20");
+    m_w->saveStatementFile(path);
+    QCOMPARE(m_msgs->count(), 0);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().startsWith("4,2\r\n\"House\",150,\"Mortgage\",80\r\n\"Car\",120,\"Visa\",20\r\n"));
+    QCOMPARE(cells(grid("Grid7"), 5), QStringLiteral("Total Liabilities|$100.00"));
+    // Saved: leaving asks nothing.
+    click("Exit1");
+    QTRY_VERIFY(m_w.isNull());
+    QCOMPARE(m_msgs->count(), 0);
+}
+
+void TestDispNet::saveThatCannotBeWrittenKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("sizeLimit");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full") << true << QStringLiteral("File too large");
+    QTest::newRow("read-only folder") << false << QStringLiteral("Permission denied");
+}
+
+void TestDispNet::saveThatCannotBeWrittenKeepsTheFile()
+{
+    QFETCH(bool, sizeLimit);
+    QFETCH(QString, reason);
+    const QString folder = m_dir.filePath(sizeLimit ? QStringLiteral("full") : QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Family.kzw");
+    typeExample();
+    m_w->saveStatementFile(path);
+    QCOMPARE(m_msgs->count(), 0);
+    QByteArray before;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        before = f.readAll();
+    }
+    typeAt(grid("Grid7"), 2, 0, "Visa");
+    typeAt(grid("Grid7"), 2, 1, "20");
+    click("Calc7");
+    if (sizeLimit) {
+        FileSizeLimit limit(64);
+        QVERIFY(limit.active());
+        m_w->saveStatementFile(path);
+    } else {
+        ReadOnlyFolder ro(folder);
+        if (!ro.active())
+            QSKIP("this process can write into a read-only folder");
+        m_w->saveStatementFile(path);
+    }
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Family.kzw could not be written: ") + reason + QStringLiteral(". The file on disk is unchanged."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Family.kzw")});
+    QCOMPARE(State().NetDirty, int16_t(1));
+    QVERIFY(m_w->isVisible());
+    // Leaving still asks, about the file in memory; Yes stays with the lines.
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("Exit1");
+    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Family.kzw file in memory will be erased. Do you want to go back and save it to Disk?."));
+    QVERIFY(m_w && m_w->isVisible());
+    QCOMPARE(cells(grid("Grid7"), 2), QStringLiteral("Visa|20.00"));
+}
+
+void TestDispNet::openAsksFirstWhenChanged_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("Yes: go back") << int(MsgAnswer::Yes);
+    QTest::newRow("No: open") << int(MsgAnswer::No);
+}
+
+void TestDispNet::openAsksFirstWhenChanged()
+{
+    QFETCH(int, answer);
+    const QString path = m_dir.filePath(QStringLiteral("Mine.kzw"));
+    typeExample();
+    m_w->saveStatementFile(path);
+    typeAt(grid("Grid7"), 2, 0, "Visa");
+    int dialogs = 0;
+    SetFileDialogHook([&](int, const QString&) {
+        ++dialogs;
+        return QStringLiteral("NetSampl.KZW");
+    });
+    m_msgs->answerNext(MsgAnswer(answer));
+    click("Loadnet");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Mine.kzw file in memory will be erased. Do you want to go back and save it to Disk?."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(m_w->isVisible());
+    if (MsgAnswer(answer) == MsgAnswer::Yes) {
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(grid("Grid7")->text(2, 0), QStringLiteral("Visa"));
+        QCOMPARE(State().FileTitle.toString(), QStringLiteral("Mine.kzw"));
+    } else {
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(State().FileTitle.toString(), QStringLiteral("NetSampl.KZW"));
+        QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("Chequing Account|2,450.75"));
+    }
+}
+
+void TestDispNet::changedStatementQuestionKeepsTheLines_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("erased");
+    for (const char* command : {"Exit1", "Loadnet"}) {
+        const QString c = QString::fromLatin1(command);
+        QTest::addRow("%s, Escape", command) << c << "Escape" << false;
+        QTest::addRow("%s, close button", command) << c << "close" << false;
+        QTest::addRow("%s, No", command) << c << "No" << true;
+    }
+}
+
+void TestDispNet::changedStatementQuestionKeepsTheLines()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, how);
+    QFETCH(bool, erased);
+    typeExample();
+    click("Calc7");
+    int dialogs = 0;
+    SetFileDialogHook([&](int, const QString&) {
+        ++dialogs;
+        return QString(); // Cancel
+    });
+    // The real message box, answered as a user does.
+    delete m_msgs;
+    m_msgs = nullptr;
+    bool answered = false, yesIsDefault = false;
+    QString title;
+    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return;
+        answered = true;
+        title = box->windowTitle();
+        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    click(command.toLatin1().constData());
+    StopWaiting();
+    m_msgs = new MessageRecorder;
+    QVERIFY(answered);
+    QCOMPARE(title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(yesIsDefault);
+    if (!erased) {
+        QVERIFY(m_w && m_w->isVisible());
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("House|150.00"));
+    } else if (command == QLatin1String("Exit1")) {
+        QTRY_VERIFY(m_w.isNull());
+    } else {
+        QCOMPARE(dialogs, 1);
+    }
 }
 
 void TestDispNet::fileDialogThroughTheHook()

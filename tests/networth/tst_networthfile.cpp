@@ -6,6 +6,7 @@
 #include <QTest>
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
+#include "FileFailures.h"
 #include "TestSupport.h"
 
 using NetWorth::List;
@@ -288,14 +289,20 @@ void TestNetWorthFile::missingFileAndFailedWrite()
 void TestNetWorthFile::failedSaveKeepsTheEarlierFile()
 {
     ExampleStatement();
-    const QString path = m_dir.filePath(QStringLiteral("Keep.kzw"));
+    const QString folder = m_dir.filePath(QStringLiteral("locked"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Keep.kzw");
     QVERIFY(NetWorth::WriteStatementFile(path));
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     NetWorth::Rows(List::Assets)(0, 1) = QStringLiteral("Changed");
-    const bool written = NetWorth::WriteStatementFile(path);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (written)
-        QSKIP("the folder stays writable here (running as root)");
+    SaveResult written;
+    {
+        ReadOnlyFolder ro(folder);
+        if (!ro.active())
+            QSKIP("this process can write into a read-only folder");
+        written = NetWorth::WriteStatementFile(path);
+    }
+    QCOMPARE(int(written.outcome), int(SaveResult::Outcome::WriteFailed));
+    QCOMPARE(written.reason, QStringLiteral("Permission denied"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), ExampleFile());
