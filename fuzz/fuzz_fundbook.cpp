@@ -3,24 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QByteArray>
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("book.kzs"));
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        f.write(reinterpret_cast<const char*>(data), qint64(size));
-    }
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     ResetState();
     CreateBookTables();
-    if (!ReadFundBook(path)) {
+    if (!ParseFundBook(bytes)) {
         ResetFundBook();
         if (State().RecCount != 0 || State().RowCount != 0)
             std::abort();
@@ -38,11 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         State().CurIdx = int16_t(r);
         SetTransName();
     }
-    // What was read can be written and sorted.
+    // What was read can be written, and reads back to the same bytes; it
+    // can be sorted.
     QByteArray out;
-    FormatFundBook(out);
+    if (!FormatFundBook(out))
+        std::abort();
+    ResetFundBook();
+    QByteArray again;
+    if (!ParseFundBook(out) || !FormatFundBook(again) || again != out)
+        std::abort();
     SortFunds();
-    SortRecords();
+    if (!SortRecords().ok)
+        std::abort();
     BookInfoText();
     return 0;
 }

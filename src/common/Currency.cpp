@@ -23,23 +23,19 @@ Currency Currency::fromDouble(double v)
     const double frac = std::frexp(std::fabs(v), &exp);
     const __int128 mant = static_cast<__int128>(std::ldexp(frac, 53));
     exp -= 53;
-    const __int128 n = mant * Scale;
-    __int128 q;
-    if (exp >= 0) {
-        if (exp > 70)
-            throw CalcError("overflow");
-        q = n << exp;
-    } else {
-        const int shift = -exp;
-        if (shift >= 120) {
-            q = 0;
-        } else {
-            q = n >> shift;
-            const __int128 rem = n - (q << shift);
-            const __int128 half = __int128(1) << (shift - 1);
-            if (rem > half || (rem == half && (q & 1)))
-                ++q;
-        }
+    // With exp >= 0 the value is at least 2^52, so ten thousand times it is
+    // beyond the 64-bit range; shifting it would also leave the 128 bits.
+    if (exp >= 0)
+        throw CalcError("overflow");
+    const __int128 n = mant * Scale; // below 2^67
+    const int shift = -exp;
+    __int128 q = 0;
+    if (shift < 120) {
+        q = n >> shift;
+        const __int128 rem = n - (q << shift);
+        const __int128 half = __int128(1) << (shift - 1);
+        if (rem > half || (rem == half && (q & 1)))
+            ++q;
     }
     if (q > std::numeric_limits<int64_t>::max())
         throw CalcError("overflow");

@@ -38,3 +38,37 @@ QDate ReadShortDate(const QString& text)
         d = d.addYears(100);
     return d;
 }
+
+namespace {
+// Whether the order is numeric only: each of day (d or dd), month (M or MM)
+// and year (yyyy) once, nothing else but separators.
+bool NumericOrder(const QString& f)
+{
+    int day = 0, month = 0, year = 0;
+    for (qsizetype i = 0; i < f.size();) {
+        const QChar c = f.at(i);
+        qsizetype run = 1;
+        while (i + run < f.size() && f.at(i + run) == c)
+            ++run;
+        if (c == QLatin1Char('d') && run <= 2)
+            ++day;
+        else if (c == QLatin1Char('M') && run <= 2)
+            ++month;
+        else if (c == QLatin1Char('y') && run == 4)
+            ++year;
+        else if (c.isLetter() || c == QLatin1Char('\''))
+            return false;
+        i += run;
+    }
+    return day == 1 && month == 1 && year == 1;
+}
+} // namespace
+
+ShortDateTrip::ShortDateTrip() : m_same(NumericOrder(ShortDateFormat())) {}
+
+QDate ShortDateTrip::operator()(const QDate& d) const
+{
+    if (m_same && d.isValid() && d.year() >= 1 && d.year() <= 9999)
+        return d;
+    return ReadShortDate(ShortDate(d));
+}

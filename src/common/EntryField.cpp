@@ -79,8 +79,7 @@ void EntryField::reread()
     } catch (const CalcError&) {
         // Too large to hold: kept at the largest amount, so the calculation
         // that uses it reports its own error.
-        v = Currency::fromRaw(d < 0 ? -std::numeric_limits<int64_t>::max()
-                                    : std::numeric_limits<int64_t>::max());
+        v = TooLargeEntry(d < 0);
     }
     State().InVals(m_spec.index) = v;
     show(v);

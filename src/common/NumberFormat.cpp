@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 namespace {
@@ -236,8 +237,29 @@ double ReadNumber(const QString& text)
         start = 1;
     }
     double v = 0.0;
-    std::from_chars(s.data() + start, s.data() + s.size(), v);
+    const std::from_chars_result r = std::from_chars(s.data() + start, s.data() + s.size(), v);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too many digits for a double: a whole part beyond its range reads
+        // as the largest double, which no amount holds, so the calculation
+        // reports it; a fraction below its smallest step reads as 0.
+        const size_t point = s.find('.', start);
+        const std::string whole = s.substr(start, point == std::string::npos ? std::string::npos : point - start);
+        v = whole.find_first_not_of('0') == std::string::npos ? 0.0 : std::numeric_limits<double>::max();
+    }
     return neg ? -v : v;
+}
+
+Currency TooLargeEntry(bool negative)
+{
+    const int64_t most = std::numeric_limits<int64_t>::max();
+    return Currency::fromRaw(negative ? -most : most);
+}
+
+Currency CheckedEntry(Currency v)
+{
+    if (v == TooLargeEntry(false) || v == TooLargeEntry(true))
+        throw CalcError("too large");
+    return v;
 }
 
 double ReadFieldNumber(const QString& text, const QString& prefix)

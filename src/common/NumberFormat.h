@@ -32,8 +32,16 @@ void SetBeepHandler(std::function<void()> handler);
 // The reading rule: blanks, tabs and line feeds are ignored anywhere; an
 // optional sign, then digits with at most one period; reading stops at the
 // first character that does not fit. A text that does not start with a
-// number reads as 0.
+// number reads as 0. A number too large for a double reads as the largest
+// double (of its sign), which is too large for any amount.
 double ReadNumber(const QString& text);
+
+// What an entry field keeps for a number too large for an amount: the
+// largest amount of its sign, so a calculation that uses it overflows.
+Currency TooLargeEntry(bool negative);
+// An entered amount, unchanged; one kept as too large throws CalcError, for
+// the calculations that would not overflow with it (a ratio of amounts).
+Currency CheckedEntry(Currency v);
 
 // Re-reading an entry field's own text: its prefix (the currency symbol) at
 // the start, its "%" suffix and the "," group separators are ignored, then

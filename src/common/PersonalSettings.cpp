@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include "common/NumberFormat.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
+#include "common/TextFile.h"
 
 namespace {
 
@@ -96,17 +96,6 @@ private:
     qsizetype m_pos = 0;
 };
 
-QString Decode(const QByteArray& bytes)
-{
-    // Written as UTF-8; a file from an older program or an editor may hold
-    // single-byte characters such as the pound sign, read as Latin-1 then.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return text;
-}
-
 QString TrimBlanks(QString s)
 {
     while (!s.isEmpty() && (s.front() == QLatin1Char(' ') || s.front() == QLatin1Char('\t')))
@@ -159,7 +148,7 @@ bool ReadPersonalSettings(const QString& path)
     bool complete = false;
     QFile f(path);
     if (f.open(QIODevice::ReadOnly)) {
-        FieldReader r(Decode(f.read(MaxRead)));
+        FieldReader r(DecodeText(f.read(MaxRead)));
         f.close();
         QString field;
         if (r.next(field)) {

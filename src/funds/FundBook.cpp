@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <numeric>
 #include <vector>
-#include <QFile>
 #include <QFileInfo>
 #include "common/Dates.h"
 #include "common/NumberFormat.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
+#include "common/TextFile.h"
 
 QString NumberWithBlank(int x)
 {
@@ -64,7 +64,9 @@ struct Field {
 };
 
 // Fields of the book file: a comma or a line end ends a field, blanks before
-// a field are skipped, a quoted text ends at its closing quote.
+// a field are skipped, a quoted text ends at its closing quote. A quotation
+// mark anywhere else (after the closing quote, inside a text without quotes)
+// means a text was cut short: the file is not read.
 class FieldReader {
 public:
     explicit FieldReader(const QString& text) : m_t(text) {}
@@ -84,12 +86,17 @@ public:
             f.text = m_t.mid(m_i + 1, close - m_i - 1);
             f.quoted = true;
             m_i = close + 1;
-            while (m_i < n && !isSeparator(m_t.at(m_i)))
+            while (m_i < n && isBlank(m_t.at(m_i)))
                 ++m_i;
+            if (m_i < n && !isSeparator(m_t.at(m_i)))
+                return false;
         } else {
             const qsizetype start = m_i;
-            while (m_i < n && !isSeparator(m_t.at(m_i)))
+            while (m_i < n && !isSeparator(m_t.at(m_i))) {
+                if (m_t.at(m_i) == QLatin1Char('"'))
+                    return false;
                 ++m_i;
+            }
             f.text = m_t.mid(start, m_i - start).trimmed();
         }
         if (m_i < n && m_t.at(m_i) == QLatin1Char(','))
@@ -99,6 +106,7 @@ public:
     }
 
 private:
+    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
     static bool isBlankOrBreak(QChar c)
     {
         return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
@@ -181,18 +189,43 @@ bool ParseCounter(const Field& f, int upper, int& out)
     return true;
 }
 
-// "#1996-01-15#" as a date; any other form is kept as text. False for a
-// #...# field that is not a calendar date.
+bool IsAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The date inside "#...#": year, month and day ("1996-01-15"), the month and
+// the day also with one digit ("1996-1-5"), as other programs write them.
+QDate ParseFileDate(const QString& t)
+{
+    // The form this program writes, taken by the ISO parse.
+    if (t.size() == 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+        bool digits = true;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
+            digits = digits && IsAsciiDigit(t.at(i));
+        if (digits)
+            return QDate::fromString(t, Qt::ISODate);
+    }
+    return QDate::fromString(t, QStringLiteral("yyyy-M-d"));
+}
+
+// "#1996-01-15#" as a date; any other form is kept as text, which must read
+// as a date of the years 1..9999 (what the file can hold) in the user's
+// short date order. False for a date that does not read: a book holding one
+// could be neither sorted nor saved.
 bool ParseDate(const Field& f, Mixed& out)
 {
     const QString& t = f.text;
     if (!f.quoted && t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))) {
-        const QDate d = QDate::fromString(t.mid(1, t.size() - 2).trimmed(), QStringLiteral("yyyy-MM-dd"));
+        const QDate d = ParseFileDate(t.mid(1, t.size() - 2).trimmed());
         if (!d.isValid())
             return false;
         out = d;
         return true;
     }
+    const QDate d = ShortDateTrip()(ReadShortDate(t));
+    if (!d.isValid() || d.year() < 1 || d.year() > 9999)
+        return false;
     out = t;
     return true;
 }
@@ -205,20 +238,23 @@ struct RecordLine {
 
 } // namespace
 
+// A book is a few tens of kilobytes at most; anything far larger is not one.
+constexpr qint64 MaxBookBytes = 4 * 1024 * 1024;
+
 bool ReadFundBook(const QString& path)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadSmallFile(path, MaxBookBytes, bytes) || !ParseFundBook(bytes))
         return false;
-    // A book is a few tens of kilobytes at most; anything far larger is not one.
-    constexpr qint64 MaxBytes = 4 * 1024 * 1024;
-    if (file.size() > MaxBytes)
+    State().FileTitle = QFileInfo(path).fileName();
+    return true;
+}
+
+bool ParseFundBook(const QByteArray& bytes)
+{
+    if (bytes.size() > MaxBookBytes)
         return false;
-    const QByteArray bytes = file.read(MaxBytes + 1);
-    file.close();
-    if (bytes.size() > MaxBytes)
-        return false;
-    FieldReader in(QString::fromUtf8(bytes));
+    FieldReader in(DecodeText(bytes));
 
     Field f;
     int recCount = 0, rowCount = 0;
@@ -277,20 +313,63 @@ bool ReadFundBook(const QString& path)
     }
     s.RecCount = int16_t(recCount);
     s.RowCount = int16_t(rowCount);
-    s.FileTitle = QFileInfo(path).fileName();
     return true;
 }
 
 // ---------------------------------------------------------------- writing
 
 namespace {
-QByteArray Quoted(const QString& t)
+void AppendQuoted(QByteArray& b, const QString& t)
 {
-    return '"' + t.toUtf8() + '"';
+    b += '"';
+    b += t.toUtf8();
+    b += '"';
 }
-QByteArray Amount(Currency c)
+
+// An amount as the file writes it: what PlainText gives ("105", "2.5",
+// "-58", "0.25"), put together without the pattern machinery.
+void AppendAmount(QByteArray& b, Currency c)
 {
-    return PlainText(c).toLatin1();
+    const int64_t raw = c.raw();
+    const uint64_t mag = raw < 0 ? 0ULL - uint64_t(raw) : uint64_t(raw);
+    uint64_t whole = mag / uint64_t(Currency::Scale);
+    unsigned frac = unsigned(mag % uint64_t(Currency::Scale));
+    char buf[32];
+    int i = sizeof buf;
+    if (frac != 0) {
+        int decimals = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --decimals;
+        }
+        for (int k = 0; k < decimals; ++k) {
+            buf[--i] = char('0' + frac % 10);
+            frac /= 10;
+        }
+        buf[--i] = '.';
+    }
+    do {
+        buf[--i] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (raw < 0)
+        buf[--i] = '-';
+    b.append(buf + i, qsizetype(sizeof buf) - i);
+}
+
+// "#1996-01-15#".
+void AppendFileDate(QByteArray& b, const QDate& d)
+{
+    const int y = d.year();
+    if (y < 1 || y > 9999) {
+        b += '#' + d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1() + '#';
+        return;
+    }
+    const int m = d.month(), day = d.day();
+    const char t[12] = {'#', char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                        char('0' + y % 10), '-', char('0' + m / 10), char('0' + m % 10), '-',
+                        char('0' + day / 10), char('0' + day % 10), '#'};
+    b.append(t, 12);
 }
 } // namespace
 
@@ -298,26 +377,34 @@ bool FormatFundBook(QByteArray& out)
 {
     const SharedState& s = State();
     const QByteArray crlf("\r\n");
+    const ShortDateTrip trip;
     QByteArray b;
-    try {
-        b += QByteArray::number(s.RecCount) + ',' + QByteArray::number(s.RowCount) + ','
-            + Quoted(s.NameTable(0, Book::AllRecordsRow)) + ',' + Quoted(s.NameTable(1, Book::AllRecordsRow))
-            + crlf;
-        for (int n = 1; n <= s.RowCount; ++n)
-            b += Quoted(s.NameTable(0, n)) + ',' + Quoted(s.NameTable(1, n)) + crlf;
-        for (int r = 1; r <= s.RecCount; ++r) {
-            for (int c = 0; c < 6; ++c)
-                b += Amount(s.ValTable(c, r)) + ',';
-            // The date goes through the user's short date and back, so a date
-            // held as text is written as the date it reads as.
-            const QDate d = ReadShortDate(ShortDate(RecordDate(r)));
-            if (!d.isValid())
-                return false;
-            b += Quoted(s.RecTags(0, r).toString()) + ',' + '#' + d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1()
-                + '#' + crlf;
+    b.reserve(64 * (s.RowCount + s.RecCount + 1));
+    b += QByteArray::number(s.RecCount) + ',' + QByteArray::number(s.RowCount) + ',';
+    AppendQuoted(b, s.NameTable(0, Book::AllRecordsRow));
+    b += ',';
+    AppendQuoted(b, s.NameTable(1, Book::AllRecordsRow));
+    b += crlf;
+    for (int n = 1; n <= s.RowCount; ++n) {
+        AppendQuoted(b, s.NameTable(0, n));
+        b += ',';
+        AppendQuoted(b, s.NameTable(1, n));
+        b += crlf;
+    }
+    for (int r = 1; r <= s.RecCount; ++r) {
+        for (int c = 0; c < 6; ++c) {
+            AppendAmount(b, s.ValTable(c, r));
+            b += ',';
         }
-    } catch (const CalcError&) {
-        return false;
+        // The date is written as the date it reads as in the user's short
+        // date, so a date held as text is written as the date it stands for.
+        const QDate d = trip(RecordDate(r));
+        if (!d.isValid())
+            return false;
+        AppendQuoted(b, s.RecTags(0, r).toString());
+        b += ',';
+        AppendFileDate(b, d);
+        b += crlf;
     }
     out = b;
     return true;
@@ -473,11 +560,12 @@ RecordSortResult SortRecords(int markedRow)
     res.markedRow = markedRow;
     if (n < 2)
         return res;
+    const ShortDateTrip trip;
     std::vector<QDate> keys(static_cast<size_t>(n) + 1);
     for (int r = 1; r <= n; ++r) {
         if (r == markedRow)
             continue;
-        keys[size_t(r)] = ReadShortDate(ShortDate(RecordDate(r)));
+        keys[size_t(r)] = trip(RecordDate(r));
         if (!keys[size_t(r)].isValid()) {
             res.ok = false;
             return res;

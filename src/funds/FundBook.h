@@ -4,6 +4,7 @@
 // transaction records (ValTable rows 1..RecCount: fund, price, shares,
 // commission, cash dividend, book value; RecTags: code, date), the fund book
 // file (.kzs) and the two sorts. QtCore only.
+#include <QByteArray>
 #include <QDate>
 #include <QString>
 #include "common/Currency.h"
@@ -31,8 +32,12 @@ void EraseFundBook();
 // Reads the book in `path` into the tables and sets FileTitle to its bare
 // name. False for any failure (the tables are then as they were; the caller
 // runs ResetFundBook). The counts in the file are never trusted: a book that
-// does not fit the tables, or whose records name no fund, is refused.
+// does not fit the tables, whose records name no fund, whose texts hold a
+// stray quotation mark or whose dates do not read as dates is refused.
 bool ReadFundBook(const QString& path);
+// The same from the file's bytes (UTF-8, or Latin-1 where they are not
+// UTF-8); FileTitle is not changed.
+bool ParseFundBook(const QByteArray& bytes);
 // The book as the file holds it, lines ending CR LF. False (and `out`
 // untouched) when a record's date does not read as a date.
 bool FormatFundBook(QByteArray& out);

@@ -1,14 +1,13 @@
 #include "networth/NetWorth.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <string>
 #include <QFile>
-#include <QStringDecoder>
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
 #include "common/Printing.h"
+#include "common/TextFile.h"
 #include "common/TextPrinter.h"
 
 namespace NetWorth {
@@ -19,7 +18,7 @@ const QString kAmountPattern = QStringLiteral("####,,###.00");
 const QString kTypedPattern = QStringLiteral("###,,###.00");
 const QString kTotalPattern = QStringLiteral("####,,##0.00");
 
-// A statement file is a few kilobytes; nothing beyond this is read.
+// A statement file is a few kilobytes; a larger file is not one.
 constexpr qint64 MaxRead = 4 * 1024 * 1024;
 
 bool IsNumber(const Mixed& v)
@@ -50,6 +49,18 @@ double AmountOf(const Mixed& v)
 Mixed Empty()
 {
     return Mixed();
+}
+
+// A line's amount in a pattern: as the amount it counts as in the totals,
+// so the line and the total agree to the last cent; an amount too large for
+// that is shown from the number itself.
+QString AmountShown(double v, const QString& pattern)
+{
+    try {
+        return Format(Currency::fromDouble(v), pattern);
+    } catch (const CalcError&) {
+        return Format(v, pattern);
+    }
 }
 
 void At(TextPrinter& p, int column, const QString& text)
@@ -238,15 +249,10 @@ bool ReadAmount(FieldReader& r, Mixed& out)
     return true;
 }
 
-QString Decode(const QByteArray& bytes)
+// A field that holds nothing: an empty value or an empty quoted text.
+bool IsEmptyField(const Field& f)
 {
-    // Written as UTF-8; a file from another program may hold single-byte
-    // characters, read as Latin-1 then.
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return text;
+    return f.kind == Field::Nothing || (f.kind == Field::Quoted && f.text.isEmpty());
 }
 
 QByteArray FileField(const Mixed& v)
@@ -400,7 +406,7 @@ QVector<QStringList> GridTexts(List list, Currency total)
         // Zero amounts (the liability placeholder, an empty subtotal) stay
         // blank; a negative amount is shown, since it counts in the total.
         const bool shown = IsNumber(amount) && amount.toDouble() != 0;
-        texts[k - 1] = QStringList{Text(rows(0, k)), shown ? Format(amount.toDouble(), kAmountPattern) : QString()};
+        texts[k - 1] = QStringList{Text(rows(0, k)), shown ? AmountShown(amount.toDouble(), kAmountPattern) : QString()};
     }
     const int totalRow = count + 3;
     if (totalRow <= GridRows - 1)
@@ -460,7 +466,7 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
         buffer = next;
         const double value = ReadNumber(buffer);
         rows(1, row) = value;
-        res.cellText = Format(value, kTypedPattern);
+        res.cellText = AmountShown(value, kTypedPattern);
     } else {
         // A double quote ends a text in the statement file: a description
         // holding one could not be read back, so it cannot be typed.
@@ -519,40 +525,13 @@ QByteArray AmountText(double v)
 {
     if (!std::isfinite(v) || v == 0)
         return QByteArrayLiteral("0");
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", v);
-    const char* p = buf;
-    std::string out;
-    if (*p == '-') {
-        out.push_back('-');
-        ++p;
-    }
-    std::string digits;
-    while (*p && *p != 'e') {
-        if (*p != '.')
-            digits.push_back(*p);
-        ++p;
-    }
-    const int exp = *p == 'e' ? std::atoi(p + 1) : 0;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    std::string intPart, fracPart;
-    if (exp >= 0) {
-        const size_t whole = size_t(exp) + 1;
-        if (digits.size() <= whole) {
-            intPart = digits + std::string(whole - digits.size(), '0');
-        } else {
-            intPart = digits.substr(0, whole);
-            fracPart = digits.substr(whole);
-        }
-    } else {
-        intPart = "0";
-        fracPart = std::string(size_t(-exp - 1), '0') + digits;
-    }
-    out += intPart;
-    if (!fracPart.empty())
-        out += "." + fracPart;
-    return QByteArray::fromStdString(out);
+    // The shortest decimal that reads back as the same double, never with an
+    // exponent: 12345678901234.56 keeps its last digit.
+    char buf[400];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return QByteArrayLiteral("0");
+    return QByteArray(buf, qsizetype(r.ptr - buf));
 }
 
 QByteArray StatementFileBytes()
@@ -580,7 +559,9 @@ SaveResult WriteStatementFile(const QString& path)
 
 bool ParseStatementFile(const QByteArray& bytes)
 {
-    FieldReader r(Decode(bytes.left(MaxRead)));
+    if (bytes.size() > MaxRead)
+        return false;
+    FieldReader r(DecodeText(bytes));
     int16_t assetCount = 0, liabCount = 0;
     if (!ReadCount(r, assetCount) || !ReadCount(r, liabCount))
         return false;
@@ -592,6 +573,15 @@ bool ParseStatementFile(const QByteArray& bytes)
             || !ReadDescription(r, liabs(0, k)) || !ReadAmount(r, liabs(1, k)))
             return false;
     }
+    // A list holds 30 lines: a file with anything in row 31 or after it is
+    // not a statement this program wrote, and reading it would drop lines.
+    for (int c = 0; c <= 1; ++c)
+        if (!IsEmpty(assets(c, LastRow)) || !IsEmpty(liabs(c, LastRow)))
+            return false;
+    Field f;
+    while (r.next(f))
+        if (!IsEmptyField(f))
+            return false;
     SharedState& s = State();
     s.AssetRows = assets;
     s.LiabRows = liabs;
@@ -602,13 +592,9 @@ bool ParseStatementFile(const QByteArray& bytes)
 
 bool ReadStatementFile(const QString& path)
 {
-    if (path.isEmpty())
+    QByteArray bytes;
+    if (!ReadSmallFile(path, MaxRead, bytes))
         return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = f.read(MaxRead);
-    f.close();
     return ParseStatementFile(bytes);
 }
 
@@ -639,7 +625,7 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
         At(p, descColumn, Text(rows(0, k)).left(25));
         const Mixed& amount = rows(1, k);
         if (!IsEmpty(amount))
-            At(p, amountColumn, RightJustify(Format(AmountOf(amount), kAmountPattern), 12));
+            At(p, amountColumn, RightJustify(AmountShown(AmountOf(amount), kAmountPattern), 12));
     };
     for (int k = 1; k <= m; ++k) {
         if (k <= s.AssetCount)

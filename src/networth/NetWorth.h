@@ -96,13 +96,14 @@ QByteArray StatementFileBytes();
 SaveResult WriteStatementFile(const QString& path);
 // Reads a statement file into both lists and the counts. On any failure
 // (no such file, fewer fields than needed, a count that is not a whole
-// number of 0..30, an amount that is not a number) nothing in memory is
-// touched and false is returned.
+// number of 0..30, an amount that is not a number, anything in row 31 or
+// after it) nothing in memory is touched and false is returned.
 bool ReadStatementFile(const QString& path);
 // The same from the file's bytes.
 bool ParseStatementFile(const QByteArray& bytes);
 // An amount as the file writes it: "." as the decimal point, no grouping,
-// no trailing zeros, at most 15 significant digits (150, 120.5, -58, 0).
+// no exponent, no trailing zeros, as many digits as it takes to read back
+// the same value (150, 120.5, -58, 0, 12345678901234.56).
 QByteArray AmountText(double v);
 
 // The printout: both lists side by side, their totals and the net worth.

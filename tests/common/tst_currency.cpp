@@ -9,6 +9,8 @@ private slots:
     void fromDouble_data();
     void fromDouble();
     void overflow();
+    void outsideTheRangeIsRefused_data();
+    void outsideTheRangeIsRefused();
     void int16Rounding_data();
     void int16Rounding();
     void tableBounds();
@@ -48,6 +50,43 @@ void TestCurrency::overflow()
     QVERIFY_THROWS_EXCEPTION(CalcError, big * 2);
     QCOMPARE((Currency::fromInt(3) * 4).raw(), qint64(120000));
     QCOMPARE(Currency::fromDouble(922337203685477.0).raw(), qint64(9223372036854770000));
+}
+
+void TestCurrency::outsideTheRangeIsRefused_data()
+{
+    // The largest amount is 922337203685477.5807; the doubles next to it are
+    // 922337203685477.5 (held) and 922337203685477.625 (not).
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<qint64>("raw");
+    QTest::newRow("largest held") << 922337203685477.5 << true << qint64(9223372036854775000);
+    QTest::newRow("smallest held") << -922337203685477.5 << true << qint64(-9223372036854775000);
+    QTest::newRow("just above") << 922337203685477.625 << false << qint64(0);
+    QTest::newRow("just below") << -922337203685477.625 << false << qint64(0);
+    QTest::newRow("2^52") << 4503599627370496.0 << false << qint64(0);
+    QTest::newRow("1e16") << 1e16 << false << qint64(0);
+    QTest::newRow("1e30") << 1e30 << false << qint64(0);
+    QTest::newRow("1.7e34") << 1.7e34 << false << qint64(0);
+    QTest::newRow("2e34") << 2e34 << false << qint64(0);
+    QTest::newRow("3e34") << 3e34 << false << qint64(0);
+    QTest::newRow("1e35") << 1e35 << false << qint64(0);
+    QTest::newRow("-1e35") << -1e35 << false << qint64(0);
+    QTest::newRow("5e36") << 5e36 << false << qint64(0);
+    QTest::newRow("1.06e37") << 1.06e37 << false << qint64(0);
+    QTest::newRow("1e40") << 1e40 << false << qint64(0);
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << false << qint64(0);
+    QTest::newRow("below the smallest step") << 1e-300 << true << qint64(0);
+}
+
+void TestCurrency::outsideTheRangeIsRefused()
+{
+    QFETCH(double, value);
+    QFETCH(bool, held);
+    QFETCH(qint64, raw);
+    if (held)
+        QCOMPARE(Currency::fromDouble(value).raw(), raw);
+    else
+        QVERIFY_THROWS_EXCEPTION(CalcError, Currency::fromDouble(value));
 }
 
 void TestCurrency::int16Rounding_data()

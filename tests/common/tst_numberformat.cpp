@@ -1,4 +1,5 @@
 #include <QTest>
+#include <limits>
 #include "common/NumberFormat.h"
 #include "TestSupport.h"
 
@@ -145,6 +146,14 @@ void TestNumberFormat::reading_data()
     QTest::newRow("lone period") << "." << 0.0;
     QTest::newRow("leading period") << ".75" << 0.75;
     QTest::newRow("percent suffix") << "12.50%" << 12.5;
+    // More digits than a double holds: too large for any amount, never 0.
+    const double most = std::numeric_limits<double>::max();
+    QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << most;
+    QTest::newRow("400 nines, negative") << "-" + QString(400, QLatin1Char('9')) << -most;
+    QTest::newRow("320 digits with decimals") << "1" + QString(319, QLatin1Char('0')) + ".25" << most;
+    QTest::newRow("309 digits still a number") << "1" + QString(308, QLatin1Char('0')) << 1e308;
+    QTest::newRow("a fraction below the smallest step") << "0." + QString(400, QLatin1Char('0')) + "1" << 0.0;
+    QTest::newRow("400 leading zeros") << QString(400, QLatin1Char('0')) + "7" << 7.0;
 }
 
 void TestNumberFormat::reading()

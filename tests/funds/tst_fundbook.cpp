@@ -76,6 +76,10 @@ private slots:
     void readsAmountsExactly();
     void badFilesFail_data();
     void badFilesFail();
+    void oneDigitMonthsAndDays();
+    void latin1NamesSurviveOpenAndSave();
+    void parsesFromMemory();
+    void writesEveryYearAsTheLocaleReadsIt();
     void resetGivesTheEmptyBook();
     void writeFailureKeepsTheOldFile();
     void summaryLine();
@@ -182,24 +186,35 @@ void TestFundBook::readsAmountsExactly_data()
 {
     QTest::addColumn<QByteArray>("field");
     QTest::addColumn<qint64>("raw");
-    QTest::newRow("whole") << QByteArray("105") << qint64(1050000);
-    QTest::newRow("negative") << QByteArray("-575") << qint64(-5750000);
-    QTest::newRow("four decimals") << QByteArray("1234.5678") << qint64(12345678);
-    QTest::newRow("no leading zero") << QByteArray("-.25") << qint64(-2500);
-    QTest::newRow("leading zero") << QByteArray("0.25") << qint64(2500);
-    QTest::newRow("tie to even, down") << QByteArray("1.00005") << qint64(10000);
-    QTest::newRow("tie to even, up") << QByteArray("1.00015") << qint64(10002);
-    QTest::newRow("above tie") << QByteArray("1.000050001") << qint64(10001);
-    QTest::newRow("largest") << QByteArray("922337203685477.5807") << qint64(9223372036854775807LL);
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("whole") << QByteArray("105") << qint64(1050000) << QByteArray("105");
+    QTest::newRow("negative") << QByteArray("-575") << qint64(-5750000) << QByteArray("-575");
+    QTest::newRow("four decimals") << QByteArray("1234.5678") << qint64(12345678) << QByteArray("1234.5678");
+    QTest::newRow("no leading zero") << QByteArray("-.25") << qint64(-2500) << QByteArray("-0.25");
+    QTest::newRow("leading zero") << QByteArray("0.25") << qint64(2500) << QByteArray("0.25");
+    QTest::newRow("a zero inside the decimals") << QByteArray("3.0405") << qint64(30405) << QByteArray("3.0405");
+    QTest::newRow("trailing zeros") << QByteArray("7.5000") << qint64(75000) << QByteArray("7.5");
+    QTest::newRow("negative zero") << QByteArray("-0") << qint64(0) << QByteArray("0");
+    QTest::newRow("tie to even, down") << QByteArray("1.00005") << qint64(10000) << QByteArray("1");
+    QTest::newRow("tie to even, up") << QByteArray("1.00015") << qint64(10002) << QByteArray("1.0002");
+    QTest::newRow("above tie") << QByteArray("1.000050001") << qint64(10001) << QByteArray("1.0001");
+    QTest::newRow("largest") << QByteArray("922337203685477.5807") << qint64(9223372036854775807LL)
+                             << QByteArray("922337203685477.5807");
+    QTest::newRow("smallest") << QByteArray("-922337203685477.5807") << qint64(-9223372036854775807LL)
+                              << QByteArray("-922337203685477.5807");
 }
 
 void TestFundBook::readsAmountsExactly()
 {
     QFETCH(QByteArray, field);
     QFETCH(qint64, raw);
-    const QByteArray text = "1,1,\"All Records\",\"31\"\r\n\"F\",\" 1\"\r\n1," + field + ",1,0,0,0,\"B\",#2000-01-01#\r\n";
-    QVERIFY(ReadFundBook(write(text)));
+    QFETCH(QByteArray, written);
+    const QByteArray head = "1,1,\"All Records\",\"31\"\r\n\"F\",\" 1\"\r\n";
+    QVERIFY(ReadFundBook(write(head + "1," + field + ",1,0,0,0,\"B\",#2000-01-01#\r\n")));
     QCOMPARE(State().ValTable(1, 1).raw(), raw);
+    QByteArray out;
+    QVERIFY(FormatFundBook(out));
+    QCOMPARE(out, head + "1," + written + ",1,0,0,0,\"B\",#2000-01-01#\r\n");
 }
 
 void TestFundBook::badFilesFail_data()
@@ -230,6 +245,19 @@ void TestFundBook::badFilesFail_data()
     QTest::newRow("fund number not whole") << head + "1.5,10,1,0,0,10,\"B\",#2000-01-01#\r\n";
     QTest::newRow("fund line with the wrong number") << QByteArray("1,1,\"All Records\",\"31\"\r\n\"F\",\" 7\"\r\n") + rec;
     QTest::newRow("amount too large") << head + "1,99999999999999999999,1,0,0,10,\"B\",#2000-01-01#\r\n";
+    // A fund name cut at a stray quotation mark would lose the rest of it.
+    QTest::newRow("quotation mark inside a quoted name")
+        << QByteArray("1,1,\"All Records\",\"31\"\r\n\"12\" Pipes\",\" 1\"\r\n") + rec;
+    QTest::newRow("quotation mark inside a name without quotes")
+        << QByteArray("1,1,\"All Records\",\"31\"\r\n12\" Pipes,\" 1\"\r\n") + rec;
+    QTest::newRow("text after the closing quote") << QByteArray("1,1,\"All Records\"x,\"31\"\r\n\"F\",\" 1\"\r\n") + rec;
+    // A date that does not read could be neither sorted nor saved.
+    QTest::newRow("a text date that is not a date") << head + "1,10,1,0,0,10,\"B\",\"soon\"\r\n";
+    QTest::newRow("a text date out of the calendar") << head + "1,10,1,0,0,10,\"B\",\"02/30/2000\"\r\n";
+    QTest::newRow("a file date in quotes") << head + "1,10,1,0,0,10,\"B\",\"#2000-01-01#\"\r\n";
+    QTest::newRow("a file date of another order") << head + "1,10,1,0,0,10,\"B\",#01-15-2000#\r\n";
+    QTest::newRow("a file date without the day") << head + "1,10,1,0,0,10,\"B\",#2000-01#\r\n";
+    QTest::newRow("month 13") << head + "1,10,1,0,0,10,\"B\",#2000-13-1#\r\n";
 }
 
 void TestFundBook::badFilesFail()
@@ -242,6 +270,84 @@ void TestFundBook::badFilesFail()
     QCOMPARE(FundNames(), QStringList{"Kept| 1"});
     QCOMPARE(Records(), QStringList{"1 B 1999-09-09 1"});
     QCOMPARE(State().FileTitle.toString(), QString());
+}
+
+void TestFundBook::oneDigitMonthsAndDays()
+{
+    const QByteArray text = "3,1,\"All Records\",\"31\"\r\n\"F\",\" 1\"\r\n"
+                            "1,10,1,0,0,10,\"B\",#1996-1-5#\r\n"
+                            "1,10,1,0,0,10,\"B\",#1996-12-5#\r\n"
+                            "1,10,1,0,0,10,\"B\",#1996-2-29#\r\n";
+    QVERIFY(ReadFundBook(write(text)));
+    QCOMPARE(RecordDate(1), QDate(1996, 1, 5));
+    QCOMPARE(RecordDate(2), QDate(1996, 12, 5));
+    QCOMPARE(RecordDate(3), QDate(1996, 2, 29));
+    // Written back with two digits, as always.
+    QByteArray out;
+    QVERIFY(FormatFundBook(out));
+    QCOMPARE(out, QByteArray("3,1,\"All Records\",\"31\"\r\n\"F\",\" 1\"\r\n"
+                             "1,10,1,0,0,10,\"B\",#1996-01-05#\r\n"
+                             "1,10,1,0,0,10,\"B\",#1996-12-05#\r\n"
+                             "1,10,1,0,0,10,\"B\",#1996-02-29#\r\n"));
+}
+
+void TestFundBook::latin1NamesSurviveOpenAndSave()
+{
+    // Single-byte names, as older files and other programs write them.
+    const QByteArray latin1 = "1,2,\"All Records\",\"31\"\r\n"
+                              "\"Soci\xe9t\xe9 G\xe9n\xe9rale\",\" 1\"\r\n"
+                              "\"\xa3 Sterling Fund\",\" 2\"\r\n"
+                              "2,10,1,0,0,10,\"B\",#1996-01-15#\r\n";
+    const QString path = write(latin1, QStringLiteral("Old.kzs"));
+    QVERIFY(ReadFundBook(path));
+    const QStringList names{QStringLiteral("Soci\u00e9t\u00e9 G\u00e9n\u00e9rale| 1"), QStringLiteral("\u00a3 Sterling Fund| 2")};
+    QCOMPARE(FundNames(), names);
+    QVERIFY(WriteFundBook(path));
+    ResetFundBook();
+    QVERIFY(ReadFundBook(path));
+    QCOMPARE(FundNames(), names);
+    // Saved as UTF-8.
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll().contains("\"Soci\xc3\xa9t\xc3\xa9 G\xc3\xa9n\xc3\xa9rale\",\" 1\""));
+}
+
+void TestFundBook::parsesFromMemory()
+{
+    State().FileTitle = QStringLiteral("Before.kzs");
+    QVERIFY(ParseFundBook(TwoFundBook));
+    QCOMPARE(FundNames(), (QStringList{"Growth Fund| 1", "Acme Corp| 2"}));
+    QCOMPARE(Records(), (QStringList{"1 B 1996-01-15 105", "2 B 1996-02-01 100", "1 S 1996-06-30 -58"}));
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("Before.kzs"));
+    QVERIFY(!ParseFundBook(TwoFundBook.left(TwoFundBook.size() - 20)));
+    // A file far beyond any book is refused before it is read.
+    QByteArray huge = TwoFundBook;
+    huge += QByteArray(4 * 1024 * 1024, ' ');
+    QVERIFY(!ParseFundBook(huge));
+    QVERIFY(!ReadFundBook(write(huge)));
+}
+
+void TestFundBook::writesEveryYearAsTheLocaleReadsIt()
+{
+    // Dates of every width of year, held as dates and as text, are written
+    // as the short date reads them back.
+    AddFund(QStringLiteral("F"));
+    AddRecord(1, "B", QDate(1, 1, 1), 1, 1, 0, 0, 1);
+    AddRecord(1, "B", QDate(999, 12, 31), 1, 1, 0, 0, 1);
+    AddRecord(1, "B", QDate(9999, 12, 31), 1, 1, 0, 0, 1);
+    AddRecord(1, "B", ShortDate(QDate(2078, 12, 10)), 1, 1, 0, 0, 1);
+    QByteArray out;
+    QVERIFY(FormatFundBook(out));
+    const QList<QByteArray> lines = out.split('\n');
+    QCOMPARE(lines[2], QByteArray("1,1,1,0,0,1,\"B\",#0001-01-01#\r"));
+    QCOMPARE(lines[3], QByteArray("1,1,1,0,0,1,\"B\",#0999-12-31#\r"));
+    QCOMPARE(lines[4], QByteArray("1,1,1,0,0,1,\"B\",#9999-12-31#\r"));
+    QCOMPARE(lines[5], QByteArray("1,1,1,0,0,1,\"B\",#2078-12-10#\r"));
+    for (int r = 1; r <= State().RecCount; ++r)
+        QCOMPARE(RecordDate(r), ReadShortDate(ShortDate(RecordDate(r))));
+    ResetFundBook();
+    QVERIFY(ParseFundBook(out));
+    QCOMPARE(RecordDate(2), QDate(999, 12, 31));
 }
 
 void TestFundBook::resetGivesTheEmptyBook()

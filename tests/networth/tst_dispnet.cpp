@@ -57,6 +57,7 @@ private slots:
     void cleanup();
     void loadShowsAnEmptyStatement();
     void typeAStatementAndCalculate();
+    void tooLargeAnAmount_data();
     void tooLargeAnAmount();
     void amountKeys_data();
     void amountKeys();
@@ -227,20 +228,38 @@ void TestDispNet::typeAStatementAndCalculate()
     QVERIFY(label("Net")->width() >= label("Net")->fontMetrics().horizontalAdvance(QStringLiteral("$240.00")));
 }
 
+void TestDispNet::tooLargeAnAmount_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("20 digits") << QStringLiteral("99999999999999999999")
+                               << QStringLiteral("100,000,000,000,000,000,000.00");
+    // Amounts near 2e34 once wrapped to 0 and left the total without a word.
+    QTest::newRow("35 digits") << "2" + QString(34, QLatin1Char('0'))
+                               << "20" + QStringLiteral(",000").repeated(11) + ".00";
+    QTest::newRow("37 digits") << "5" + QString(36, QLatin1Char('0'))
+                               << "5" + QStringLiteral(",000").repeated(12) + ".00";
+    // Beyond any double: kept as the largest, never read as 0.
+    QTest::newRow("400 nines") << QString(400, QLatin1Char('9'))
+                               << "179,769,313,486,232" + QStringLiteral(",000").repeated(98) + ".00";
+}
+
 void TestDispNet::tooLargeAnAmount()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
     RecordingPrinter rec;
     SetTestPrinter(&rec);
     Grid* a = grid("Grid6");
     typeAt(a, 1, 0, "Lottery");
-    typeAt(a, 1, 1, "99999999999999999999");
+    typeAt(a, 1, 1, typed);
     typeAt(a, 2, 0, "Sub Total");
     click("Calc7");
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
     // The lines stay; nothing is totalled.
-    QCOMPARE(cells(a, 1), QStringLiteral("Lottery|100,000,000,000,000,000,000.00"));
+    QCOMPARE(cells(a, 1), "Lottery|" + shown);
     QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|"));
     QCOMPARE(cells(a, 5), QStringLiteral("Total Assets|$0.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));

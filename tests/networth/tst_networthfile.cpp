@@ -78,6 +78,7 @@ private slots:
     void badFiles();
     void missingFileAndFailedWrite();
     void failedSaveKeepsTheEarlierFile();
+    void largeAmountsKeepEveryDigit();
     void sampleStatement();
 
 private:
@@ -176,7 +177,9 @@ void TestNetWorthFile::amountText_data()
     QTest::newRow("negative") << -58.0 << QByteArray("-58");
     QTest::newRow("zero") << 0.0 << QByteArray("0");
     QTest::newRow("below one") << 0.25 << QByteArray("0.25");
-    QTest::newRow("15 significant digits") << 0.1 + 0.2 << QByteArray("0.3");
+    QTest::newRow("every digit of a large amount") << 12345678901234.56 << QByteArray("12345678901234.56");
+    QTest::newRow("every digit the double holds") << 0.1 + 0.2 << QByteArray("0.30000000000000004");
+    QTest::newRow("cents of a negative amount") << -1234567890123.45 << QByteArray("-1234567890123.45");
     QTest::newRow("large, no exponent") << 1e20 << QByteArray("100000000000000000000");
     QTest::newRow("small, no exponent") << 0.00001 << QByteArray("0.00001");
     QTest::newRow("grouped digits are not written") << 1234567.891 << QByteArray("1234567.891");
@@ -207,8 +210,11 @@ void TestNetWorthFile::readerIsTolerant_data()
                                        << "House=150" << "Loan=40";
     QTest::newRow("the last line without its line end") << "1,1\r\n\"House\",150,\"Loan\",40\r\n" + rest.chopped(2)
                                                         << "House=150" << "Loan=40";
-    QTest::newRow("whatever follows the last row is ignored")
-        << "1,1\r\n\"House\",150,\"Loan\",40\r\n" + rest + "garbage,\"more\r\n" << "House=150" << "Loan=40";
+    QTest::newRow("empty rows after the last row")
+        << "1,1\r\n\"House\",150,\"Loan\",40\r\n" + rest + kEmptyRow + "\"\",,\"\",\r\n\r\n  \r\n" << "House=150"
+        << "Loan=40";
+    QTest::newRow("written with 15 digits") << "1,1\r\n\"House\",0.3,\"Loan\",12345678901234.6\r\n" + rest
+                                          << "House=0.3" << "Loan=12345678901234.6";
     QTest::newRow("a bare word as description") << "1,1\r\nHouse,150,\"Loan\",40\r\n" + rest << "House=150"
                                                  << "Loan=40";
     QTest::newRow("Latin-1 from another program") << "1,1\r\n\"Caf\xe9\",150,\"\xa3 Loan\",40\r\n" + rest
@@ -257,6 +263,11 @@ void TestNetWorthFile::badFiles_data()
     QTest::newRow("inf") << "1,0\r\n\"House\",inf,,\r\n" + rows.mid(kEmptyRow.size());
     QTest::newRow("a fund book") << QByteArray("3,2,\"All Records\",\"31\"\r\n\"Growth Fund\",\" 1\"\r\n");
     QTest::newRow("binary") << QByteArray("\x00\x01\x02,\xff\xfe", 7);
+    // A list holds 30 lines: a 31st would be dropped without a word.
+    QTest::newRow("a description in row 31") << "0,0\r\n" + rows.chopped(kEmptyRow.size()) + "\"Boat\",,,\r\n";
+    QTest::newRow("an amount in row 31") << "0,0\r\n" + rows.chopped(kEmptyRow.size()) + ",,,7\r\n";
+    QTest::newRow("a line after row 31") << "0,0\r\n" + rows + "\"Boat\",5000,,\r\n";
+    QTest::newRow("anything after row 31") << "0,0\r\n" + rows + "garbage,\"more\r\n";
 }
 
 void TestNetWorthFile::badFiles()
@@ -306,6 +317,26 @@ void TestNetWorthFile::failedSaveKeepsTheEarlierFile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), ExampleFile());
+}
+
+void TestNetWorthFile::largeAmountsKeepEveryDigit()
+{
+    MixedTable2& a = NetWorth::Rows(List::Assets);
+    a(0, 1) = QStringLiteral("Estate");
+    a(1, 1) = 12345678901234.56;
+    a(0, 2) = QStringLiteral("Cash");
+    a(1, 2) = 0.01;
+    NetWorth::RecalcStatement();
+    const QString path = m_dir.filePath(QStringLiteral("Large.kzw"));
+    QVERIFY(NetWorth::WriteStatementFile(path));
+    NetWorth::ResetStatement();
+    QVERIFY(NetWorth::ReadStatementFile(path));
+    const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
+    QVERIFY(!r.wrongEntry);
+    // The line and the total agree to the cent.
+    const QVector<QStringList> texts = NetWorth::GridTexts(List::Assets, r.totals.assets);
+    QCOMPARE(texts[0], (QStringList{"Estate", "12,345,678,901,234.56"}));
+    QCOMPARE(texts[4], (QStringList{"Total Assets", "$12,345,678,901,234.57"}));
 }
 
 void TestNetWorthFile::sampleStatement()

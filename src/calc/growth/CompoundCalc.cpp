@@ -18,6 +18,10 @@ QString Blanks(int n)
 
 double AnnualCompoundRate(Currency cost, Currency value, Currency term)
 {
+    // A ratio of amounts never overflows: an amount typed too large is
+    // refused here instead of giving a rate.
+    CheckedEntry(cost);
+    CheckedEntry(value);
     const double ratio = CheckedDouble(value.toDouble() / cost.toDouble());
     return CheckedDouble(std::exp(CheckedDouble(std::log(ratio) / term.toDouble())) - 1.0);
 }

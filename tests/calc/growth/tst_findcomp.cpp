@@ -162,6 +162,13 @@ void TestFindComp::checkOrder_data()
     QTest::newRow("cost a letter") << "x" << "200" << "5" << "All three boxes must contain figures" << "Help";
     QTest::newRow("term empty") << "100" << "200" << "" << "All three boxes must contain figures" << "Help";
     QTest::newRow("60 years accepted") << "100" << "200" << "60" << "" << "";
+    // Typed with more digits than an amount holds: kept and refused, never 0.
+    QTest::newRow("cost of 35 digits") << "2" + QString(34, QLatin1Char('0')) << "200" << "5"
+                                       << "Wrong entry, try again" << "Help";
+    QTest::newRow("value of 36 digits") << "100" << "1" + QString(35, QLatin1Char('0')) << "5"
+                                        << "Wrong entry, try again" << "Help";
+    QTest::newRow("value of 400 nines") << "100" << QString(400, QLatin1Char('9')) << "5"
+                                        << "Wrong entry, try again" << "Help";
 }
 
 void TestFindComp::checkOrder()

@@ -336,6 +336,13 @@ void TestIncome::messages_data()
                                                   << "Cannot withdraw Annually more than you have in Savings."
                                                   << caption;
     QTest::newRow("nothing at all") << true << "0" << "0" << "" << "Wrong entry, try again" << "Help";
+    // Typed with more digits than an amount holds: kept and refused, never 0.
+    QTest::newRow("35 digits invested") << false << "2" + QString(34, QLatin1Char('0')) << "8" << "20"
+                                        << "Wrong entry, try again" << "Help";
+    QTest::newRow("35 digits invested, fixed") << true << "3" + QString(34, QLatin1Char('0')) << "1000" << ""
+                                               << "Wrong entry, try again" << "Help";
+    QTest::newRow("400 nines invested") << false << QString(400, QLatin1Char('9')) << "8" << "20"
+                                        << "Wrong entry, try again" << "Help";
 }
 
 void TestIncome::messages()

@@ -1,0 +1,123 @@
+// The 1002-record fund book: reading the file, sorting the records by date,
+// putting the file's text together and writing it, as "Open a File from
+// Disk", "S&ort Records" and "Save" run them.
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include "common/SharedState.h"
+#include "funds/FundBook.h"
+
+namespace {
+
+// 30 funds and 1002 records of every code, dated over 30 years in no order.
+void MakeBook()
+{
+    ResetState();
+    CreateBookTables();
+    SharedState& s = State();
+    s.RowCount = Book::MaxFunds;
+    for (int n = 1; n <= s.RowCount; ++n) {
+        s.NameTable(0, n) = QStringLiteral("Fund number %1").arg(n);
+        s.NameTable(1, n) = NumberWithBlank(n);
+    }
+    const char* codes[] = {"B", "S", "D", "C", "F", "U"};
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffff; };
+    for (int r = 1; r <= Book::MaxFileRecords; ++r) {
+        const QString code = QString::fromLatin1(codes[r % 6]);
+        const QDate date = QDate(1990, 1, 1).addDays(next() % 11000);
+        const Currency price = Currency::fromRaw(10000 + next() * 7);
+        const Currency shares = Currency::fromRaw(1000 + next() * 3);
+        const bool trade = code == QLatin1String("B") || code == QLatin1String("S")
+            || code == QLatin1String("D") || code == QLatin1String("U");
+        StoreRecord(r, 1 + r % Book::MaxFunds, code, date, trade ? price : Currency(),
+                    trade ? shares : Currency(), code == QLatin1String("F") ? price : Currency(),
+                    code == QLatin1String("C") ? price : Currency());
+        s.RecCount = int16_t(r);
+    }
+}
+
+struct BookFile {
+    QTemporaryDir dir;
+    QString path;
+    BookFile()
+    {
+        MakeBook();
+        path = dir.filePath(QStringLiteral("BIG.KZS"));
+        if (!WriteFundBook(path))
+            path.clear();
+    }
+};
+
+BookFile& File()
+{
+    static BookFile f;
+    return f;
+}
+
+} // namespace
+
+static void BM_FundBookRead(benchmark::State& st)
+{
+    const QString path = File().path;
+    for (auto _ : st) {
+        if (!ReadFundBook(path)) {
+            st.SkipWithError("read failed");
+            break;
+        }
+        benchmark::DoNotOptimize(State().RecCount);
+    }
+}
+BENCHMARK(BM_FundBookRead)->Unit(benchmark::kMillisecond);
+
+static void BM_FundBookSortRecords(benchmark::State& st)
+{
+    const QString path = File().path;
+    for (auto _ : st) {
+        st.PauseTiming();
+        ReadFundBook(path); // the records in the order entered
+        st.ResumeTiming();
+        if (!SortRecords().ok) {
+            st.SkipWithError("sort failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FundBookSortRecords)->Unit(benchmark::kMillisecond);
+
+static void BM_FundBookFormat(benchmark::State& st)
+{
+    ReadFundBook(File().path);
+    QByteArray out;
+    for (auto _ : st) {
+        if (!FormatFundBook(out)) {
+            st.SkipWithError("format failed");
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FundBookFormat)->Unit(benchmark::kMillisecond);
+
+static void BM_FundBookWrite(benchmark::State& st)
+{
+    ReadFundBook(File().path);
+    const QString path = File().dir.filePath(QStringLiteral("COPY.KZS"));
+    for (auto _ : st) {
+        if (!WriteFundBook(path)) {
+            st.SkipWithError("write failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FundBookWrite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
