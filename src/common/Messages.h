@@ -8,7 +8,8 @@ class QWidget;
 class QMessageBox;
 
 // OkCancel: the answer is Ok or Cancel (a hook's Yes counts as Ok, No as Cancel).
-enum class MsgButtons { Ok, YesNo, OkCancel };
+// CancelOk: the same buttons with Cancel as the default, for a question that destroys data.
+enum class MsgButtons { Ok, YesNo, OkCancel, CancelOk };
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 

@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -17,6 +19,7 @@ namespace {
 // Pressing a button's access key moves the focus to the button before it is
 // clicked, as a mouse click does, so the entry field being typed in loses the
 // focus and is re-read first (Qt itself clicks without moving the focus).
+// Enter on a focused button presses it, on a screen as in a dialog.
 class AccessKeyFocus : public QObject {
 public:
     using QObject::QObject;
@@ -28,6 +31,15 @@ protected:
             auto* w = static_cast<QWidget*>(obj);
             if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
                 w->setFocus(Qt::ShortcutFocusReason);
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (enter && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                if (!k->isAutoRepeat())
+                    if (auto* b = qobject_cast<QPushButton*>(obj); b && b->isEnabled())
+                        b->click();
+                return true;
+            }
         }
         return false;
     }
@@ -191,6 +203,27 @@ Screen::Screen(const QString& formName, const QString& caption, int widthTwips, 
     setWindowTitle(caption);
     setFixedSize(Ui::Tw(widthTwips), Ui::Tw(heightTwips));
     setFont(Ui::Font(9.75));
+}
+
+void Screen::setExitButton(QPushButton* b)
+{
+    m_exit = b;
+    if (!m_escape) {
+        // Escape leaves the screen as its exit button does, wherever the
+        // focus is on it: a shortcut comes before the boxes' own key handling.
+        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        m_escape->setContext(Qt::WindowShortcut);
+        connect(m_escape, &QShortcut::activated, this, [this] {
+            if (m_exit && m_exit->isEnabled() && m_exit->isVisibleTo(this))
+                m_exit->click();
+        });
+    }
+}
+
+void Screen::setEscapeLeaves(bool on)
+{
+    setExitButton(m_exit);
+    m_escape->setEnabled(on);
 }
 
 void Screen::placeAt(int leftTwips, int topTwips)

@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QShortcut;
 class QGroupBox;
 
 namespace Ui {
@@ -67,8 +68,11 @@ public:
            QWidget* parent = nullptr);
     // Place the window at its form position (twips, on the stage).
     void placeAt(int leftTwips, int topTwips);
-    // The button a window-manager close presses; without one the request is refused.
-    void setExitButton(QPushButton* b) { m_exit = b; }
+    // The button a window-manager close and the Escape key press; without one
+    // the request is refused.
+    void setExitButton(QPushButton* b);
+    // Whether Escape presses the exit button (it does unless turned off).
+    void setEscapeLeaves(bool on);
     // Close the window for good (the exit handlers call this).
     void unload();
 
@@ -77,5 +81,6 @@ protected:
 
 private:
     QPushButton* m_exit = nullptr;
+    QShortcut* m_escape = nullptr;
     bool m_unloading = false;
 };
