@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -42,6 +41,32 @@ protected:
             }
         }
         return false;
+    }
+};
+
+// Escape typed anywhere on a screen presses the screen's exit button. It is
+// looked at before the boxes' own key handling (some of them refuse every
+// key with a beep); an open drop-down list is a window of its own and keeps
+// its Escape, which closes it.
+class EscapeLeaves : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !obj->isWidgetType())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* screen = qobject_cast<Screen*>(static_cast<QWidget*>(obj)->window());
+        if (!screen)
+            return false;
+        // Holding the key down leaves one screen, not the next one too.
+        if (k->isAutoRepeat())
+            return true;
+        return screen->pressExitForEscape();
     }
 };
 
@@ -203,27 +228,25 @@ Screen::Screen(const QString& formName, const QString& caption, int widthTwips, 
     setWindowTitle(caption);
     setFixedSize(Ui::Tw(widthTwips), Ui::Tw(heightTwips));
     setFont(Ui::Font(9.75));
-}
-
-void Screen::setExitButton(QPushButton* b)
-{
-    m_exit = b;
-    if (!m_escape) {
-        // Escape leaves the screen as its exit button does, wherever the
-        // focus is on it: a shortcut comes before the boxes' own key handling.
-        m_escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        m_escape->setContext(Qt::WindowShortcut);
-        connect(m_escape, &QShortcut::activated, this, [this] {
-            if (m_exit && m_exit->isEnabled() && m_exit->isVisibleTo(this))
-                m_exit->click();
-        });
-    }
+    static EscapeLeaves* escape = [] {
+        auto* f = new EscapeLeaves(qApp);
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)escape;
 }
 
 void Screen::setEscapeLeaves(bool on)
 {
-    setExitButton(m_exit);
-    m_escape->setEnabled(on);
+    m_escapeLeaves = on;
+}
+
+bool Screen::pressExitForEscape()
+{
+    if (!m_escapeLeaves || !m_exit || !m_exit->isEnabled() || !m_exit->isVisibleTo(this))
+        return false;
+    m_exit->click();
+    return true;
 }
 
 void Screen::placeAt(int leftTwips, int topTwips)

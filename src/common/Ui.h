@@ -14,7 +14,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QShortcut;
 class QGroupBox;
 
 namespace Ui {
@@ -70,9 +69,12 @@ public:
     void placeAt(int leftTwips, int topTwips);
     // The button a window-manager close and the Escape key press; without one
     // the request is refused.
-    void setExitButton(QPushButton* b);
+    void setExitButton(QPushButton* b) { m_exit = b; }
     // Whether Escape presses the exit button (it does unless turned off).
     void setEscapeLeaves(bool on);
+    // Escape was typed on the screen: presses the exit button when it is
+    // shown and enabled. Returns whether it was pressed.
+    bool pressExitForEscape();
     // Close the window for good (the exit handlers call this).
     void unload();
 
@@ -81,6 +83,6 @@ protected:
 
 private:
     QPushButton* m_exit = nullptr;
-    QShortcut* m_escape = nullptr;
+    bool m_escapeLeaves = true;
     bool m_unloading = false;
 };

@@ -633,6 +633,15 @@ void TestKeyboard::downArrowOpensTheFundsList()
     QTest::keyClick(funds, Qt::Key_Down);
     QApplication::processEvents();
     QVERIFY2(funds->view()->isVisible(), "the list is not open");
+    // Escape closes the open list only; the screen stays.
+    QTest::keyClick(funds->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    QVERIFY(!funds->view()->isVisible());
+    QVERIFY(TopLevel("RecordEntry"));
+    QCOMPARE(funds->currentText(), QString("Click Dn/Arrow for Funds List"));
+    FocusOn(funds);
+    QTest::keyClick(funds, Qt::Key_Down);
+    QVERIFY(funds->view()->isVisible());
     // Down again moves in the list, Enter chooses: the fund's first record shows.
     QTest::keyClick(funds->view(), Qt::Key_Down);
     QTest::keyClick(funds->view(), Qt::Key_Return);
