@@ -433,6 +433,11 @@ void TestKeyboard::tabGoesRoundEveryWindow()
     QVERIFY(!stops.isEmpty());
     // One round of Tab presses visits every stop once and comes back.
     QWidget* start = Focused();
+    if (!stops.contains(start)) {
+        // A window manager may not have handed the new window the keyboard yet.
+        FocusOn(w->focusWidget() && stops.contains(w->focusWidget()) ? w->focusWidget() : stops.first());
+        start = Focused();
+    }
     QVERIFY2(start && stops.contains(start), qPrintable(NameOf(start)));
     QList<QWidget*> visited{start};
     QStringList names{NameOf(start)};
