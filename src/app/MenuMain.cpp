@@ -115,6 +115,8 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
     // Ends the program at once: no window is asked to close, nothing is saved.
     connect(exitButton, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     setExitButton(exitButton);
+    // An Escape on the menu must not end the whole program.
+    setEscapeLeaves(false);
 
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("MyName"));

@@ -13,6 +13,8 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
+    // Arrows move between the cells; Tab leaves the grid.
+    setTabKeyNavigation(false);
     setWordWrap(true);
     setFont(Ui::Font(8.25));
     // Black on white, whatever colour the form behind it has.

@@ -18,6 +18,9 @@ void SetMessageHook(MessageHook hook)
 MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
                       MsgButtons buttons, MsgIcon icon)
 {
+    const bool cancelDefault = buttons == MsgButtons::CancelOk;
+    if (cancelDefault)
+        buttons = MsgButtons::OkCancel;
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("Message"));
     box.setWindowTitle(title);
@@ -45,6 +48,8 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    if (cancelDefault)
+        box.setDefaultButton(QMessageBox::Cancel);
     if (Hook()) {
         const MsgAnswer a = Hook()(box);
         if (buttons == MsgButtons::OkCancel)

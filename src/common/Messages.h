@@ -10,7 +10,8 @@ class QMessageBox;
 // OkCancel: the answer is Ok or Cancel (a hook's Yes counts as Ok, No as Cancel).
 // YesNoKeep: a Yes/No question where Yes keeps the user's work: Yes is the
 // default, and Escape or closing the box also answer Yes.
-enum class MsgButtons { Ok, YesNo, OkCancel, YesNoKeep };
+// CancelOk: the OkCancel buttons with Cancel as the default, for a question that destroys data.
+enum class MsgButtons { Ok, YesNo, OkCancel, YesNoKeep, CancelOk };
 enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 

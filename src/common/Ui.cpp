@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@ namespace {
 // Pressing a button's access key moves the focus to the button before it is
 // clicked, as a mouse click does, so the entry field being typed in loses the
 // focus and is re-read first (Qt itself clicks without moving the focus).
+// Enter on a focused button presses it, on a screen as in a dialog.
 class AccessKeyFocus : public QObject {
 public:
     using QObject::QObject;
@@ -28,8 +30,43 @@ protected:
             auto* w = static_cast<QWidget*>(obj);
             if (w->isEnabled() && w->focusPolicy() != Qt::NoFocus)
                 w->setFocus(Qt::ShortcutFocusReason);
+        } else if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+            if (enter && !(k->modifiers() & ~Qt::KeypadModifier)) {
+                if (!k->isAutoRepeat())
+                    if (auto* b = qobject_cast<QPushButton*>(obj); b && b->isEnabled())
+                        b->click();
+                return true;
+            }
         }
         return false;
+    }
+};
+
+// Escape typed anywhere on a screen presses the screen's exit button. It is
+// looked at before the boxes' own key handling (some of them refuse every
+// key with a beep); an open drop-down list is a window of its own and keeps
+// its Escape, which closes it.
+class EscapeLeaves : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress || !obj->isWidgetType())
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() != Qt::Key_Escape || (k->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        auto* screen = qobject_cast<Screen*>(static_cast<QWidget*>(obj)->window());
+        if (!screen)
+            return false;
+        // Holding the key down leaves one screen, not the next one too.
+        if (k->isAutoRepeat())
+            return true;
+        return screen->pressExitForEscape();
     }
 };
 
@@ -191,6 +228,25 @@ Screen::Screen(const QString& formName, const QString& caption, int widthTwips, 
     setWindowTitle(caption);
     setFixedSize(Ui::Tw(widthTwips), Ui::Tw(heightTwips));
     setFont(Ui::Font(9.75));
+    static EscapeLeaves* escape = [] {
+        auto* f = new EscapeLeaves(qApp);
+        qApp->installEventFilter(f);
+        return f;
+    }();
+    (void)escape;
+}
+
+void Screen::setEscapeLeaves(bool on)
+{
+    m_escapeLeaves = on;
+}
+
+bool Screen::pressExitForEscape()
+{
+    if (!m_escapeLeaves || !m_exit || !m_exit->isEnabled() || !m_exit->isVisibleTo(this))
+        return false;
+    m_exit->click();
+    return true;
 }
 
 void Screen::placeAt(int leftTwips, int topTwips)

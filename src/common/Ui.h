@@ -67,8 +67,14 @@ public:
            QWidget* parent = nullptr);
     // Place the window at its form position (twips, on the stage).
     void placeAt(int leftTwips, int topTwips);
-    // The button a window-manager close presses; without one the request is refused.
+    // The button a window-manager close and the Escape key press; without one
+    // the request is refused.
     void setExitButton(QPushButton* b) { m_exit = b; }
+    // Whether Escape presses the exit button (it does unless turned off).
+    void setEscapeLeaves(bool on);
+    // Escape was typed on the screen: presses the exit button when it is
+    // shown and enabled. Returns whether it was pressed.
+    bool pressExitForEscape();
     // Close the window for good (the exit handlers call this).
     void unload();
 
@@ -77,5 +83,6 @@ protected:
 
 private:
     QPushButton* m_exit = nullptr;
+    bool m_escapeLeaves = true;
     bool m_unloading = false;
 };

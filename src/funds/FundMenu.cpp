@@ -52,7 +52,7 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     QPushButton* load = CyanButton(this, "Loadfile", "&Open a File from Disk", QRect(135, 360, 2715, 450));
     QPushButton* save = CyanButton(this, "SaveFile", "&Save Current File to Disk", QRect(6615, 360, 2805, 450));
     QPushButton* edit = CyanButton(this, "Editrec", "&Add and Edit Records", QRect(135, 1215, 2715, 450));
-    QPushButton* sort = CyanButton(this, "SortRec", "S&ort Records", QRect(6615, 1200, 2805, 450));
+    QPushButton* sort = CyanButton(this, "SortRec", "So&rt Records", QRect(6615, 1200, 2805, 450));
     QPushButton* disp = CyanButton(this, "Display", "&Display Data", QRect(135, 2025, 2715, 450));
     QPushButton* help = CyanButton(this, "Help7", "&Help", QRect(6615, 2025, 2805, 450));
     QPushButton* comp = CyanButton(this, "CompCurr", "&Compute Current Value", QRect(135, 2880, 2715, 450));

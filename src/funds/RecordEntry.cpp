@@ -189,12 +189,15 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     s.RecMode = 0;
     s.RecCursor = 0;
     m_txt->setPlainText(entryHelpText());
-    setTabOrder(m_trans, m_date);
-    setTabOrder(m_date, m_price);
-    setTabOrder(m_price, m_number);
-    setTabOrder(m_number, m_comm);
-    setTabOrder(m_comm, m_cashDiv);
-    setTabOrder(m_cashDiv, m_add);
+    // Down the boxes, the record buttons, the buttons along the foot from
+    // left to right, then the entry help. In entry mode only the boxes, the
+    // help and "&Save Record" are shown, so Tab goes from the last box on to it.
+    QWidget* prev = m_funds;
+    for (QWidget* w : QList<QWidget*>{m_trans, m_date, m_price, m_number, m_comm, m_cashDiv, m_prev, m_next, m_exit,
+                                      m_create, m_add, m_del, m_correct, m_txt}) {
+        setTabOrder(prev, w);
+        prev = w;
+    }
 }
 
 // ------------------------------------------------------------ small pieces
@@ -584,8 +587,9 @@ void RecordEntry::deleteRecord()
         ShowMessage(this, QStringLiteral("No Record Selected. See Entry Help."), QStringLiteral("Delete Record"));
         return;
     }
+    // Deleting cannot be undone: Enter alone must not confirm it.
     if (ShowMessage(this, QStringLiteral("Are you sure you wish to delete the current record."), QStringLiteral("Help"),
-                    MsgButtons::OkCancel)
+                    MsgButtons::CancelOk, MsgIcon::Warning)
         != MsgAnswer::Ok)
         return;
     int count = 0;
@@ -845,6 +849,12 @@ bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)
             if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_F4
                 || ((key == Qt::Key_Down || key == Qt::Key_Up) && (e->modifiers() & Qt::AltModifier)))
                 return false; // moving on, or opening the list
+            if (key == Qt::Key_Down && !(e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
+                // The Down arrow opens the list, as the prompt in the box says.
+                if (m_funds->count() > 0)
+                    m_funds->showPopup();
+                return true;
+            }
             if (e->modifiers() & Qt::AltModifier)
                 return false; // access keys
             // The fund is only picked from the list.

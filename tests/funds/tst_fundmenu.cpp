@@ -115,7 +115,7 @@ void TestFundMenu::layoutAndEmptySummary()
     QCOMPARE(m_menu->windowTitle(), QStringLiteral("Fund Management Menu"));
     const QList<QPair<const char*, const char*>> buttons = {
         {"Loadfile", "&Open a File from Disk"}, {"SaveFile", "&Save Current File to Disk"},
-        {"Editrec", "&Add and Edit Records"},   {"SortRec", "S&ort Records"},
+        {"Editrec", "&Add and Edit Records"},   {"SortRec", "So&rt Records"},
         {"Display", "&Display Data"},           {"Help7", "&Help"},
         {"CompCurr", "&Compute Current Value"}, {"ExitButton", "E&xit to Main Menu"}};
     for (const auto& b : buttons) {

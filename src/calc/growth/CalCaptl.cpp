@@ -103,9 +103,13 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
     setupGrid();
     for (EntryField* f : m_fields)
         f->load();
-    setTabOrder(m_fields[0]->box(), m_fields[1]->box());
-    setTabOrder(m_fields[1]->box(), m_fields[2]->box());
-    setTabOrder(m_fields[2]->box(), m_calc);
+    // Down the boxes, the grid, then the buttons along the foot from left to right.
+    QWidget* prev = m_fields[0]->box();
+    for (QWidget* w : QList<QWidget*>{m_fields[1]->box(), m_fields[2]->box(), m_grid, m_exit, m_prt, m_graphs,
+                                      m_help1, m_calc}) {
+        setTabOrder(prev, w);
+        prev = w;
+    }
 }
 
 void CalCaptl::setupGrid()

@@ -181,11 +181,12 @@ CalcInpt::CalcInpt()
     connect(exitButton, &QPushButton::clicked, this, &CalcInpt::exitToMenu);
     setExitButton(exitButton);
 
-    // The tab order follows the boxes down the left, then the buttons.
+    // The tab order follows the boxes down the left, then the buttons along
+    // the foot from left to right.
     QWidget* prev = nullptr;
     for (QWidget* w : QList<QWidget*>{m_fields[0]->box(), m_fields[1]->box(), m_fields[2]->box(),
                                       m_fields[3]->box(), m_fields[4]->box(), m_fields[5]->box(), year,
-                                      calc, help, m_graphs, m_prt, exitButton}) {
+                                      exitButton, m_prt, m_graphs, help, calc}) {
         if (prev)
             setTabOrder(prev, w);
         prev = w;

@@ -103,9 +103,9 @@ Calcyear::Calcyear(QWidget* calculator)
 
     setTabOrder(deposit, rate);
     setTabOrder(rate, m_options[0]);
-    setTabOrder(m_options[0], calc);
-    setTabOrder(calc, insertBut);
-    setTabOrder(insertBut, exitBut);
+    setTabOrder(m_options[0], exitBut);
+    setTabOrder(exitBut, insertBut);
+    setTabOrder(insertBut, calc);
 
     m_options[0]->setChecked(true);
     AnnualiseDeposits();

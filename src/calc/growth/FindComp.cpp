@@ -107,10 +107,13 @@ FindComp::FindComp() : Screen(QStringLiteral("FindComp"), Compound::Caption, 948
     s.CurIdx = 24;
     setupGrid();
     m_gridRows = 0;
-    setTabOrder(boxes[0], boxes[1]);
-    setTabOrder(boxes[1], boxes[2]);
-    setTabOrder(boxes[2], boxes[3]);
-    setTabOrder(boxes[3], m_calc1);
+    // Down the boxes, the grid, then the buttons along the foot from left to right.
+    QWidget* prev = boxes[0];
+    for (QWidget* w : QList<QWidget*>{boxes[1], boxes[2], boxes[3], m_grid, m_exit, m_printr, m_graph, m_help8,
+                                      m_calc1}) {
+        setTabOrder(prev, w);
+        prev = w;
+    }
 }
 
 void FindComp::setupGrid()
