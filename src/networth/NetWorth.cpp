@@ -55,8 +55,7 @@ Mixed Empty()
 
 void At(TextPrinter& p, int column, const QString& text)
 {
-    p.tab(column);
-    p.print(text);
+    p.printAt(column, text);
 }
 
 // ---- reading the file ----------------------------------------------------
