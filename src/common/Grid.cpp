@@ -1,6 +1,8 @@
 #include "common/Grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -16,15 +18,25 @@ class HeadingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QStringList lines = Ui::CaptionLines(option->text);
-        if (lines.size() > 1 && lines.size() * option->fontMetrics.lineSpacing() <= option->rect.height() + 2) {
-            option->text = lines.join(QLatin1Char('\n'));
-            option->displayAlignment = Qt::AlignCenter;
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QStringList lines = Ui::CaptionLines(opt.text);
+        if (lines.size() < 2 || lines.size() * opt.fontMetrics.lineSpacing() > opt.rect.height() + 2) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
         }
+        // The cell without its text, then the lines centred in it.
+        opt.text.clear();
+        const QWidget* view = opt.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(QPalette::Text));
+        painter->drawText(opt.rect, int(Qt::AlignCenter | Qt::TextWordWrap), lines.join(QLatin1Char('\n')));
+        painter->restore();
     }
 };
 

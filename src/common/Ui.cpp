@@ -332,6 +332,18 @@ ScreenLabel::Shown ScreenLabel::shown() const
     } else if (indent() > 0) {
         r.adjust(indent(), 0, -indent(), 0);
     }
+    // A box standing inside the label's lower part (an entry box under its
+    // caption) leaves the text only the room above it.
+    if (QWidget* parent = parentWidget()) {
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == this || qobject_cast<QLabel*>(w) || w->isWindow() || !w->isVisibleTo(parent))
+                continue;
+            const QRect g(mapFromParent(w->geometry().topLeft()), w->size());
+            if (g.intersects(r) && g.top() > r.top() + r.height() / 4)
+                r.setBottom(std::min(r.bottom(), g.top() - 1));
+        }
+    }
     sh.rect = r;
     const Qt::Alignment a = alignment();
     sh.flags = int(a) | (wordWrap() ? int(Qt::TextWordWrap) : 0);

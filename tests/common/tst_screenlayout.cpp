@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -178,6 +179,14 @@ void TestScreenLayout::everyLabelShowsAllItsText()
         const QString what = l->objectName() + ": " + l->text();
         QVERIFY2(need.width() <= sh.rect.width() && need.height() <= sh.rect.height(), qPrintable(what));
         QVERIFY2(l->contentsRect().contains(sh.rect), qPrintable(what));
+        // Nor is any of it hidden under a box standing inside the label.
+        for (QWidget* box : m_screen->findChildren<QWidget*>()) {
+            if ((!qobject_cast<QLineEdit*>(box) && !qobject_cast<QComboBox*>(box)) || box->parentWidget() != l->parentWidget()
+                || !box->isVisibleTo(m_screen.get()) || qobject_cast<QComboBox*>(box->parentWidget()))
+                continue;
+            const QRect boxRect(l->mapFromParent(box->geometry().topLeft()), box->size());
+            QVERIFY2(!boxRect.intersects(need.translated(0, 0) & sh.rect), qPrintable(what + " under " + box->objectName()));
+        }
         if (l->frameWidth() > 0)
             QVERIFY2(sh.rect.left() > l->contentsRect().left() && sh.rect.right() < l->contentsRect().right(),
                      qPrintable(what));
