@@ -11,6 +11,7 @@
 #include "common/PersonalSettings.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
+#include "common/Ui.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ MenuMain* StartUp()
     // it, and until the answer 59 lines per page stand.
     s.PageLines = 59;
     ReadPersonalSettings();
+    // On a screen smaller than the stage every window is drawn smaller.
+    Ui::FitLayoutToScreen();
     auto* backdrop = new Bakgnd;
     backdrop->show();
     auto* menu = new MenuMain;

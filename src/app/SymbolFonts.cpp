@@ -180,7 +180,8 @@ void SymbolFonts::currencyLostFocus()
 {
     if (State().EditPending != 1)
         return;
-    m_currency->setText(RightJustify(m_currency->text(), 2));
+    // The symbol is two characters at most: a longer entry keeps its first two.
+    m_currency->setText(RightJustify(m_currency->text().left(2), 2));
     State().EditPending = 0;
 }
 

@@ -336,26 +336,32 @@ public:
         update();
     }
 
-    QImage renderImage(const QSize& size)
+    QImage renderImage(const QSize& size, qreal ratio = 1.0)
     {
-        QImage img(size, QImage::Format_RGB32);
+        QImage img((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
         img.fill(Qt::white);
         QPainter p(&img);
+        const QRect area(QPoint(0, 0), size);
         if (!m_bars) {
-            PaintBars3D(p, img.rect(), m_data, true);
+            PaintBars3D(p, area, m_data, true);
             return img;
         }
-        const int th = TitleHeight(img.rect());
+        const int th = TitleHeight(area);
         PaintTitle(p, QRect(0, 0, size.width(), th), m_data.title);
-        p.drawImage(QPoint(0, th), renderGl(QSize(size.width(), size.height() - th)));
+        QImage gl = renderGl((QSizeF(size.width(), size.height() - th) * ratio).toSize());
+        gl.setDevicePixelRatio(ratio);
+        p.drawImage(QPoint(0, th), gl);
         return img;
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        if (m_shown.size() != size())
-            m_shown = renderImage(size());
+        // Drawn at the screen's own resolution, not enlarged from a smaller image.
+        const qreal ratio = devicePixelRatioF();
+        if (m_shown.deviceIndependentSize().toSize() != size() || m_shown.devicePixelRatio() != ratio)
+            m_shown = renderImage(size(), ratio);
         QPainter p(this);
         p.drawImage(0, 0, m_shown);
     }
@@ -472,11 +478,12 @@ bool ChartControl::usesOpenGl() const
     return m_3d && m_3d->gl();
 }
 
-QImage ChartControl::renderImage(const QSize& size)
+QImage ChartControl::renderImage(const QSize& size, qreal pixelRatio)
 {
     if (m_shownKind == Bars3D && m_3d)
-        return m_3d->renderImage(size);
-    QImage img(size, QImage::Format_RGB32);
+        return m_3d->renderImage(size, pixelRatio);
+    QImage img((QSizeF(size) * pixelRatio).toSize(), QImage::Format_RGB32);
+    img.setDevicePixelRatio(pixelRatio);
     img.fill(Qt::white);
     if (m_shownKind == Pie || m_shownKind == Bars2D) {
         QPainter p(&img);

@@ -49,7 +49,9 @@ public:
     int shownStyle() const { return m_shownStyle; }
 
     // The chart as drawn, as an image of the given size (for the printout).
-    QImage renderImage(const QSize& size);
+    // With a pixel ratio above 1 the image has that many device pixels per
+    // pixel of `size` and is drawn at that resolution (a high-DPI screen).
+    QImage renderImage(const QSize& size, qreal pixelRatio = 1.0);
     // True once the OpenGL bar graph is in use for the three-dimensional view.
     bool usesOpenGl() const;
 

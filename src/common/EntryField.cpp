@@ -17,6 +17,10 @@ EntryField::EntryField(QWidget* box, FieldSpec params, std::function<void()> cha
         m_spec.patternRead = m_spec.patternLoad;
     if (m_spec.widthRead == 0)
         m_spec.widthRead = m_spec.widthLoad;
+    // The shown text is padded for a fixed-width font; in the screens' font
+    // the value only lines up with the box's right edge when drawn there.
+    if (m_edit)
+        m_edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->installEventFilter(this);
     if (m_combo) {
         m_combo->lineEdit()->installEventFilter(this);

@@ -1,9 +1,46 @@
 #include "common/Grid.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include "common/Ui.h"
+
+namespace {
+
+// The heading row: a heading written for a narrow fixed-width cell, with a
+// run of blanks where its line broke, is shown in those lines, centred.
+class HeadingDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QStringList lines = Ui::CaptionLines(opt.text);
+        if (lines.size() < 2 || lines.size() * opt.fontMetrics.lineSpacing() > opt.rect.height() + 2) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The cell without its text, then the lines centred in it.
+        opt.text.clear();
+        const QWidget* view = opt.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, view);
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(QPalette::Text));
+        painter->drawText(opt.rect, int(Qt::AlignCenter | Qt::TextWordWrap), lines.join(QLatin1Char('\n')));
+        painter->restore();
+    }
+};
+
+} // namespace
 
 Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
 {
@@ -47,10 +84,24 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     m_head->setWordWrap(true);
     m_head->setFont(font());
     m_head->setPalette(p);
+    m_head->setItemDelegate(new HeadingDelegate(m_head));
     m_head->horizontalHeader()->setDefaultSectionSize(Ui::Tw(DefaultColWidthTwips));
     m_headHeight = verticalHeader()->defaultSectionSize();
-    connect(horizontalHeader(), &QHeaderView::sectionResized, m_head,
-            [this](int col, int, int size) { m_head->setColumnWidth(col, size); });
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_head, [this](int col, int, int size) {
+        m_head->setColumnWidth(col, size);
+        if (!m_fitting && col >= 0) {
+            if (m_ownWidth.size() <= col)
+                m_ownWidth.resize(col + 1, -1);
+            m_ownWidth[col] = size;
+        }
+    });
+    // Texts that changed are measured once the writing is done, so a whole
+    // table filled cell by cell costs one pass.
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(0);
+    connect(m_fitTimer, &QTimer::timeout, this, &Grid::fitColumnsToContent);
+    connect(model(), &QAbstractItemModel::dataChanged, m_fitTimer, qOverload<>(&QTimer::start));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_head->horizontalScrollBar(), &QScrollBar::setValue);
     auto keepRowZeroHidden = [this] {
         if (rowCount() > 0 && !isRowHidden(0))
@@ -244,6 +295,36 @@ void Grid::setBlock(int row, int col, const QVector<QStringList>& texts)
     m->blockSignals(wasBlocked);
     if (lastRow >= 0)
         emit m->dataChanged(m->index(firstRow, firstCol), m->index(lastRow, lastCol));
+}
+
+int Grid::textWidth(const QString& text) const
+{
+    if (text.isEmpty())
+        return 0;
+    // The item's text margins on both sides and the grid line.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+void Grid::fitColumnsToContent()
+{
+    m_fitTimer->stop();
+    const int cols = columnCount();
+    if (m_ownWidth.size() < cols)
+        m_ownWidth.resize(cols, -1);
+    for (int c = 0; c < cols; ++c) {
+        int need = 0;
+        for (int r = 1; r < rowCount(); ++r)
+            need = std::max(need, textWidth(text(r, c)));
+        const int own = m_ownWidth[c] >= 0 ? m_ownWidth[c] : columnWidth(c);
+        const int width = std::max(own, need);
+        if (width != columnWidth(c)) {
+            m_ownWidth[c] = own;
+            m_fitting = true;
+            setColumnWidth(c, width);
+            m_fitting = false;
+        }
+    }
 }
 
 void Grid::setFixedCols(int n)

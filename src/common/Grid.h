@@ -50,6 +50,12 @@ public:
     // The view that shows the heading row above the scrolling rows.
     QTableView* headingView() const { return m_head; }
 
+    // Widens every column whose data cells hold a text wider than the column
+    // (and narrows a widened one back to its own width when they no longer
+    // do). The grid does this by itself shortly after its texts change; a
+    // caller may ask for it at once.
+    void fitColumnsToContent();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
@@ -68,6 +74,7 @@ private:
     };
 
     QTableWidgetItem* itemAt(int row, int col);
+    int textWidth(const QString& text) const;
     void styleCell(int row, int col, QTableWidgetItem* it);
 
     QVector<Qt::Alignment> m_colAlign;
@@ -76,4 +83,9 @@ private:
     int m_defaultWidth = DefaultColWidthTwips;
     QTableView* m_head = nullptr;
     int m_headHeight = 0;
+    // Each column's own width, as the screen set it; a column is only ever
+    // wider than that for a text that needs it.
+    QVector<int> m_ownWidth;
+    bool m_fitting = false;
+    class QTimer* m_fitTimer = nullptr;
 };

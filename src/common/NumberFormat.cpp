@@ -172,10 +172,8 @@ QString LabelNumber(double value)
 
 QString RightJustify(const QString& text, int n)
 {
-    if (n <= 0)
-        return QString();
     if (text.size() >= n)
-        return text.left(n);
+        return text;
     return QString(n - text.size(), QLatin1Char(' ')) + text;
 }
 

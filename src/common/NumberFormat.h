@@ -17,7 +17,8 @@ QString PlainText(Currency value);
 // The label conversion: a blank before a number that is not negative (5 -> " 5").
 QString LabelNumber(double value);
 
-// Exactly n characters: blanks in front of a shorter text, else its first n.
+// At least n characters: blanks in front of a shorter text; a longer text is
+// returned whole, so an amount never loses digits.
 QString RightJustify(const QString& text, int n);
 
 // Key filters: 8 and 127 pass; digits pass; the decimal filter also passes

@@ -183,7 +183,9 @@ void RunPrintout(QWidget* parent, const QString& reportName,
     try {
         PrintTarget target = ChooseTarget(reportName);
         pdfPath = target.pdfPath;
+        const int widest = WidestLine(body);
         QtTextPrinter printer(std::move(target));
+        printer.fitColumns(widest);
         body(printer);
         ok = true;
     } catch (const PrinterError&) {
@@ -198,6 +200,22 @@ void RunPrintout(QWidget* parent, const QString& reportName,
     }
     if (!pdfPath.isEmpty())
         AnnouncePdf(parent, pdfPath);
+}
+
+int WidestLine(const std::function<void(TextPrinter&)>& body)
+{
+    SharedState& s = State();
+    const int16_t pageLines = s.PageLines;
+    RecordingPrinter recording;
+    int widest = 0;
+    try {
+        body(recording);
+        widest = recording.widestLine();
+    } catch (const PrinterError&) {
+    } catch (const CalcError&) {
+    }
+    s.PageLines = pageLines;
+    return widest;
 }
 
 void PrintImage(QWidget* parent, const QImage& image, const QString& name)

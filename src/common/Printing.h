@@ -59,6 +59,12 @@ private:
 void RunPrintout(QWidget* parent, const QString& reportName,
                  const std::function<void(TextPrinter&)>& body);
 
+// The widest line `body` prints, in columns, found by writing the report
+// once into a recording (PageLines is left as it was). RunPrintout gives it
+// to the printer, which picks a smaller font when that line would not fit
+// the paper; 0 when the report cannot be written.
+int WidestLine(const std::function<void(TextPrinter&)>& body);
+
 // Prints a drawn image (a chart) scaled onto one page of the default printer,
 // or into the PDF fallback when there is no printer. `name` names the printout.
 void PrintImage(QWidget* parent, const QImage& image, const QString& name);

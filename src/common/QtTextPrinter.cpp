@@ -1,5 +1,7 @@
 #include "common/QtTextPrinter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -60,7 +62,9 @@ QtTextPrinter::QtTextPrinter(PrintTarget target)
 {
     if (!m_printer || !m_printer->isValid() || !m_painter.begin(m_printer.get()))
         throw PrinterError("the print job could not be started");
-    m_pageHeight = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
+    const QRect paintRect = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+    m_pageHeight = paintRect.height();
+    m_pageWidth = paintRect.width();
     applyFont(DefaultPrinterFont());
 }
 
@@ -79,11 +83,33 @@ void QtTextPrinter::checkActive() const
 void QtTextPrinter::applyFont(const QFont& font)
 {
     m_font = font;
+    if (m_fitColumns > 0 && m_pageWidth > 0) {
+        // Shrink in small steps until the widest line fits the paper.
+        for (int step = 0; step < 40; ++step) {
+            const QFontMetricsF fm(m_font, m_printer.get());
+            const double needed = m_fitColumns * fm.averageCharWidth();
+            if (needed <= m_pageWidth || m_font.pointSizeF() <= 4)
+                break;
+            const double points = m_font.pointSizeF() * std::max(0.5, m_pageWidth / needed) * 0.99;
+            m_font.setPointSizeF(std::max(4.0, points));
+        }
+    }
     m_painter.setFont(m_font);
     const QFontMetricsF fm(m_font, m_printer.get());
     m_charWidth = fm.averageCharWidth();
     m_lineHeight = fm.height();
     m_ascent = fm.ascent();
+}
+
+void QtTextPrinter::fitColumns(int columns)
+{
+    m_fitColumns = columns;
+    applyFont(m_font);
+}
+
+int QtTextPrinter::column() const
+{
+    return m_charWidth > 0 ? int(std::lround(m_x / m_charWidth)) + 1 : 1;
 }
 
 void QtTextPrinter::ensurePage()
@@ -109,9 +135,15 @@ void QtTextPrinter::ensurePage()
 void QtTextPrinter::printText(const QString& text)
 {
     ensurePage();
-    if (!text.trimmed().isEmpty())
+    const double advance = QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text);
+    if (!text.trimmed().isEmpty()) {
         m_painter.drawText(QPointF(m_x, m_y + m_ascent), text);
-    m_x += QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text);
+        QString ink = text;
+        while (ink.endsWith(QLatin1Char(' ')))
+            ink.chop(1);
+        m_rightmost = std::max(m_rightmost, m_x + QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(ink));
+    }
+    m_x += advance;
 }
 
 void QtTextPrinter::tab(int column)

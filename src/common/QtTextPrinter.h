@@ -38,12 +38,23 @@ public:
     QString pdfPath() const { return m_pdfPath; }
 
     void tab(int column) override;
+    int column() const override;
     void endLine() override;
     void newPage() override;
     void endDoc() override;
     int page() const override { return m_page; }
     double textHeight(const QString& text) override;
     void setFont(const QString& name, double points, bool bold) override;
+
+    // The report's widest line, in columns. Every font the report sets is
+    // then made small enough for that line to fit between the margins, so
+    // no figure runs off the paper; a report that fits keeps its fonts.
+    void fitColumns(int columns);
+    // The printable width, and the right end of the widest text drawn so
+    // far, in device pixels.
+    double pageWidth() const { return m_pageWidth; }
+    double rightmostDrawn() const { return m_rightmost; }
+    double fontPoints() const { return m_font.pointSizeF(); }
 
 protected:
     void printText(const QString& text) override;
@@ -61,6 +72,9 @@ private:
     double m_lineHeight = 0;
     double m_ascent = 0;
     double m_pageHeight = 0;
+    double m_pageWidth = 0;
+    double m_rightmost = 0;
+    int m_fitColumns = 0;
     double m_x = 0;
     double m_y = 0;
     int m_page = 1;

@@ -25,6 +25,13 @@ void TextPrinter::printNumber(long long value)
     print((value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' '));
 }
 
+void TextPrinter::printAt(int k, const QString& text)
+{
+    const int at = column();
+    tab(at > k && at > 1 ? at + 1 : k);
+    print(text);
+}
+
 // ---------------------------------------------------------------------------
 
 void RecordingPrinter::operation()
@@ -150,4 +157,14 @@ QStringList RecordingPrinter::allLines() const
     for (const Page& p : pages())
         all += p;
     return all;
+}
+
+int RecordingPrinter::widestLine() const
+{
+    qsizetype widest = m_line.size();
+    for (const Document& d : m_docs)
+        for (const Page& p : d)
+            for (const QString& line : p)
+                widest = std::max(widest, line.size());
+    return int(widest);
 }

@@ -31,6 +31,15 @@ public:
     // Moves to column k; when the position is already past column k, to
     // column k of the next line.
     virtual void tab(int column) = 0;
+    // The column the next item on the current line would start in (1 at the
+    // start of a line).
+    virtual int column() const = 0;
+    // Prints a field that starts at column k. A field before it on the same
+    // line that came out wider than its room (an amount with more digits than
+    // the report's column holds) pushes it right: it then starts one blank
+    // after that field, instead of on the next line, so every figure of the
+    // line stays whole and in order.
+    void printAt(int column, const QString& text);
     // Ends the current line; on an empty line this prints an empty line.
     virtual void endLine() = 0;
     // Starts a new page. The page appears only once something is printed on
@@ -66,12 +75,16 @@ public:
     void failTextHeight(bool fail) { m_failHeight = fail; }
 
     void tab(int column) override;
+    int column() const override { return int(m_line.size()) + 1; }
     void endLine() override;
     void newPage() override;
     void endDoc() override;
     int page() const override { return m_page; }
     double textHeight(const QString& text) override;
     void setFont(const QString& name, double points, bool bold) override;
+
+    // The widest line of every document so far, in columns.
+    int widestLine() const;
 
     // The pages of the last (or the current) document.
     Document pages() const;

@@ -1,5 +1,6 @@
 #include "common/Ui.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,8 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <memory>
+#include <QPainter>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QAbstractTextDocumentLayout>
+#include <QTextDocument>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 namespace {
@@ -70,6 +80,20 @@ protected:
     }
 };
 
+// Entry boxes are yellow while they take input; a disabled one is drawn in
+// the grey of a box that cannot be typed into, so the two never look alike.
+void EntryPalette(QWidget* w)
+{
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Base, Ui::Yellow());
+        p.setColor(g, QPalette::Text, Qt::black);
+    }
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(212, 208, 200));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+    w->setPalette(p);
+}
+
 AccessKeyFocus* AccessKeys()
 {
     static AccessKeyFocus* f = new AccessKeyFocus(qApp);
@@ -80,9 +104,43 @@ AccessKeyFocus* AccessKeys()
 
 namespace Ui {
 
+namespace {
+double g_layoutScale = 1.0;
+// The stage the forms were laid out on, and room for a window's title bar
+// and frame around the tallest of them.
+constexpr int StageWidthTwips = 9600;
+constexpr int StageHeightTwips = 6800;
+constexpr int FrameRoomPixels = 40;
+} // namespace
+
+double LayoutScale()
+{
+    return g_layoutScale;
+}
+
+void SetLayoutScale(double scale)
+{
+    g_layoutScale = std::clamp(scale, 0.3, 1.0);
+}
+
+double ScaleToFit(const QSize& available)
+{
+    if (available.width() <= 0 || available.height() <= 0)
+        return 1.0;
+    const double w = available.width() / (StageWidthTwips * PixelsPerTwip);
+    const double h = (available.height() - FrameRoomPixels) / (StageHeightTwips * PixelsPerTwip);
+    return std::clamp(std::min(w, h), 0.3, 1.0);
+}
+
+void FitLayoutToScreen()
+{
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        SetLayoutScale(ScaleToFit(s->availableGeometry().size()));
+}
+
 int Tw(int twips)
 {
-    return int(std::lround(twips * PixelsPerTwip));
+    return int(std::lround(twips * PixelsPerTwip * g_layoutScale));
 }
 
 QRect TwRect(int left, int top, int width, int height)
@@ -95,7 +153,7 @@ QFont Font(double points, bool bold)
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points * FontScale);
+    f.setPointSizeF(points * FontScale * g_layoutScale);
     f.setBold(bold);
     return f;
 }
@@ -105,7 +163,7 @@ QFont SerifFont(double points, bool bold)
     QFont f;
     f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
     f.setStyleHint(QFont::Serif);
-    f.setPointSizeF(points * FontScale);
+    f.setPointSizeF(points * FontScale * g_layoutScale);
     f.setBold(bold);
     return f;
 }
@@ -129,7 +187,7 @@ void SetBackground(QWidget* w, const QColor& c)
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
                   const QColor& bg, bool border, double points)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new ScreenLabel(text, parent);
     l->setObjectName(name);
     l->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
     l->setFont(Font(points));
@@ -166,11 +224,8 @@ QComboBox* MakeCombo(QWidget* parent, const QString& name, QRect twips, double p
     c->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
     c->setFont(Font(points));
     c->setMaxVisibleItems(10);
-    QPalette p = c->palette();
-    p.setColor(QPalette::Base, Yellow());
-    p.setColor(QPalette::Text, Qt::black);
-    c->setPalette(p);
-    c->lineEdit()->setPalette(p);
+    EntryPalette(c);
+    c->lineEdit()->setPalette(c->palette());
     return c;
 }
 
@@ -180,10 +235,7 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double
     e->setObjectName(name);
     e->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
     e->setFont(Font(points));
-    QPalette p = e->palette();
-    p.setColor(QPalette::Base, Yellow());
-    p.setColor(QPalette::Text, Qt::black);
-    e->setPalette(p);
+    EntryPalette(e);
     return e;
 }
 
@@ -205,13 +257,95 @@ QPlainTextEdit* MakeHelpBox(QWidget* parent, const QString& name, QRect twips, d
     return t;
 }
 
+QStringList CaptionLines(const QString& text)
+{
+    static const QRegularExpression kBreak(QStringLiteral(" {3,}"));
+    QStringList lines = text.trimmed().split(kBreak, Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        lines.append(QString());
+    return lines;
+}
+
+namespace {
+
+// The pixel size whose line spacing is nearest `height`.
+QFont FontForLineHeight(const QFont& base, double height)
+{
+    QFont best = base;
+    double bestGap = 1e9;
+    for (int px = 1; px <= 200; ++px) {
+        QFont f = base;
+        f.setPixelSize(px);
+        const double gap = std::abs(QFontMetricsF(f).lineSpacing() - height);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = f;
+        }
+        if (QFontMetricsF(f).lineSpacing() > height)
+            break;
+    }
+    return best;
+}
+
+void PlaceFacingLines(QPlainTextEdit* box, QList<QPair<int, QWidget*>> facing)
+{
+    QTextDocument* doc = box->document();
+    std::sort(facing.begin(), facing.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int previous = 0; // blocks before this number are placed
+    for (const auto& [line, field] : facing) {
+        const QTextBlock anchor = doc->findBlockByNumber(line - 1);
+        if (!field || !anchor.isValid() || anchor.text().trimmed().isEmpty())
+            continue;
+        const QPoint mid = field->mapTo(box->window(), QPoint(0, field->height() / 2));
+        const double target = box->viewport()->mapFrom(box->window(), mid).y();
+        QList<QTextBlock> blanks;
+        for (QTextBlock b = doc->findBlockByNumber(previous); b.isValid() && b.blockNumber() < line - 1; b = b.next())
+            if (b.text().trimmed().isEmpty())
+                blanks.append(b);
+        previous = line;
+        for (int i = 0; i < blanks.size(); ++i) {
+            const double now = box->cursorRect(QTextCursor(anchor)).center().y();
+            const double delta = target - now;
+            if (std::abs(delta) < 1)
+                break;
+            const QTextBlock b = blanks[i];
+            const double height = box->document()->documentLayout()->blockBoundingRect(b).height();
+            const double wanted = std::max(1.0, height + delta / (blanks.size() - i));
+            QTextCharFormat f;
+            f.setFont(FontForLineHeight(box->font(), wanted));
+            QTextCursor c(b);
+            c.setBlockCharFormat(f);
+        }
+    }
+}
+
+} // namespace
+
+void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>>& facing)
+{
+    auto placing = std::make_shared<bool>(false);
+    QList<QPair<int, QPointer<QWidget>>> fields;
+    for (const auto& f : facing)
+        fields.append({f.first, f.second});
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, placing, fields] {
+        if (*placing || box->document()->isEmpty())
+            return;
+        *placing = true;
+        QList<QPair<int, QWidget*>> now;
+        for (const auto& f : fields)
+            now.append({f.first, f.second.data()});
+        PlaceFacingLines(box, now);
+        *placing = false;
+    });
+}
+
 QPoint StagePos(int left, int top)
 {
     // The stage is the 9600 x 6800 twip area the forms were laid out on.
     QPoint origin(0, 0);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect avail = s->availableGeometry();
-        const int w = Tw(9600), h = Tw(6800);
+        const int w = Tw(StageWidthTwips), h = Tw(StageHeightTwips);
         origin = avail.topLeft() + QPoint(std::max(0, (avail.width() - w) / 2),
                                           std::max(0, (avail.height() - h) / 2));
     }
@@ -219,6 +353,71 @@ QPoint StagePos(int left, int top)
 }
 
 } // namespace Ui
+
+ScreenLabel::Shown ScreenLabel::shown() const
+{
+    Shown sh;
+    sh.text = text();
+    sh.font = font();
+    QRect r = contentsRect();
+    const int m = margin();
+    r.adjust(m, m, -m, -m);
+    // A framed label keeps half an "x" clear of its frame on both sides.
+    if (frameWidth() > 0 && indent() < 0) {
+        const int pad = QFontMetrics(font()).horizontalAdvance(QLatin1Char('x')) / 2;
+        r.adjust(pad, 0, -pad, 0);
+    } else if (indent() > 0) {
+        r.adjust(indent(), 0, -indent(), 0);
+    }
+    // A box standing inside the label's lower part (an entry box under its
+    // caption) leaves the text only the room above it.
+    if (QWidget* parent = parentWidget()) {
+        for (QObject* o : parent->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w == this || qobject_cast<QLabel*>(w) || w->isWindow() || !w->isVisibleTo(parent))
+                continue;
+            const QRect g(mapFromParent(w->geometry().topLeft()), w->size());
+            if (g.intersects(r) && g.top() > r.top() + r.height() / 4)
+                r.setBottom(std::min(r.bottom(), g.top() - 1));
+        }
+    }
+    sh.rect = r;
+    const Qt::Alignment a = alignment();
+    sh.flags = int(a) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    if (wordWrap()) {
+        const QStringList lines = Ui::CaptionLines(sh.text);
+        if (lines.size() > 1 && lines.size() * QFontMetrics(font()).lineSpacing() <= r.height() + 2) {
+            sh.text = lines.join(QLatin1Char('\n'));
+            sh.flags = int(Qt::AlignHCenter) | int(a & Qt::AlignVertical_Mask) | int(Qt::TextWordWrap);
+        }
+    }
+    // Too big for the box: smaller, in steps, until it all shows.
+    const double full = font().pointSizeF();
+    for (int step = 0; step < 12 && full > 0; ++step) {
+        const QRect need = QFontMetrics(sh.font).boundingRect(r, sh.flags, sh.text);
+        if (need.width() <= r.width() && need.height() <= r.height())
+            break;
+        const double smaller = sh.font.pointSizeF() * 0.93;
+        if (smaller < full * 0.55)
+            break;
+        sh.font.setPointSizeF(smaller);
+    }
+    return sh;
+}
+
+void ScreenLabel::paintEvent(QPaintEvent* e)
+{
+    if (text().isEmpty() || buddy() || textFormat() == Qt::RichText
+        || (textFormat() == Qt::AutoText && Qt::mightBeRichText(text()))) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    drawFrame(&p);
+    const Shown sh = shown();
+    p.setFont(sh.font);
+    style()->drawItemText(&p, sh.rect, sh.flags, palette(), isEnabled(), sh.text, foregroundRole());
+}
 
 Screen::Screen(const QString& formName, const QString& caption, int widthTwips, int heightTwips,
                QWidget* parent)

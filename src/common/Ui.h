@@ -3,6 +3,10 @@
 // the few control kinds every screen is built from.
 #include <QColor>
 #include <QFont>
+#include <QLabel>
+#include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,6 +27,17 @@ namespace Ui {
 // sans-serif fonts here run wider than the narrow ones the layout was made for.
 constexpr double PixelsPerTwip = 0.1;
 constexpr double FontScale = 1.3;
+
+// The whole layout, fonts included, is drawn at this scale: 1 where the
+// stage fits the screen, less on a screen too small for it.
+double LayoutScale();
+void SetLayoutScale(double scale);
+// The scale at which the stage (every window of the program, with its title
+// bar) fits an available screen area: at most 1.
+double ScaleToFit(const QSize& available);
+// Sets the layout scale for the primary screen's available area. Run once
+// before the first window is made.
+void FitLayoutToScreen();
 
 int Tw(int twips);
 QRect TwRect(int left, int top, int width, int height);
@@ -51,11 +66,49 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double
 // Multi-line read-only help text box, cyan, vertical scroll bar, hidden.
 QPlainTextEdit* MakeHelpBox(QWidget* parent, const QString& name, QRect twips, double points = 8.25);
 
+// The lines a caption is shown in. A caption's run of three or more blanks
+// between words stands where its line broke in the narrow fixed-width label
+// it was written for; each such run becomes a line break, and the blanks at
+// both ends go. A caption without such a run is one line.
+QStringList CaptionLines(const QString& text);
+
+// A help text whose lines speak of the entry fields beside it: line n
+// (counting from 1) of `box` is kept level with `field`, whatever the font's
+// line height, by giving the empty lines above it the height that takes it
+// there. The text itself is not changed. Done again whenever the box's text
+// is set, for as long as the box lives.
+void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>>& facing);
+
 // Where a form's twip position (left, top) lies on the screen: the program's
 // windows share one stage centred on the primary screen.
 QPoint StagePos(int left, int top);
 
 } // namespace Ui
+
+// The label every screen uses. text() is the caption exactly as given; only
+// the painting differs from a plain label: a word-wrapped caption whose
+// blank runs mark its line breaks (Ui::CaptionLines) is shown in those lines,
+// centred, when they fit its height; a framed label keeps its text clear of
+// the frame; and a text too big for the box is drawn in a smaller font until
+// it fits whole, so no digit or word is ever cut off.
+class ScreenLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+    // What the label shows: the text with its line breaks, the font and the
+    // flags it is drawn with, and the rectangle it is drawn in.
+    struct Shown {
+        QString text;
+        QFont font;
+        int flags = 0;
+        QRect rect;
+    };
+    Shown shown() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
 
 // A top-level window of the program: object name = form name, title =
 // caption, fixed size, no minimise, maximise or close box. A close request

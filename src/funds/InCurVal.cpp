@@ -26,6 +26,7 @@ InCurVal::InCurVal(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     QLabel* label = Ui::MakeLabel(this, QStringLiteral("Label1"), question, QRect(180, 90, 1995, 1335), Ui::Cyan());
     s.InsertLine = 0;
     m_value = Ui::MakeTextBox(this, QStringLiteral("CurVal"), QRect(450, 975, 1545, 360), 9.75);
+    m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_value->raise();
     (void)label;
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label2"), QString(), QRect(0, 1500, 2400, 420), Ui::Grey());

@@ -76,14 +76,16 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     recordsCaption->setFont(Ui::Font(9.75));
     recordsCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     recordsCaption->setGeometry(Ui::TwRect(5200, 15, 7785 - 765 - 5200, 300));
-    m_numFunds = Ui::MakeLabel(this, QStringLiteral("NumFunds"), QString(), QRect(1665, 180, 510, 240), Ui::Cyan(),
-                               false);
-    m_done = Ui::MakeLabel(this, QStringLiteral("Done"), QString(), QRect(3870, 180, 1000, 240), Ui::Cyan(), false,
+    // The counters and the file name stand centred on the frame's middle
+    // line in the frame's font, so their figures share its baseline.
+    m_numFunds = Ui::MakeLabel(this, QStringLiteral("NumFunds"), QString(), QRect(1665, 165, 510, 240), Ui::Cyan(),
+                               false, 9.75);
+    m_done = Ui::MakeLabel(this, QStringLiteral("Done"), QString(), QRect(3870, 165, 1000, 240), Ui::Cyan(), false,
                            9.75);
     m_done->setWordWrap(false);
     m_done->setAlignment(Qt::AlignCenter);
-    m_numRec = Ui::MakeLabel(this, QStringLiteral("NumRec"), QString(), QRect(7785, 180, 780, 240), Ui::Cyan(),
-                             false);
+    m_numRec = Ui::MakeLabel(this, QStringLiteral("NumRec"), QString(), QRect(7785, 165, 780, 240), Ui::Cyan(),
+                             false, 9.75);
     for (QLabel* l : {m_numFunds, m_numRec}) {
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -15,8 +15,7 @@ const Currency HalfCent = Currency::fromRaw(50); // 0.005
 
 void At(TextPrinter& p, int column, const QString& text)
 {
-    p.tab(column);
-    p.print(text);
+    p.printAt(column, text);
 }
 
 // The rule under the headings and above the totals.

@@ -85,7 +85,7 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     m_net = Ui::MakeLabel(this, QStringLiteral("Net"), QString(), QRect(4440, NetTop, 600, NetHeight), Ui::Green(),
                           true, 9.75);
     m_net->setWordWrap(false);
-    m_net->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_net->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_netInfo = Ui::MakeLabel(this, QStringLiteral("NetInfo"), QStringLiteral("Changes made, Calculate"),
                               QRect(6540, NetTop, 2700, NetHeight), Ui::Cyan(), true, 9.75);
     m_netInfo->setAlignment(Qt::AlignCenter);

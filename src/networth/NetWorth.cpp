@@ -65,8 +65,7 @@ QString AmountShown(double v, const QString& pattern)
 
 void At(TextPrinter& p, int column, const QString& text)
 {
-    p.tab(column);
-    p.print(text);
+    p.printAt(column, text);
 }
 
 // ---- reading the file ----------------------------------------------------

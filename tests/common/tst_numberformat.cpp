@@ -114,9 +114,12 @@ void TestNumberFormat::rightJustify_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("shorter") << "12.50" << 9 << "    12.50";
     QTest::newRow("exact") << "abc" << 3 << "abc";
-    QTest::newRow("longer cut on the right") << "$123,456,789.0" << 13 << "$123,456,789.";
-    QTest::newRow("15 to 13") << "123456789012345" << 13 << "1234567890123";
     QTest::newRow("empty") << "" << 4 << "    ";
+    // A longer text is never cut: every digit of an amount, rate or figure stays.
+    QTest::newRow("longer amount whole") << "$12,500,000.00" << 13 << "$12,500,000.00";
+    QTest::newRow("15 to 13 whole") << "123456789012345" << 13 << "123456789012345";
+    QTest::newRow("rate wider than its box") << "123,456.0000%" << 12 << "123,456.0000%";
+    QTest::newRow("width 0") << "7" << 0 << "7";
 }
 
 void TestNumberFormat::rightJustify()
@@ -125,7 +128,6 @@ void TestNumberFormat::rightJustify()
     QFETCH(int, width);
     QFETCH(QString, expected);
     QCOMPARE(RightJustify(text, width), expected);
-    QCOMPARE(RightJustify(text, width).size(), width);
 }
 
 void TestNumberFormat::reading_data()

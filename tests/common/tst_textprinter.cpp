@@ -74,6 +74,9 @@ private slots:
     void pdfNoEmptyLastPage();
     void printImageToPdf();
     void startupWithoutPrinter();
+    void wideFieldShiftsTheRest_data();
+    void wideFieldShiftsTheRest();
+    void wideReportFitsThePage();
 
 private:
     QTemporaryDir m_home;
@@ -419,6 +422,61 @@ void TestTextPrinter::printImageToPdf()
 void TestTextPrinter::startupWithoutPrinter()
 {
     QCOMPARE(StartupPageLines(), 59);
+}
+
+void TestTextPrinter::wideFieldShiftsTheRest_data()
+{
+    QTest::addColumn<QStringList>("fields"); // printed at columns 1, 11, 21
+    QTest::addColumn<QString>("line");
+    // Fields that fit stay at their columns.
+    QTest::newRow("fits") << QStringList{"  12.00", "   3.50", "ok"} << "  12.00      3.50   ok";
+    QTest::newRow("ends at the next column")
+        << QStringList{"1234567890", "abc", "z"} << "1234567890abc       z";
+    // A field one column too wide pushes the next one right, one blank after it.
+    QTest::newRow("one too wide") << QStringList{"12345678901", "abc", "z"} << "12345678901 abc     z";
+    // Far too wide: both following fields move, nothing goes to the next line.
+    QTest::newRow("pushes two") << QStringList{"$12,500,000,000.00", "$1,244,338.40", "%"}
+                                << "$12,500,000,000.00 $1,244,338.40 %";
+}
+
+void TestTextPrinter::wideFieldShiftsTheRest()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, line);
+    RecordingPrinter p;
+    p.printAt(1, fields[0]);
+    p.printAt(11, fields[1]);
+    p.printAt(21, fields[2]);
+    p.endLine();
+    p.endDoc();
+    QCOMPARE(p.allLines(), QStringList{line});
+}
+
+void TestTextPrinter::wideReportFitsThePage()
+{
+    // 80 columns in bold 12-point "Courier New" just fit; 110 do not, and the
+    // report is then printed in a smaller font, all of it on the paper.
+    State().PtrFont = 3;
+    for (const int width : {78, 110}) {
+        const auto body = [width](TextPrinter& p) {
+            SetupPrinter(p);
+            p.printAt(2, QStringLiteral("Total:"));
+            p.printAt(width - 14, QStringLiteral("$9,999,999.99"));
+            p.endLine();
+            EndPrintout(p);
+        };
+        QCOMPARE(WidestLine(body), width - 2);
+        QtTextPrinter printer(PdfTarget(m_home.filePath(QStringLiteral("wide%1.pdf").arg(width)), "wide"));
+        printer.fitColumns(WidestLine(body));
+        body(printer);
+        QVERIFY2(printer.rightmostDrawn() <= printer.pageWidth(),
+                 qPrintable(QStringLiteral("%1: %2 > %3").arg(width).arg(printer.rightmostDrawn()).arg(printer.pageWidth())));
+        QVERIFY(printer.rightmostDrawn() > printer.pageWidth() * 0.75);
+        if (width <= 80)
+            QCOMPARE(printer.fontPoints(), 12.0);
+        else
+            QVERIFY(printer.fontPoints() < 12.0);
+    }
 }
 
 QTEST_MAIN(TestTextPrinter)

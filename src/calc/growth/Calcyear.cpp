@@ -42,8 +42,9 @@ Calcyear::Calcyear(QWidget* calculator)
                   QRect(LabelLeft, 1110, LabelWidth, RowHeight), Ui::Cyan());
     m_result = Ui::MakeLabel(this, QStringLiteral("ResultAnt"), QString(), QRect(BoxLeft, 1110, BoxWidth, RowHeight),
                              Ui::Green());
-    for (QLabel* l : {l2, l3, l4, m_result})
+    for (QLabel* l : {l2, l3, l4})
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_result->setWordWrap(false);
 
     QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("       Invested"),

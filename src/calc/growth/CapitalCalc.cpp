@@ -11,14 +11,14 @@ const QString RowPattern = QStringLiteral("####,,###.00");
 const QString TotalPattern = QStringLiteral("####,,##0.00");
 
 // 25 rows, or the term plus the heading, the empty row, the total row and
-// one spare. A term beyond the limit is refused right after, so the grid
-// never grows past what the longest table needs.
+// one spare. A term beyond the limit is refused right after; its grid has
+// the rows of the first refused term, so a huge term never makes a huge grid.
 int GridRowsFor(const Currency& term)
 {
     const double t = term.toDouble();
     if (t + 4 <= Capital::InitialGridRows)
         return Capital::InitialGridRows;
-    return int(std::min<double>(std::ceil(t) + 4, Capital::MaxYears + 4));
+    return int(std::min<double>(std::ceil(t) + 4, Capital::MaxYears + 1 + 4));
 }
 
 } // namespace

@@ -12,8 +12,7 @@ const QString kYearHeading =
 
 void At(TextPrinter& p, int column, const QString& text)
 {
-    p.tab(column);
-    p.print(text);
+    p.printAt(column, text);
 }
 
 QString Rule(int n)

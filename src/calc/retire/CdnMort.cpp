@@ -28,7 +28,7 @@ constexpr int kGridBaseColTwips = 520;
 QLabel* MakeResultBox(QWidget* parent, const QString& name, QRect twips)
 {
     QLabel* l = Ui::MakeLabel(parent, name, QString(), twips, Ui::Green());
-    l->setAlignment(Qt::AlignCenter);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setWordWrap(false);
     return l;
 }
@@ -74,6 +74,8 @@ CdnMort::CdnMort()
     m_grid = new Grid(this, QStringLiteral("Grid4"));
     m_grid->setGeometry(Ui::TwRect(2295, 60, 7170, 5835));
     m_txtBox = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), QRect(2295, 60, 7170, 5835));
+    // The example values stand level with the boxes they go into.
+    Ui::KeepLinesFacingFields(m_txtBox, {{4, m_principal}, {8, m_rate}, {12, m_term}, {16, m_comperiod}});
 
     QLabel* bar = Ui::MakeLabel(this, QStringLiteral("Label7"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     bar->lower();

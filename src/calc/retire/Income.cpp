@@ -65,6 +65,8 @@ Income::Income()
     m_grid = new Grid(this, QStringLiteral("Grid2"));
     m_grid->setGeometry(Ui::TwRect(2385, 60, 7080, 5835));
     m_txtBox = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), QRect(2385, 60, 7080, 5835));
+    // The example values stand level with the boxes they go into.
+    Ui::KeepLinesFacingFields(m_txtBox, {{4, m_inInvest}, {8, m_inRate}, {13, m_inRateDrawn}, {18, m_inTerm}});
 
     Ui::MakeLabel(this, QStringLiteral("Label6"), QString(), QRect(0, 5940, 9475, 420), Ui::Grey());
     m_exit = Ui::MakeButton(this, QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"),

@@ -96,6 +96,16 @@ PlanK::PlanK()
     m_grid = new Grid(this, QStringLiteral("Grid7"));
     m_grid->setGeometry(Ui::TwRect(2655, 60, 6810, 5835));
     m_txtBox = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), QRect(2655, 60, 6810, 5835));
+    // Each instruction stands level with the box it speaks of.
+    {
+        QList<QPair<int, QWidget*>> facing;
+        const QList<QPair<int, const char*>> lines = {{3, "InCurrBal"},   {6, "InCurrSal"},      {10, "InCntrbRate"},
+                                                      {14, "InCompRate"}, {18, "InAnnSalRaise"}, {21, "InRetnRate"},
+                                                      {25, "InInflRate"}, {28, "InNumYears"}};
+        for (const auto& [line, name] : lines)
+            facing.append({line, findChild<QWidget*>(QLatin1String(name))});
+        Ui::KeepLinesFacingFields(m_txtBox, facing);
+    }
 
     Ui::MakeLabel(this, QStringLiteral("Label9"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     m_exit = Ui::MakeButton(this, QStringLiteral("Exitbut1"), QStringLiteral("E&xit to Menu"),

@@ -13,8 +13,7 @@ const QString kMoney = QStringLiteral("####,,###.00");
 
 void At(TextPrinter& p, int column, const QString& text)
 {
-    p.tab(column);
-    p.print(text);
+    p.printAt(column, text);
 }
 
 QString Rule(int n)

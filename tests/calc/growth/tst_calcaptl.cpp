@@ -143,7 +143,7 @@ void TestCalCaptl::failures_data()
     QTest::addColumn<int>("gridRows");
 
     QTest::newRow("101 years") << "InTerm" << "101" << "Wrong entry, 100 Years limit."
-                               << "Amount of Annual Investment Required" << 104;
+                               << "Amount of Annual Investment Required" << 105;
     QTest::newRow("rate 0") << "InRate" << "0" << "Wrong entry, try again" << "Help" << 29;
     QTest::newRow("term 0") << "InTerm" << "0" << "Wrong entry, try again" << "Help" << 25;
 }

@@ -142,14 +142,15 @@ void TestCapitalCalc::failures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("expectedGridRows");
 
-    QTest::newRow("101 years") << 100000.0 << 20.0 << 101.0 << int(CapitalResult::YearLimit) << 104;
+    // The first refused term has the rows its own table would need: 101 + 4.
+    QTest::newRow("101 years") << 100000.0 << 20.0 << 101.0 << int(CapitalResult::YearLimit) << 105;
     QTest::newRow("rate 0") << 100000.0 << 0.0 << 25.0 << int(CapitalResult::WrongEntry) << 29;
     QTest::newRow("term 0") << 100000.0 << 20.0 << 0.0 << int(CapitalResult::WrongEntry) << 25;
     QTest::newRow("capital 0, term 0") << 0.0 << 20.0 << 0.0 << int(CapitalResult::WrongEntry) << 25;
     // A term far beyond the limit does not make the grid grow with it.
-    QTest::newRow("5000 years") << 100000.0 << 20.0 << 5000.0 << int(CapitalResult::YearLimit) << 104;
+    QTest::newRow("5000 years") << 100000.0 << 20.0 << 5000.0 << int(CapitalResult::YearLimit) << 105;
     QTest::newRow("beyond a 16-bit count") << 100000.0 << 20.0 << 40000.0 << int(CapitalResult::WrongEntry)
-                                          << 104;
+                                          << 105;
 }
 
 void TestCapitalCalc::failures()

@@ -4,12 +4,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include "TestSupport.h"
 #include "app/MenuMain.h"
 #include "calc/retire/CdnMort.h"
 #include "common/Grid.h"
 #include "common/SharedState.h"
+#include "common/Ui.h"
 
 // The mortgage and loan screen driven as a user drives it: typing into the
 // boxes, picking from the lists, clicking the buttons, then reading what the
@@ -25,6 +27,7 @@ private slots:
     void amountShowsTheUsersSymbolAtLoad();
     void mortgageTypedAndCalculated();
     void loanTypedAndCalculated();
+    void bigMortgageShownWhole();
     void everyInputChangeEmptiesTheResults_data();
     void everyInputChangeEmptiesTheResults();
     void comperiodRefusesTyping();
@@ -226,6 +229,44 @@ void TestCdnMort::mortgageTypedAndCalculated()
     QCOMPARE(m_grid->currentRow(), 1);
     QCOMPARE(m_grid->currentColumn(), 0);
     QCOMPARE(State().EditPending, int16_t(0));
+}
+
+// 12.5 million over 40 years: every box and every cell shows all its
+// digits, the values sit at the right edge of their boxes, and each grid
+// column is wide enough for its widest text.
+void TestCdnMort::bigMortgageShownWhole()
+{
+    open(1);
+    TypeInto(m_principal, "12500000", m_rate);
+    QCOMPARE(ShownText(m_principal), QString("$12,500,000.00"));
+    TypeInto(m_term, "40", m_comp);
+    calculate();
+    QCoreApplication::processEvents();
+    const QStringList shown = boxes();
+    for (const QString& t : shown)
+        QVERIFY2(QRegularExpression(QStringLiteral("^ *\\$[\\d,]+\\.\\d\\d$")).match(t).hasMatch(), qPrintable(t));
+    QVERIFY(shown.at(2).trimmed().size() >= 14); // "$49,..." with both decimals
+    for (const char* name : {"InMonthPI", "TotYear", "AllPayments"}) {
+        auto* box = qobject_cast<ScreenLabel*>(Find<QLabel>(m_screen, name));
+        QVERIFY(box);
+        QVERIFY(box->alignment() & Qt::AlignRight);
+        const ScreenLabel::Shown sh = box->shown();
+        const QRect need = QFontMetrics(sh.font).boundingRect(sh.rect, sh.flags, sh.text);
+        QVERIFY2(need.width() <= sh.rect.width() && sh.rect.right() < box->width() - 1, name);
+    }
+    QVERIFY(m_principal->alignment() & Qt::AlignRight);
+    QVERIFY(m_rate->lineEdit()->alignment() & Qt::AlignRight);
+
+    const QStringList total = gridRow(42);
+    QCOMPARE(total.at(0), QString("Total:"));
+    QCOMPARE(total.at(2), QString("$12,500,000.00"));
+    for (int c = 0; c < m_grid->columnCount(); ++c) {
+        for (int r : {1, 42}) {
+            const QString text = m_grid->text(r, c);
+            QVERIFY2(m_grid->fontMetrics().horizontalAdvance(text) < m_grid->columnWidth(c),
+                     qPrintable(QStringLiteral("row %1 column %2: %3").arg(r).arg(c).arg(text)));
+        }
+    }
 }
 
 void TestCdnMort::loanTypedAndCalculated()

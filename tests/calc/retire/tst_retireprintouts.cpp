@@ -1,9 +1,16 @@
 #include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include "calc/retire/MortgageCalc.h"
 #include "calc/retire/RetirePrintouts.h"
+#include "common/NumberFormat.h"
+#include "common/QtTextPrinter.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
@@ -180,6 +187,7 @@ private slots:
     void mortgageReportLines();
     void loanReportPages();
     void mortgageEmptyResultBoxes();
+    void bigMortgageEveryDigit();
     void mortgageTextsFromScreen();
     void entryPoints();
 };
@@ -456,6 +464,68 @@ void TestRetirePrintouts::loanReportPages()
     QCOMPARE(RowsOn(pages.at(9)), Range(445, 480));
     QCOMPARE(pages.at(9).last(), Cols({{2, QStringLiteral("Total:")}, {15, QStringLiteral("    $12,345.67")},
                                        {40, QStringLiteral("   $100,000.00")}, {63, QStringLiteral("          $.00")}}));
+}
+
+// A 12.5 million mortgage over 40 years: its results are wider than the
+// report's fields. Every digit is printed, on the lines and in the columns
+// the report has, and the widest line still lies on the paper.
+void TestRetirePrintouts::bigMortgageEveryDigit()
+{
+    MortgageScreen(1, 12500000, 10, 40);
+    State().CurrSym = QStringLiteral("$");
+    State().PtrFont = 3; // bold 12-point "Courier New": 80 columns on the page
+    const Mortgage::Result r =
+        Mortgage::Calculate({Mortgage::Mortgages, C(12500000), C(10), C(40), QStringLiteral(" SemiAnnually"), "$"});
+    QCOMPARE(int(r.outcome), int(Mortgage::Result::Done));
+    State().RowCount = int16_t(r.rowCount);
+    const SharedState& s = State();
+    const QString all = QStringLiteral("$") + Format(s.ValTable(5, 41), QStringLiteral("###,,###.00"));
+    QVERIFY(all.size() > 13);
+    // The result box shows the whole total.
+    QCOMPARE(r.allPayments.trimmed(), all);
+
+    const MortgageScreenTexts texts{QStringLiteral(" SemiAnnually"), r.monthPI, r.totYear, r.allPayments};
+    const QStringList lines = [&] {
+        QStringList l;
+        for (const QStringList& page : PrintMortgage(texts))
+            l += page;
+        return l;
+    }();
+    QCOMPARE(lines.at(4), Cols({{2, QStringLiteral("Amount of Mortgate")}, {47, QStringLiteral("$12,500,000.00")}}));
+    QCOMPARE(lines.at(16), Cols({{2, QStringLiteral("Total of All Payments")}, {47, all}}));
+    QCOMPARE(lines.at(12).mid(46).trimmed(), r.monthPI.trimmed());
+    QCOMPARE(lines.at(14).mid(46).trimmed(), r.totYear.trimmed());
+    // Year 1 and the total line: each amount whole, each in its column.
+    auto money = [&](int col, int row) { return Format(s.ValTable(col, row), QStringLiteral("####,,###.00")); };
+    const QString year1 = Cols({{2, QStringLiteral("  1")}, {15, RightJustify(money(2, 1), 14)},
+                                {40, RightJustify(money(3, 1), 14)}, {63, RightJustify(money(4, 1), 14)}});
+    QVERIFY2(lines.contains(year1), qPrintable(year1));
+    const QString total = Cols({{2, QStringLiteral("Total:")}, {15, RightJustify("$" + money(2, 41), 14)},
+                                {40, QStringLiteral("$12,500,000.00")}, {63, QStringLiteral("          $.00")}});
+    QCOMPARE(lines.last(), total);
+
+    // On paper: the PDF holds every figure, and nothing is drawn past the margin.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("mortgage.pdf"));
+    const auto body = [&texts](TextPrinter& p) { WriteMortgageReport(p, texts); };
+    {
+        QtTextPrinter printer(PdfTarget(pdf, QStringLiteral("Mortgage Table")));
+        printer.fitColumns(WidestLine(body));
+        body(printer);
+        QVERIFY(printer.rightmostDrawn() > printer.pageWidth() * 0.8);
+        QVERIFY2(printer.rightmostDrawn() <= printer.pageWidth(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(printer.rightmostDrawn()).arg(printer.pageWidth())));
+    }
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (!tool.isEmpty()) {
+        QProcess run;
+        run.start(tool, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(run.waitForFinished(60000));
+        const QString text = QString::fromUtf8(run.readAllStandardOutput());
+        for (const QString& figure : {all, QStringLiteral("$12,500,000.00"), "$" + money(2, 41), money(2, 1),
+                                      money(3, 1), money(4, 1), r.monthPI.trimmed(), r.totYear.trimmed()})
+            QVERIFY2(text.contains(figure), qPrintable(figure));
+    }
 }
 
 void TestRetirePrintouts::mortgageEmptyResultBoxes()
