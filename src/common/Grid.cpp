@@ -142,7 +142,13 @@ private:
 Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
 {
     setObjectName(name);
-    horizontalHeader()->hide();
+    // The table's own column header stays, out of sight under the heading
+    // view and as tall as the heading row: laying itself out, the table then
+    // keeps the margin the heading view sits in, instead of taking it away
+    // and getting it back (two viewport resizes and a repaint of the whole
+    // grid whenever its rows change).
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setFocusPolicy(Qt::NoFocus);
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -209,6 +215,7 @@ Grid::~Grid()
 
 void Grid::placeHeading()
 {
+    horizontalHeader()->setFixedHeight(m_headHeight);
     setViewportMargins(0, m_headHeight, 0, 0);
     const QRect vp = viewport()->geometry();
     m_head->setGeometry(vp.x(), vp.y() - m_headHeight, vp.width(), m_headHeight);
