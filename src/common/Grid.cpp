@@ -26,9 +26,19 @@ public:
         initStyleOption(&opt, index);
         const QWidget* w = opt.widget;
         QStyle* style = w ? w->style() : QApplication::style();
-        if (opt.text.isEmpty() || opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)
+        if (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)
             || opt.text.contains(QLatin1Char('\n')) || opt.text.contains(QChar::LineSeparator)) {
             QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        // Background, selection and focus as the style draws them; a plain
+        // cell has none of them to draw.
+        const bool plain = opt.backgroundBrush.style() == Qt::NoBrush
+            && !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            && !(opt.features & QStyleOptionViewItem::Alternate);
+        if (opt.text.isEmpty()) {
+            if (!plain)
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
             return;
         }
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
@@ -39,10 +49,10 @@ public:
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
-        // Background, selection and focus as the style draws them.
-        const QString text = opt.text;
-        opt.text.clear();
-        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        if (!plain) {
+            opt.text.clear();
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        }
 
         QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
