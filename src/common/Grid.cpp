@@ -90,6 +90,21 @@ private:
     mutable QHash<QString, QStaticText> m_laid;
 };
 
+// The view of the heading row alone: changes below it are none of its
+// business, so a new result table does not repaint the headings.
+class HeadingView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        if (topLeft.isValid() && topLeft.row() > 0)
+            return;
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 // A cell of the grid. Its text is kept as a plain string: the grid writes
 // whole tables into it without a signal per cell, and empties every cell
 // below the heading row at once by moving on its generation (a body cell
@@ -181,7 +196,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     // The heading row is drawn by a second view over the same model, in a
     // margin above the viewport; the grid itself hides its row 0, so the
     // headings stay in view however far the rows below are scrolled.
-    m_head = new QTableView(this);
+    m_head = new HeadingView(this);
     m_head->setObjectName(name + QStringLiteral("Headings"));
     m_head->setModel(model());
     m_head->horizontalHeader()->hide();
