@@ -1,10 +1,11 @@
 // Opening the chart screen on a loan of 480 months (480 points), from the
 // "Show Graph" click to the chart's first paint (offscreen unless
 // QT_QPA_PLATFORM says otherwise, e.g. xcb under xvfb-run).
-#include <benchmark/benchmark.h>
-#include <QApplication>
+#include "UserWait.h"
+
 #include <QGraphicsView>
 #include <QPushButton>
+#include <QStackedLayout>
 #include "../tests/charts/ChartFixtures.h"
 #include "charts/ChartControl.h"
 #include "charts/ChartScreen.h"
@@ -96,15 +97,58 @@ void BM_Loan3DView(benchmark::State& st)
 }
 BENCHMARK(BM_Loan3DView)->Unit(benchmark::kMillisecond);
 
+// The chart view the user looks at: the 2D chart's graphics view, or the
+// page of the three-dimensional view.
+const QWidget* ShownChart(Form1* form)
+{
+    if (!form)
+        return nullptr;
+    auto* stack = form->graph()->findChild<QStackedLayout*>();
+    QWidget* page = stack ? stack->currentWidget() : nullptr;
+    if (auto* view = qobject_cast<QGraphicsView*>(page))
+        return view->viewport();
+    if (page) {
+        if (auto* view = page->findChild<QGraphicsView*>())
+            return view->viewport();
+    }
+    return page;
+}
+
+// The first "Show Graph" of the program's run, on the loan's 480 months:
+// from the click until the chart is painted.
+double FirstOpen(QWidget*& caller)
+{
+    ResetState();
+    State().CurrSym = QStringLiteral("$");
+    Fixture::Loan(480);
+    caller = new QWidget;
+    UserWait::ShowAndSettle(caller, caller);
+    return UserWait::ClickToPaint([caller] { OpenChartScreen(caller); }, [] { return ShownChart(FindForm()); });
+}
+
+void RegisterAll()
+{
+    UserWait::RegisterFresh("FirstOpenLoanChart/FreshProcess", [] {
+        QWidget* caller = nullptr;
+        return FirstOpen(caller);
+    });
+    // The first switch to 3D of the run, on the chart just opened: the
+    // OpenGL graph is made then (on the offscreen platform the painted bars).
+    UserWait::RegisterFresh("FirstSwitchTo3D/FreshProcess", [] {
+        QWidget* caller = nullptr;
+        if (FirstOpen(caller) < 0)
+            return -1.0;
+        Form1* form = FindForm();
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
+        return UserWait::ClickToPaint([d3] { d3->click(); }, [form] { return ShownChart(form); });
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return UserWait::Main(argc, argv, RegisterAll);
 }

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QTimer>
-#include <functional>
 #include "app/Backdrop.h"
 #include "app/MenuMain.h"
 #include "common/Currency.h"
@@ -13,41 +11,14 @@
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
-namespace {
-
-// Runs `action` once, from the event loop, after the watched window's first paint.
-class FirstPaint : public QObject {
-public:
-    FirstPaint(QObject* parent, std::function<void()> action) : QObject(parent), m_action(std::move(action)) {}
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint && m_action) {
-            obj->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                m_action();
-                m_action = nullptr;
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_action;
-};
-
-} // namespace
-
 MenuMain* StartUp()
 {
-    SharedState& s = State();
     // Files named without a path (settings, help guides, samples) are looked
     // up in the program's own directory.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    // Asking the printer system can take a while; the menu does not wait for
-    // it, and until the answer 59 lines per page stand.
-    s.PageLines = 59;
+    // Asking the printer system loads it and can take a while: it is asked
+    // for its lines per page by the first printout, and until then 59 stand.
+    MeasurePageLinesOnFirstUse();
     ReadPersonalSettings();
     // On a screen smaller than the stage every window is drawn smaller.
     Ui::FitLayoutToScreen();
@@ -58,9 +29,5 @@ MenuMain* StartUp()
     menu->show();
     menu->raise();
     menu->activateWindow();
-    // The printer is asked once the menu has been drawn, so the user never
-    // waits for it.
-    auto* afterFirstPaint = new FirstPaint(menu, [] { State().PageLines = int16_t(StartupPageLines()); });
-    menu->installEventFilter(afterFirstPaint);
     return menu;
 }

@@ -1,13 +1,16 @@
 #include "common/Grid.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <QtMath>
 #include "common/Ui.h"
 
 namespace {
@@ -40,12 +43,167 @@ public:
     }
 };
 
+// Draws the cells as the style does, but a text that fits its cell on one
+// line is laid out once and kept (the style lays every text out afresh, three
+// times, on every paint); any other text is drawn by the style itself.
+class CellPainter : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QWidget* w = opt.widget;
+        QStyle* style = w ? w->style() : QApplication::style();
+        if (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator)
+            || opt.text.contains(QLatin1Char('\n')) || opt.text.contains(QChar::LineSeparator)) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        // Background, selection and focus as the style draws them; a plain
+        // cell has none of them to draw.
+        const bool plain = opt.backgroundBrush.style() == Qt::NoBrush
+            && !(opt.state & (QStyle::State_Selected | QStyle::State_HasFocus))
+            && !(opt.features & QStyleOptionViewItem::Alternate);
+        if (opt.text.isEmpty()) {
+            if (!plain)
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+            return;
+        }
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        const QStaticText& laid = laidOut(opt.text, opt.font);
+        const QSizeF size = laid.size();
+        if (size.width() > textRect.width()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        if (!plain) {
+            opt.text.clear();
+            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        }
+
+        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            cg = QPalette::Inactive;
+        p->save();
+        p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setFont(opt.font);
+        const QFontMetrics fm(opt.font);
+        const QRect at = QStyle::alignedRect(opt.direction, QStyle::visualAlignment(opt.direction, opt.displayAlignment),
+                                             QSize(qCeil(size.width()), fm.height()), textRect);
+        p->setClipRect(textRect, Qt::IntersectClip);
+        p->drawStaticText(at.topLeft(), laid);
+        p->restore();
+    }
+
+private:
+    const QStaticText& laidOut(const QString& text, const QFont& font) const
+    {
+        if (font != m_font || m_laid.size() > 8192) {
+            m_laid.clear();
+            m_font = font;
+        }
+        auto it = m_laid.find(text);
+        if (it == m_laid.end()) {
+            QStaticText t(text);
+            t.setTextFormat(Qt::PlainText);
+            t.setPerformanceHint(QStaticText::AggressiveCaching);
+            t.prepare(QTransform(), font);
+            it = m_laid.insert(text, t);
+        }
+        return *it;
+    }
+
+    mutable QFont m_font;
+    mutable QHash<QString, QStaticText> m_laid;
+};
+
+// The view of the heading row alone: changes below it are none of its
+// business, so a new result table does not repaint the headings.
+class HeadingView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        if (topLeft.isValid() && topLeft.row() > 0)
+            return;
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
+// A cell of the grid. Its text is kept as a plain string: the grid writes
+// whole tables into it without a signal per cell, and empties every cell
+// below the heading row at once by moving on its generation (a body cell
+// written before the last emptying shows no text).
+class GridCell : public QTableWidgetItem {
+public:
+    static constexpr int Type = QTableWidgetItem::UserType + 1;
+    GridCell(Grid::Body* body, bool inBody) : QTableWidgetItem(Type), m_body(inBody ? body : nullptr) {}
+
+    QString shown() const { return m_body && m_written != m_body->generation ? QString() : m_text; }
+    // Writes the text without telling the views; false when it was shown already.
+    bool put(const QString& text)
+    {
+        const bool stale = m_body && m_written != m_body->generation;
+        if (stale ? text.isEmpty() : text == m_text)
+            return false;
+        m_text = text;
+        if (m_body) {
+            m_written = m_body->generation;
+            m_body->filled = m_body->filled || !text.isEmpty();
+        }
+        return true;
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return shown();
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        if (!put(value.toString()))
+            return;
+        if (QTableWidget* t = tableWidget()) {
+            QAbstractItemModel* m = t->model();
+            const QModelIndex at = m->index(t->row(this), t->column(this));
+            emit m->dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+    QTableWidgetItem* clone() const override
+    {
+        auto* c = new QTableWidgetItem(*this);
+        c->setText(shown());
+        return c;
+    }
+
+private:
+    Grid::Body* m_body; // null in the heading row
+    quint32 m_written = 0;
+    QString m_text;
+};
+
 } // namespace
 
 Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
 {
     setObjectName(name);
-    horizontalHeader()->hide();
+    // The table's own column header stays, out of sight under the heading
+    // view and as tall as the heading row: laying itself out, the table then
+    // keeps the margin the heading view sits in, instead of taking it away
+    // and getting it back (two viewport resizes and a repaint of the whole
+    // grid whenever its rows change).
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setFocusPolicy(Qt::NoFocus);
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -54,6 +212,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setTabKeyNavigation(false);
     setWordWrap(true);
     setFont(Ui::Font(8.25));
+    setItemDelegate(new CellPainter(this));
     // Black on white, whatever colour the form behind it has.
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
@@ -69,7 +228,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     // The heading row is drawn by a second view over the same model, in a
     // margin above the viewport; the grid itself hides its row 0, so the
     // headings stay in view however far the rows below are scrolled.
-    m_head = new QTableView(this);
+    m_head = new HeadingView(this);
     m_head->setObjectName(name + QStringLiteral("Headings"));
     m_head->setModel(model());
     m_head->horizontalHeader()->hide();
@@ -127,6 +286,7 @@ Grid::~Grid()
 
 void Grid::placeHeading()
 {
+    horizontalHeader()->setFixedHeight(m_headHeight);
     setViewportMargins(0, m_headHeight, 0, 0);
     const QRect vp = viewport()->geometry();
     m_head->setGeometry(vp.x(), vp.y() - m_headHeight, vp.width(), m_headHeight);
@@ -139,24 +299,47 @@ void Grid::resizeEvent(QResizeEvent* e)
     placeHeading();
 }
 
-Grid::BulkWrite::BulkWrite(Grid* g) : m_viewport(g->viewport()), m_wasEnabled(m_viewport->updatesEnabled())
+Grid::BulkWrite::BulkWrite(Grid* g)
+    : m_grid(g), m_wasBlocked(g->model()->blockSignals(true)), m_top(g->rowCount()), m_left(g->columnCount())
 {
-    m_viewport->setUpdatesEnabled(false);
 }
 
 Grid::BulkWrite::~BulkWrite()
 {
-    m_viewport->setUpdatesEnabled(m_wasEnabled);
+    QAbstractItemModel* m = m_grid->model();
+    m->blockSignals(m_wasBlocked);
+    if (m_bottom >= 0 && !m_wasBlocked)
+        emit m->dataChanged(m->index(m_top, m_left), m->index(m_bottom, m_right));
+}
+
+void Grid::BulkWrite::write(int row, int col, const QString& text)
+{
+    QTableWidgetItem* it = m_grid->itemAt(row, col);
+    if (it->type() == GridCell::Type) {
+        if (!static_cast<GridCell*>(it)->put(text))
+            return;
+    } else {
+        if (it->text() == text)
+            return;
+        it->setText(text);
+    }
+    m_top = std::min(m_top, row);
+    m_left = std::min(m_left, col);
+    m_bottom = std::max(m_bottom, row);
+    m_right = std::max(m_right, col);
 }
 
 void Grid::setRows(int rows)
 {
     const int old = rowCount();
     setRowCount(std::max(0, rows));
-    BulkWrite bulk(this);
+    // The views learnt of the new rows above; their empty cells need no
+    // notice of their own.
+    const bool wasBlocked = model()->blockSignals(true);
     for (int r = old; r < rowCount(); ++r)
         for (int c = 0; c < columnCount(); ++c)
             itemAt(r, c);
+    model()->blockSignals(wasBlocked);
 }
 
 void Grid::setCols(int cols)
@@ -164,18 +347,20 @@ void Grid::setCols(int cols)
     const int old = columnCount();
     setColumnCount(std::max(0, cols));
     m_colAlign.resize(columnCount());
+    const bool wasBlocked = model()->blockSignals(true);
     for (int c = old; c < columnCount(); ++c) {
         m_colAlign[c] = Qt::AlignLeft | Qt::AlignVCenter;
         for (int r = 0; r < rowCount(); ++r)
             itemAt(r, c);
     }
+    model()->blockSignals(wasBlocked);
 }
 
 QTableWidgetItem* Grid::itemAt(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
-        it = new QTableWidgetItem;
+        it = new GridCell(&m_body, row > 0);
         styleCell(row, col, it);
         setItem(row, col, it);
     }
@@ -261,21 +446,23 @@ void Grid::fillBlock(int r1, int r2, int c1, int c2, const QString& text)
     BulkWrite bulk(this);
     for (int r = r1; r <= r2; ++r)
         for (int c = c1; c <= c2; ++c)
-            itemAt(r, c)->setText(text);
+            bulk.write(r, c, text);
 }
 
 void Grid::clearBelowHeading()
 {
-    fillBlock(1, rowCount() - 1, 0, columnCount() - 1);
+    // Every body cell written so far is out of date at once.
+    if (!m_body.filled || rowCount() < 2 || columnCount() < 1)
+        return;
+    ++m_body.generation;
+    m_body.filled = false;
+    QAbstractItemModel* m = model();
+    emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
 }
 
 void Grid::setBlock(int row, int col, const QVector<QStringList>& texts)
 {
     BulkWrite bulk(this);
-    // The model tells the view once about the whole block, not cell by cell.
-    QAbstractItemModel* m = model();
-    const bool wasBlocked = m->blockSignals(true);
-    int lastRow = -1, lastCol = -1, firstRow = rowCount(), firstCol = columnCount();
     for (int r = 0; r < texts.size(); ++r) {
         const int gr = row + r;
         if (gr < 0 || gr >= rowCount())
@@ -283,18 +470,22 @@ void Grid::setBlock(int row, int col, const QVector<QStringList>& texts)
         const QStringList& line = texts[r];
         for (int c = 0; c < line.size(); ++c) {
             const int gc = col + c;
-            if (gc < 0 || gc >= columnCount())
-                continue;
-            itemAt(gr, gc)->setText(line[c]);
-            firstRow = std::min(firstRow, gr);
-            lastRow = std::max(lastRow, gr);
-            firstCol = std::min(firstCol, gc);
-            lastCol = std::max(lastCol, gc);
+            if (gc >= 0 && gc < columnCount())
+                bulk.write(gr, gc, line[c]);
         }
     }
-    m->blockSignals(wasBlocked);
-    if (lastRow >= 0)
-        emit m->dataChanged(m->index(firstRow, firstCol), m->index(lastRow, lastCol));
+}
+
+void Grid::setTable(int rows, const QVector<QStringList>& body)
+{
+    setRows(rows);
+    BulkWrite bulk(this);
+    const QString none;
+    for (int r = 1; r < rowCount(); ++r) {
+        const QStringList* line = r - 1 < body.size() ? &body[r - 1] : nullptr;
+        for (int c = 0; c < columnCount(); ++c)
+            bulk.write(r, c, line && c < line->size() ? line->at(c) : none);
+    }
 }
 
 int Grid::textWidth(const QString& text) const

@@ -35,14 +35,20 @@ public:
     void setFixedAlignment(Qt::Alignment a);
     void setHeadings(const QStringList& headings);
 
+    // The writes of many cells below tell the views once, with one
+    // dataChanged over the cells that changed (none when nothing did), not
+    // a signal per cell.
+
     // One text into every cell of rows r1..r2, columns c1..c2 (clipped to the grid).
     void fillBlock(int r1, int r2, int c1, int c2, const QString& text = QString());
     // Every cell below the heading row emptied.
     void clearBelowHeading();
-    // Rows of texts written from (row, col) on, clipped to the grid: a whole
-    // result table in one go (one dataChanged for the block, no itemChanged
-    // per cell).
+    // Rows of texts written from (row, col) on, clipped to the grid.
     void setBlock(int row, int col, const QVector<QStringList>& texts);
+    // A whole result table: the grid gets `rows` rows, rows 1.. hold the
+    // texts of `body` (its first line in row 1; texts past the last column
+    // are left out) and every other cell below the heading row is emptied.
+    void setTable(int rows, const QVector<QStringList>& body);
 
     // Fixed rows and columns (drawn grey, like headings): row 0 always.
     void setFixedCols(int n);
@@ -56,21 +62,31 @@ public:
     // caller may ask for it at once.
     void fitColumnsToContent();
 
+    // What the cells below the heading row share: those written before the
+    // last clearBelowHeading (an older generation) show no text; `filled`
+    // once one may hold a text again.
+    struct Body {
+        quint32 generation = 0;
+        bool filled = false;
+    };
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     void placeHeading();
 
-    // Many cell writes, one repaint: the viewport is not updated cell by
-    // cell while it lives (the item signals still go out).
+    // Many cell writes, one notice: while it lives the model's signals are
+    // held; at its end one dataChanged covers the cells that changed.
     class BulkWrite {
     public:
         explicit BulkWrite(Grid* g);
         ~BulkWrite();
+        void write(int row, int col, const QString& text);
     private:
-        QWidget* m_viewport;
-        bool m_wasEnabled;
+        Grid* m_grid;
+        bool m_wasBlocked;
+        int m_top, m_left, m_bottom = -1, m_right = -1;
     };
 
     QTableWidgetItem* itemAt(int row, int col);
@@ -88,4 +104,6 @@ private:
     QVector<int> m_ownWidth;
     bool m_fitting = false;
     class QTimer* m_fitTimer = nullptr;
+
+    Body m_body;
 };

@@ -29,6 +29,13 @@ std::function<void(const QString&)>& ViewerHook()
     return hook;
 }
 
+bool g_pageLinesWaiting = false;
+std::function<int()>& PageLinesMeasure()
+{
+    static std::function<int()> measure;
+    return measure;
+}
+
 const QString kPrinterTitle = QStringLiteral("Printer");
 
 void PrintoutFailed(QWidget* parent)
@@ -117,6 +124,20 @@ int StartupPageLines()
     }
 }
 
+void MeasurePageLinesOnFirstUse()
+{
+    g_pageLinesWaiting = true;
+    State().PageLines = 59;
+}
+
+void EnsurePageLines()
+{
+    if (!g_pageLinesWaiting)
+        return;
+    g_pageLinesWaiting = false;
+    State().PageLines = int16_t(PageLinesMeasure() ? PageLinesMeasure()() : StartupPageLines());
+}
+
 bool ConfirmPrintout(QWidget* parent)
 {
     return AskYesNo(parent, QStringLiteral("Continue with Printout."), kPrinterTitle);
@@ -168,6 +189,7 @@ void PageCounter::lineDone()
 void RunPrintout(QWidget* parent, const QString& reportName,
                  const std::function<void(TextPrinter&)>& body)
 {
+    EnsurePageLines();
     if (g_testPrinter) {
         try {
             body(*g_testPrinter);
@@ -271,4 +293,9 @@ void SetPdfOnly(bool pdfOnly)
 void SetPdfViewerHook(std::function<void(const QString& path)> hook)
 {
     ViewerHook() = std::move(hook);
+}
+
+void SetPageLinesMeasure(std::function<int()> measure)
+{
+    PageLinesMeasure() = std::move(measure);
 }

@@ -10,8 +10,16 @@ class QWidget;
 class TextPrinter;
 
 // Lines per page measured in the default printer's font, or 59 when there is
-// no printer. Run once after the main menu is up.
+// no printer.
 int StartupPageLines();
+
+// The printer is not asked at start: start-up calls this once, and the first
+// printout (the first time PageLines is needed) measures PageLines with
+// StartupPageLines before it begins. Until then PageLines is 59.
+void MeasurePageLinesOnFirstUse();
+// Runs the measurement MeasurePageLinesOnFirstUse left waiting, once; does
+// nothing when none is waiting.
+void EnsurePageLines();
 
 // Lines per page for a line height in 1/1440 inch: 15840 / height - 8 (an
 // 11-inch page), to the nearest integer, ties to even. Throws CalcError for a
@@ -79,3 +87,5 @@ void SetTestPrinter(TextPrinter* printer);
 void SetPdfOnly(bool pdfOnly);
 // While set, a finished PDF is handed to `hook` instead of the PDF viewer.
 void SetPdfViewerHook(std::function<void(const QString& path)> hook);
+// While set, the lines per page are asked of `measure` instead of the printer.
+void SetPageLinesMeasure(std::function<int()> measure);

@@ -9,6 +9,7 @@
 #include "common/Navigation.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
+#include "common/TextPrinter.h"
 
 class TestMenuMain : public QObject {
     Q_OBJECT
@@ -16,6 +17,7 @@ private slots:
     void init();
     void cleanup();
     void startUpState();
+    void printerAskedByTheFirstPrintout();
     void pageLinesFromHeight_data();
     void pageLinesFromHeight();
     void buttonsInTwoColumns_data();
@@ -58,6 +60,32 @@ void TestMenuMain::startUpState()
     QVERIFY(!(m_menu->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(m_menu->windowFlags() & Qt::WindowMinMaxButtonsHint));
     QCOMPARE(m_menu->findChild<QLabel*>("Title")->text(), QString("Pelbrook Ver95"));
+}
+
+// The print system is not loaded to start the program: the printer is asked
+// for its lines per page by the first printout, once.
+void TestMenuMain::printerAskedByTheFirstPrintout()
+{
+    int asked = 0;
+    SetPageLinesMeasure([&asked] {
+        ++asked;
+        return 40;
+    });
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu));
+    QTest::qWait(100); // the menu drawn and what follows its first paint
+    QCOMPARE(asked, 0);
+    QCOMPARE(State().PageLines, int16_t(59));
+
+    RecordingPrinter printer;
+    SetTestPrinter(&printer);
+    QList<int> seen;
+    const auto body = [&seen](TextPrinter&) { seen.append(State().PageLines); };
+    RunPrintout(m_menu, QStringLiteral("First"), body);
+    RunPrintout(m_menu, QStringLiteral("Second"), body);
+    SetTestPrinter(nullptr);
+    SetPageLinesMeasure(nullptr);
+    QCOMPARE(asked, 1);
+    QCOMPARE(seen, (QList<int>{40, 40}));
 }
 
 void TestMenuMain::pageLinesFromHeight_data()

@@ -2,6 +2,28 @@
 #include <QTest>
 #include "common/Grid.h"
 
+namespace {
+
+QString Cell(const Grid& g, int r, int c)
+{
+    return g.model()->index(r, c).data().toString();
+}
+
+// Every cell's text, row by row.
+QList<QStringList> Texts(const Grid& g)
+{
+    QList<QStringList> out;
+    for (int r = 0; r < g.rowCount(); ++r) {
+        QStringList line;
+        for (int c = 0; c < g.columnCount(); ++c)
+            line << Cell(g, r, c);
+        out << line;
+    }
+    return out;
+}
+
+} // namespace
+
 // Writing a whole result table into the grid at once.
 class TestGridBlock : public QObject {
     Q_OBJECT
@@ -24,6 +46,96 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed[0][0].toModelIndex(), g.model()->index(2, 1));
         QCOMPARE(changed[0][1].toModelIndex(), g.model()->index(3, 2));
+    }
+
+    // How the table was last written, then emptied below the headings.
+    void clearBelowHeadingEmptiesEveryCellOnce_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("cell by cell") << 0;
+        QTest::newRow("block") << 1;
+        QTest::newRow("table") << 2;
+    }
+    void clearBelowHeadingEmptiesEveryCellOnce()
+    {
+        QFETCH(int, how);
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(3);
+        g.setHeadings({"Year", "Value"});
+        if (how == 0) {
+            g.setText(1, 0, "1");
+            g.setText(2, 1, "$5.00");
+        } else if (how == 1) {
+            g.setBlock(1, 0, {{"1", ""}, {"", "$5.00"}});
+        } else {
+            g.setTable(3, {{"1"}, {"", "$5.00"}});
+        }
+        QCOMPARE(g.text(2, 1), QString("$5.00"));
+        QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
+        g.clearBelowHeading();
+        QCOMPARE(Texts(g), (QList<QStringList>{{"Year", "Value"}, {"", ""}, {"", ""}}));
+        QCOMPARE(g.text(1, 0), QString());
+        QCOMPARE(changed.count(), 1);
+        // Nothing left to empty: the views are not told again.
+        g.clearBelowHeading();
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // A text written again after the grid was emptied is shown again.
+    void sameTextAfterClearingIsShown()
+    {
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(3);
+        g.setText(1, 0, "Total:");
+        g.setBlock(2, 1, {{"$9.00"}});
+        g.clearBelowHeading();
+        QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
+        g.setText(1, 0, "Total:");
+        g.setBlock(2, 1, {{"$9.00"}});
+        QCOMPARE(Cell(g, 1, 0), QString("Total:"));
+        QCOMPARE(Cell(g, 2, 1), QString("$9.00"));
+        QCOMPARE(changed.count(), 2);
+        g.clearBelowHeading();
+        g.setTable(3, {{"Total:"}, {"", "$9.00"}});
+        QCOMPARE(Texts(g), (QList<QStringList>{{"", ""}, {"Total:", ""}, {"", "$9.00"}}));
+    }
+
+    // A result table: the rows it needs, its texts from row 1, every other
+    // cell below the headings empty, one notice to the views.
+    void tableReplacesTheBody_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QList<QStringList>>("expected");
+        QTest::newRow("grows") << 5
+                               << QList<QStringList>{{"Month", "Payment"}, {"1", "$83.33"}, {"2", "$83.32"},
+                                                     {"", ""}, {"Total:", "$166.65"}};
+        QTest::newRow("shrinks, the rest left out") << 3
+                                                    << QList<QStringList>{{"Month", "Payment"}, {"1", "$83.33"},
+                                                                          {"2", "$83.32"}};
+    }
+    void tableReplacesTheBody()
+    {
+        QFETCH(int, rows);
+        QFETCH(QList<QStringList>, expected);
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(4);
+        g.setHeadings({"Month", "Payment"});
+        g.setBlock(1, 0, {{"old", "old"}, {"old", "old"}, {"old", "old"}});
+        QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
+        g.setTable(rows, {{"1", "$83.33", "past the last column"}, {"2", "$83.32"}, {}, {"Total:", "$166.65"}});
+        QCOMPARE(Texts(g), expected);
+        QCOMPARE(g.rows(), rows);
+        QCOMPARE(changed.count(), 1);
+        // Every cell is there to be chosen, the empty ones too.
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (int c = 0; c < g.columnCount(); ++c)
+                QVERIFY(g.item(r, c));
     }
 };
 

@@ -152,11 +152,7 @@ void CalCaptl::calculate()
     s.RowCount = 0;
 
     const CapitalResult res = CalculateCapital(s);
-    m_grid->setRows(res.gridRows);
-    m_grid->clearBelowHeading();
-    for (int i = 0; i < res.body.size(); ++i)
-        for (int c = 0; c < 4; ++c)
-            m_grid->setText(i + 1, c, res.body[i].value(c));
+    m_grid->setTable(res.gridRows, res.body);
     if (res.status == CapitalResult::YearLimit)
         ShowMessage(this, Capital::YearLimitMessage, windowTitle());
     else if (res.status == CapitalResult::WrongEntry)

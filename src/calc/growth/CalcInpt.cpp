@@ -254,6 +254,7 @@ void CalcInpt::Calculate()
     s.EditPending = 0;
     GridAdapter grid(m_grid);
     const Savings::Outcome o = Savings::Calculate(m_mode, m_compareCount, grid);
+    grid.commit();
     if (!o.message.isEmpty())
         ShowMessage(this, o.message, o.title);
 }

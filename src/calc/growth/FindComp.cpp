@@ -172,8 +172,7 @@ void FindComp::calculateEntry()
         break;
     }
     const int r = m_gridRows + 1;
-    for (int c = 0; c < res.gridRow.size(); ++c)
-        m_grid->setText(r, c, res.gridRow[c]);
+    m_grid->setBlock(r, 0, {res.gridRow});
     m_gridRows = r;
     m_grid->setCurrentCell(1, 0);
 }

@@ -203,9 +203,7 @@ void CdnMort::Calculate()
     in.currSym = s.CurrSym;
     const Result r = Mortgage::Calculate(in);
 
-    m_grid->setRows(r.gridRows);
-    m_grid->clearBelowHeading();
-    m_grid->setBlock(1, 0, r.rows);
+    m_grid->setTable(r.gridRows, r.rows);
     m_monthPI->setText(r.monthPI);
     m_totYear->setText(r.totYear);
     m_allPayments->setText(r.allPayments);

@@ -253,11 +253,7 @@ void Income::calculate()
         ShowMessage(this, r.message, r.title);
         return;
     }
-    m_grid->setRows(r.gridRows);
-    m_grid->clearBelowHeading();
-    for (int row = 1; row < r.gridRows; ++row)
-        for (int c = 0; c < 4; ++c)
-            m_grid->setText(row, c, r.cells[row - 1][c]);
+    m_grid->setTable(r.gridRows, r.cells);
     m_grid->setCurrentCell(1, 0);
 }
 

@@ -173,17 +173,12 @@ void PlanK::calculate()
     s.RowCount = 0;
     s.EditPending = 0;
     const PlanKResult r = CalculatePlanK(s);
-    if (r.gridRows > 0) {
-        m_grid->setRows(r.gridRows);
-        m_grid->clearBelowHeading();
-    }
+    if (r.gridRows > 0)
+        m_grid->setTable(r.gridRows, r.ok ? r.cells : QVector<QStringList>());
     if (!r.ok) {
         ShowMessage(this, r.message, r.title);
         return;
     }
-    for (int row = 1; row < r.gridRows; ++row)
-        for (int c = 0; c < 5; ++c)
-            m_grid->setText(row, c, r.cells[row - 1][c]);
     m_grid->setCurrentCell(1, 0);
 }
 

@@ -1,0 +1,145 @@
+#pragma once
+// Timing what the user waits for: from a click until the widget that shows
+// its result has been repainted (events are processed until that paint has
+// been handled), in this process or in a freshly started copy of it.
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QProcess>
+#include <QSet>
+#include <QWidget>
+
+namespace UserWait {
+
+// Notes every widget that receives a paint event while it is installed.
+class PaintLog : public QObject {
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+    bool painted(const QObject* w) const { return m_painted.contains(w); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            m_painted.insert(obj);
+        return false;
+    }
+
+private:
+    QSet<const QObject*> m_painted;
+};
+
+// Processes events until `w` has been painted (its paint event handled), or
+// two seconds went by; false then.
+inline bool UntilPainted(const PaintLog& log, const QWidget* w)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!log.painted(w)) {
+        if (t.elapsed() > 2000)
+            return false;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// Shows `w` and waits for its first paint (and what follows it).
+inline void ShowAndSettle(QWidget* w, const QWidget* paintedPart)
+{
+    PaintLog log;
+    w->show();
+    UntilPainted(log, paintedPart ? paintedPart : w);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// Milliseconds from `click` until the widget `shown()` names (asked after
+// the click) has been repainted; a negative figure when it never was.
+inline double ClickToPaint(const std::function<void()>& click, const std::function<const QWidget*()>& shown)
+{
+    PaintLog log;
+    QElapsedTimer t;
+    t.start();
+    click();
+    const QWidget* w = shown();
+    if (!w || !UntilPainted(log, w))
+        return -1;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Scenarios a fresh copy of the program runs once: each returns the
+// milliseconds measured (negative on failure).
+using Scenario = std::function<double()>;
+inline std::map<std::string, Scenario>& Scenarios()
+{
+    static std::map<std::string, Scenario> all;
+    return all;
+}
+
+// Runs `name` in a new process of this program (same platform, same
+// environment) and returns the milliseconds it measured.
+inline double InFreshProcess(const std::string& name)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--once"), QString::fromStdString(name)});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double ms = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? ms : -1;
+}
+
+// A benchmark of one scenario in fresh processes: one run per repetition,
+// so the median is over separate program starts.
+inline void RegisterFresh(const std::string& name, Scenario s, int runs = 10)
+{
+    Scenarios()[name] = std::move(s);
+    benchmark::RegisterBenchmark(name.c_str(), [name](benchmark::State& st) {
+        for (auto _ : st) {
+            const double ms = InFreshProcess(name);
+            if (ms < 0) {
+                st.SkipWithError("the fresh process measured nothing");
+                break;
+            }
+            st.SetIterationTime(ms / 1000.0);
+        }
+    })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(runs)
+        ->ReportAggregatesOnly(true);
+}
+
+// The program's main: `--once NAME` runs one scenario and prints its
+// figure; otherwise the benchmarks run. Offscreen unless QT_QPA_PLATFORM
+// says otherwise (xcb under xvfb-run for the OpenGL figures).
+inline int Main(int argc, char** argv, const std::function<void()>& registerAll)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerAll();
+    if (argc == 3 && std::strcmp(argv[1], "--once") == 0) {
+        const auto it = Scenarios().find(argv[2]);
+        if (it == Scenarios().end())
+            return 2;
+        const double ms = it->second();
+        std::printf("%.4f\n", ms);
+        return ms < 0 ? 1 : 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+} // namespace UserWait

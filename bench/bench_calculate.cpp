@@ -1,0 +1,262 @@
+// Every calculator's "&Calculate" as the user waits for it: from the click
+// to the grid's repaint, on the first click of a fresh program, on the first
+// click of a new visit of the screen, and on a repeated click; beside it the
+// arithmetic and the grid texts alone, the floor.
+//
+//   build-bench/bench/bench_calculate                 (offscreen)
+//   xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/bench_calculate
+#include "UserWait.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include "calc/growth/CalCaptl.h"
+#include "calc/growth/CalcInpt.h"
+#include "calc/growth/CapitalCalc.h"
+#include "calc/growth/CompoundCalc.h"
+#include "calc/growth/FindComp.h"
+#include "calc/growth/SavingsCalc.h"
+#include "calc/retire/CdnMort.h"
+#include "calc/retire/Income.h"
+#include "calc/retire/IncomeCalc.h"
+#include "calc/retire/MortgageCalc.h"
+#include "calc/retire/PlanK.h"
+#include "calc/retire/PlanKCalc.h"
+#include "common/Grid.h"
+#include "common/Messages.h"
+#include "common/SharedState.h"
+
+namespace {
+
+int g_messages = 0;
+
+struct Calculator {
+    std::string name;
+    // Builds the screen with the inputs of a long table.
+    std::function<QWidget*()> make;
+    const char* button;
+    const char* grid;
+    // Clicks a screen takes before it must be built again (the comparison
+    // screens collect at most 22 rows); 0 for no limit.
+    int clicksPerVisit;
+    // The same calculation without the screen (after make()).
+    std::function<void()> arithmetic;
+};
+
+void Fresh(int16_t mode)
+{
+    ResetState();
+    State().CurrSym = QStringLiteral("$");
+    State().ScreenMode = mode;
+}
+
+void SavingsInputs()
+{
+    SharedState& s = State();
+    s.InVals(1) = Currency::fromInt(10000);
+    s.InVals(2) = Currency::fromInt(1000);
+    s.InVals(3) = Currency::fromInt(10);
+    s.InVals(4) = Currency::fromInt(50);
+    s.InVals(5) = Currency::fromInt(3);
+    s.InVals(6) = Currency::fromInt(5);
+}
+
+void SavingsArithmetic(int mode)
+{
+    TextGrid grid(mode == Savings::Comparison ? Savings::ComparisonRows : Savings::PlanningRows, 8);
+    int16_t count = 0;
+    benchmark::DoNotOptimize(Savings::Calculate(mode, count, grid));
+    if (mode == Savings::Comparison)
+        for (int i = 0; i <= State().PrintHeads.upper(); ++i)
+            State().PrintHeads(i).clear();
+}
+
+Mortgage::Input LoanInput()
+{
+    Mortgage::Input in;
+    in.mode = Mortgage::Loan;
+    in.principal = State().InVals(1);
+    in.rate = State().InVals(2);
+    in.term = Currency::fromInt(480);
+    in.compounding = QStringLiteral("      Monthly");
+    in.currSym = State().CurrSym;
+    return in;
+}
+
+const std::vector<Calculator>& Calculators()
+{
+    static const std::vector<Calculator> all = {
+        {"Savings50Years",
+         [] {
+             Fresh(Savings::Planning);
+             auto* w = new CalcInpt;
+             SavingsInputs();
+             return w;
+         },
+         "Calc", "Grid1", 0, [] { SavingsArithmetic(Savings::Planning); }},
+        {"SavingsComparison",
+         [] {
+             Fresh(Savings::Comparison);
+             auto* w = new CalcInpt;
+             SavingsInputs();
+             return w;
+         },
+         "Calc", "Grid1", 20, [] { SavingsArithmetic(Savings::Comparison); }},
+        {"Capital100Years",
+         [] {
+             Fresh(0);
+             auto* w = new CalCaptl;
+             State().InVals(3) = Currency::fromInt(100);
+             return w;
+         },
+         "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(State())); }},
+        {"CompoundRate",
+         [] {
+             Fresh(0);
+             auto* w = new FindComp;
+             State().InVals(1) = Currency::fromInt(1000);
+             State().InVals(2) = Currency::fromInt(2000);
+             State().InVals(3) = Currency::fromInt(5);
+             return w;
+         },
+         "Calc1", "Grid3", 20,
+         [] {
+             SharedState& s = State();
+             benchmark::DoNotOptimize(AddCompoundEntry(s, QString()));
+             s.RowCount = 0;
+             for (int i = 0; i <= s.PrintHeads.upper(); ++i)
+                 s.PrintHeads(i).clear();
+         }},
+        {"Income50Years",
+         [] {
+             Fresh(0);
+             auto* w = new Income;
+             State().InVals(4) = Currency::fromInt(50);
+             return w;
+         },
+         "Calc", "Grid2", 0,
+         [] { benchmark::DoNotOptimize(CalculateIncome(State(), IncomeOption::Percentage)); }},
+        {"PlanK50Years",
+         [] {
+             Fresh(0);
+             auto* w = new PlanK;
+             State().InVals(8) = Currency::fromInt(50);
+             return w;
+         },
+         "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(State())); }},
+        {"Loan480Months",
+         [] {
+             Fresh(2);
+             auto* w = new CdnMort;
+             State().InVals(3) = Currency::fromInt(480);
+             return w;
+         },
+         "Calc4", "Grid4", 0, [] { benchmark::DoNotOptimize(Mortgage::Calculate(LoanInput())); }},
+    };
+    return all;
+}
+
+QAbstractButton* Button(QWidget* screen, const Calculator& c)
+{
+    return screen->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+}
+
+QWidget* GridView(QWidget* screen, const Calculator& c)
+{
+    Grid* g = screen->findChild<Grid*>(QString::fromLatin1(c.grid));
+    return g ? g->viewport() : nullptr;
+}
+
+// One visit: the screen built, shown and painted, then its first Calculate.
+double FirstOfVisit(const Calculator& c, std::unique_ptr<QWidget>& screen)
+{
+    screen.reset(c.make());
+    QWidget* view = GridView(screen.get(), c);
+    UserWait::ShowAndSettle(screen.get(), view);
+    QAbstractButton* b = Button(screen.get(), c);
+    return UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
+}
+
+void BM_FirstOfVisit(benchmark::State& st, const Calculator* c)
+{
+    g_messages = 0;
+    std::unique_ptr<QWidget> screen;
+    for (auto _ : st) {
+        const double ms = FirstOfVisit(*c, screen);
+        if (ms < 0) {
+            st.SkipWithError("the grid was not repainted");
+            break;
+        }
+        st.SetIterationTime(ms / 1000.0);
+    }
+    if (g_messages)
+        st.SkipWithError("the calculation showed a message");
+}
+
+void BM_Repeated(benchmark::State& st, const Calculator* c)
+{
+    g_messages = 0;
+    std::unique_ptr<QWidget> screen;
+    FirstOfVisit(*c, screen);
+    int clicks = 1;
+    for (auto _ : st) {
+        if (c->clicksPerVisit && clicks >= c->clicksPerVisit) {
+            FirstOfVisit(*c, screen);
+            clicks = 1;
+        }
+        QAbstractButton* b = Button(screen.get(), *c);
+        QWidget* view = GridView(screen.get(), *c);
+        const double ms = UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
+        ++clicks;
+        if (ms < 0) {
+            st.SkipWithError("the grid was not repainted");
+            break;
+        }
+        st.SetIterationTime(ms / 1000.0);
+    }
+    if (g_messages)
+        st.SkipWithError("the calculation showed a message");
+}
+
+void BM_Arithmetic(benchmark::State& st, const Calculator* c)
+{
+    std::unique_ptr<QWidget> screen(c->make());
+    for (auto _ : st)
+        c->arithmetic();
+}
+
+void RegisterAll()
+{
+    SetMessageHook([](QMessageBox&) {
+        ++g_messages;
+        return MsgAnswer::Ok;
+    });
+    for (const Calculator& c : Calculators()) {
+        UserWait::RegisterFresh(c.name + "/FirstInFreshProcess", [&c] {
+            std::unique_ptr<QWidget> screen;
+            return FirstOfVisit(c, screen);
+        });
+        benchmark::RegisterBenchmark((c.name + "/FirstOfVisit").c_str(), BM_FirstOfVisit, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((c.name + "/Repeated").c_str(), BM_Repeated, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((c.name + "/ArithmeticOnly").c_str(), BM_Arithmetic, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return UserWait::Main(argc, argv, RegisterAll);
+}
