@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include "common/GridExport.h"
 #include "common/Ui.h"
 
 Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
@@ -64,6 +65,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setColumnCount(2);
     setRowCount(2);
     placeHeading();
+    AttachGridExport(this);
 }
 
 Grid::~Grid()
