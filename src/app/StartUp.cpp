@@ -9,6 +9,7 @@
 #include "common/Currency.h"
 #include "common/Navigation.h"
 #include "common/PersonalSettings.h"
+#include "common/ProgramFiles.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
 
@@ -41,9 +42,9 @@ private:
 MenuMain* StartUp()
 {
     SharedState& s = State();
-    // Files named without a path (settings, help guides, samples) are looked
-    // up in the program's own directory.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Files named without a path (help guides, samples) are looked up in the
+    // program's own directory, or in its share/pelbrook when installed.
+    QDir::setCurrent(ProgramDataFolder());
     // Asking the printer system can take a while; the menu does not wait for
     // it, and until the answer 59 lines per page stand.
     s.PageLines = 59;

@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include "common/NumberFormat.h"
+#include "common/ProgramFiles.h"
 #include "common/SharedState.h"
 
 namespace {
@@ -25,11 +26,15 @@ QString& PathOverride()
 
 QString ProgramDir()
 {
-    return QCoreApplication::applicationDirPath();
+    return ProgramFolder();
 }
 
+// An installed program keeps its settings in the user's configuration
+// folder, even where the prefix (a home folder, say) could be written.
 bool ProgramDirWritable()
 {
+    if (RunsInstalled())
+        return false;
     const QFileInfo dir(ProgramDir());
     return dir.isDir() && dir.isWritable();
 }
