@@ -50,6 +50,12 @@ public:
 
     // The chart as drawn, as an image of the given size (for the printout).
     QImage renderImage(const QSize& size);
+    // True when the chart shown can be drawn as an SVG picture (the 2D
+    // charts: their bars, labels and text stay lines and text).
+    bool canRenderSvg() const { return m_shownKind == Pie || m_shownKind == Bars2D; }
+    // The chart as drawn, as an SVG document of the given size; empty when
+    // canRenderSvg() is false.
+    QByteArray renderSvg(const QSize& size);
     // True once the OpenGL bar graph is in use for the three-dimensional view.
     bool usesOpenGl() const;
 
