@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -28,6 +29,12 @@ PrintTarget::PrintTarget(PrintTarget&&) noexcept = default;
 PrintTarget& PrintTarget::operator=(PrintTarget&&) noexcept = default;
 PrintTarget::~PrintTarget() = default;
 
+QPageSize LocalePaperSize()
+{
+    const QLocale::Territory t = QLocale().territory();
+    return QPageSize(t == QLocale::UnitedStates || t == QLocale::Canada ? QPageSize::Letter : QPageSize::A4);
+}
+
 PrintTarget SystemPrinterTarget(const QString& jobName)
 {
     PrintTarget t;
@@ -36,6 +43,8 @@ PrintTarget SystemPrinterTarget(const QString& jobName)
         return t;
     t.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     t.printer->setDocName(jobName);
+    if (!info.defaultPageSize().isValid())
+        t.printer->setPageSize(LocalePaperSize());
     t.printer->setPageMargins(kMarginsInch, QPageLayout::Inch);
     return t;
 }
@@ -49,19 +58,49 @@ PrintTarget PdfTarget(const QString& path, const QString& jobName)
     t.printer->setOutputFileName(path);
     t.printer->setDocName(jobName);
     t.printer->setCreator(QStringLiteral("Pelbrook Ver95"));
-    // The lines per page are worked out for an 11-inch page.
-    t.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                         kMarginsInch, QPageLayout::Inch));
+    t.printer->setPageLayout(QPageLayout(LocalePaperSize(), QPageLayout::Portrait, kMarginsInch, QPageLayout::Inch));
     return t;
 }
 
 QtTextPrinter::QtTextPrinter(PrintTarget target)
-    : m_printer(std::move(target.printer)), m_pdfPath(target.pdfPath)
+    : m_owned(std::move(target.printer)), m_printer(m_owned.get()), m_pdfPath(target.pdfPath)
 {
-    if (!m_printer || !m_printer->isValid() || !m_painter.begin(m_printer.get()))
+    start();
+}
+
+QtTextPrinter::QtTextPrinter(QPrinter& printer) : m_printer(&printer)
+{
+    start();
+}
+
+void QtTextPrinter::start()
+{
+    if (!m_printer || !m_printer->isValid() || !m_painter.begin(m_printer))
         throw PrinterError("the print job could not be started");
     m_pageHeight = m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height();
+    m_sheetUsed = wanted(1);
     applyFont(DefaultPrinterFont());
+}
+
+double QtTextPrinter::pageHeightTwips() const
+{
+    return m_printer->pageLayout().fullRect(QPageLayout::Point).height() * 20.0;
+}
+
+bool QtTextPrinter::wanted(int page) const
+{
+    if (m_printer->printRange() != QPrinter::PageRange || m_printer->fromPage() <= 0)
+        return true;
+    return page >= m_printer->fromPage() && page <= m_printer->toPage();
+}
+
+void QtTextPrinter::beginSheet()
+{
+    if (!wanted(m_page))
+        return;
+    if (m_sheetUsed && !m_printer->newPage())
+        throw PrinterError("the page could not be ejected");
+    m_sheetUsed = true;
 }
 
 QtTextPrinter::~QtTextPrinter()
@@ -80,7 +119,7 @@ void QtTextPrinter::applyFont(const QFont& font)
 {
     m_font = font;
     m_painter.setFont(m_font);
-    const QFontMetricsF fm(m_font, m_printer.get());
+    const QFontMetricsF fm(m_font, m_printer);
     m_charWidth = fm.averageCharWidth();
     m_lineHeight = fm.height();
     m_ascent = fm.ascent();
@@ -90,28 +129,26 @@ void QtTextPrinter::ensurePage()
 {
     checkActive();
     if (m_pagePending) {
-        if (!m_printer->newPage())
-            throw PrinterError("the page could not be ejected");
         m_pagePending = false;
         m_x = 0;
         m_y = 0;
+        beginSheet();
     }
     // A line that would run off the bottom of the paper goes on a fresh
     // sheet rather than being lost.
     if (m_pageHeight > 0 && m_y > 0 && m_y + m_lineHeight > m_pageHeight) {
-        if (!m_printer->newPage())
-            throw PrinterError("the page could not be ejected");
         ++m_page;
         m_y = 0;
+        beginSheet();
     }
 }
 
 void QtTextPrinter::printText(const QString& text)
 {
     ensurePage();
-    if (!text.trimmed().isEmpty())
+    if (wanted(m_page) && !text.trimmed().isEmpty())
         m_painter.drawText(QPointF(m_x, m_y + m_ascent), text);
-    m_x += QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text);
+    m_x += QFontMetricsF(m_font, m_printer).horizontalAdvance(text);
 }
 
 void QtTextPrinter::tab(int column)
@@ -137,8 +174,7 @@ void QtTextPrinter::newPage()
     checkActive();
     if (m_pagePending) {
         // The page started before is ejected empty.
-        if (!m_printer->newPage())
-            throw PrinterError("the page could not be ejected");
+        beginSheet();
     }
     m_pagePending = true;
     m_x = 0;
@@ -159,7 +195,7 @@ double QtTextPrinter::textHeight(const QString& text)
 {
     checkActive();
     Q_UNUSED(text); // every text of one font has the height of its line
-    const QFontMetricsF fm(m_font, m_printer.get());
+    const QFontMetricsF fm(m_font, m_printer);
     return fm.height() * 1440.0 / m_printer->resolution();
 }
 
