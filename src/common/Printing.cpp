@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QWidget>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -83,6 +85,10 @@ bool PreviewAndPrint(QWidget* parent, QPrinter& printer, const std::function<voi
     QPrintPreviewDialog dlg(&printer, parent);
     dlg.setObjectName(QStringLiteral("PrintPreview"));
     dlg.setWindowTitle(QStringLiteral("Print Preview"));
+    // Large enough to read a page: most of the screen, at most a page's
+    // height at a comfortable zoom.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dlg.resize((screen->availableGeometry().size() * 0.85).boundedTo(QSize(1000, 1150)));
     bool failed = false;
     QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
         try {
