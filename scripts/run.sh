@@ -1,6 +1,7 @@
 #!/bin/sh
-# Builds (installing what is missing) and starts the program.
+# Builds the program alone (installing what is missing) and starts it; the
+# tests are built by scripts/test.sh.
 set -e
 cd "$(dirname "$0")/.."
-sh scripts/setup.sh
+sh scripts/setup.sh pelbrook-app
 exec ./build/pelbrook "$@"

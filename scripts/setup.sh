@@ -1,9 +1,11 @@
 #!/bin/sh
-# Installs the Debian packages the build needs (when missing) and builds.
+# Installs the Debian packages the build needs (when missing) and builds:
+# everything, or only the targets named (sh scripts/setup.sh pelbrook-app).
 set -e
 cd "$(dirname "$0")/.."
 PKGS="qt6-base-dev qt6-charts-dev qt6-datavisualization-dev qt6-declarative-dev libqt6opengl6-dev
-      cmake ninja-build g++ xvfb xauth fonts-liberation poppler-utils"
+      qt6-svg-dev cmake ninja-build g++ xvfb xauth fonts-liberation poppler-utils
+      appstream dpkg-dev file"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -15,4 +17,8 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 fi
 cmake --preset default >/dev/null
-cmake --build --preset default
+if [ $# -gt 0 ]; then
+  cmake --build --preset default --target "$@"
+else
+  cmake --build --preset default
+fi

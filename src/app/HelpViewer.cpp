@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include "common/Messages.h"
 #include "common/Ui.h"
+#include "common/ProgramFiles.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ QString GuideFileName(Guide g)
 
 QString GuideDirectory()
 {
-    return DirOverride().isEmpty() ? QCoreApplication::applicationDirPath() : DirOverride();
+    return DirOverride().isEmpty() ? ProgramDataFolder() : DirOverride();
 }
 
 void SetGuideDirectoryOverride(const QString& dir)

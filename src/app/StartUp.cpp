@@ -7,15 +7,16 @@
 #include "common/Currency.h"
 #include "common/Navigation.h"
 #include "common/PersonalSettings.h"
+#include "common/ProgramFiles.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
 MenuMain* StartUp()
 {
-    // Files named without a path (settings, help guides, samples) are looked
-    // up in the program's own directory.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    // Files named without a path (help guides, samples) are looked up in the
+    // program's own directory, or in its share/pelbrook when installed.
+    QDir::setCurrent(ProgramDataFolder());
     // Asking the printer system loads it and can take a while: it is asked
     // for its lines per page by the first printout, and until then 59 stand.
     MeasurePageLinesOnFirstUse();

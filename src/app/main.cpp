@@ -1,10 +1,25 @@
 #include <cstdio>
 #include <QApplication>
+#include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "common/NumberFormat.h"
 
 int main(int argc, char* argv[])
 {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (args.contains(QLatin1String("--version")) || args.contains(QLatin1String("--help"))
+        || args.contains(QLatin1String("-h"))) {
+        // Answered without a display: a plain application object finds the
+        // program's folder and the settings path.
+        QCoreApplication app(argc, argv);
+        SetApplicationIdentity();
+        if (const auto text = CommandLineAnswer(QCoreApplication::arguments())) {
+            std::fputs(text->toLocal8Bit().constData(), stdout);
+            return 0;
+        }
+    }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
         && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fprintf(stderr,
@@ -15,8 +30,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pelbrook Ver95"));
-    QApplication::setOrganizationName(QStringLiteral("Pelbrook"));
+    SetApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);
     SetBeepHandler([] { QApplication::beep(); });
     StartUp();

@@ -1,5 +1,7 @@
 #include "charts/ChartControl.h"
 
+#include <QBuffer>
+#include <QSvgGenerator>
 #include <algorithm>
 #include <QGuiApplication>
 #include <QLabel>
@@ -492,6 +494,28 @@ QImage ChartControl::renderImage(const QSize& size, qreal pixelRatio)
         m_2d->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), m_2d->viewport()->rect(), Qt::IgnoreAspectRatio);
     }
     return img;
+}
+
+QByteArray ChartControl::renderSvg(const QSize& size)
+{
+    if (!canRenderSvg())
+        return QByteArray();
+    QBuffer out;
+    out.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&out);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(m_points.title);
+    QPainter p;
+    if (!p.begin(&svg))
+        return QByteArray();
+    p.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    m_2d->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), m_2d->viewport()->rect(), Qt::IgnoreAspectRatio);
+    p.end();
+    return out.data();
 }
 
 } // namespace Charts

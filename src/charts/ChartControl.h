@@ -52,6 +52,12 @@ public:
     // With a pixel ratio above 1 the image has that many device pixels per
     // pixel of `size` and is drawn at that resolution (a high-DPI screen).
     QImage renderImage(const QSize& size, qreal pixelRatio = 1.0);
+    // True when the chart shown can be drawn as an SVG picture (the 2D
+    // charts: their bars, labels and text stay lines and text).
+    bool canRenderSvg() const { return m_shownKind == Pie || m_shownKind == Bars2D; }
+    // The chart as drawn, as an SVG document of the given size; empty when
+    // canRenderSvg() is false.
+    QByteArray renderSvg(const QSize& size);
     // True once the OpenGL bar graph is in use for the three-dimensional view.
     bool usesOpenGl() const;
 

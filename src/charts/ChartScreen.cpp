@@ -1,11 +1,20 @@
 #include "charts/ChartScreen.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QStandardPaths>
 #include "charts/ChartControl.h"
 #include "charts/ChartPoints.h"
+#include "common/GridExport.h"
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/Printing.h"
@@ -23,11 +32,51 @@ ChartPrintHook& PrintHook()
 // it stays sharp when scaled onto the page.
 constexpr int PrintScale = 2;
 
+ChartImageFileHook& ImageFileHook()
+{
+    static ChartImageFileHook h;
+    return h;
+}
+
+const QString kPngFilter = QStringLiteral("PNG image (*.png)");
+const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
+
+QString ChooseImagePath(QWidget* parent, const QString& proposed, const QStringList& filters)
+{
+    if (ImageFileHook())
+        return ImageFileHook()(proposed, filters);
+    QFileDialog dlg(parent, QStringLiteral("Save Image"));
+    dlg.setObjectName(QStringLiteral("ImageFile"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setFileMode(QFileDialog::AnyFile);
+    dlg.setNameFilters(filters);
+    dlg.setDefaultSuffix(QStringLiteral("png"));
+    QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& f) {
+        dlg.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (docs.isEmpty() || !QDir(docs).exists())
+        docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (docs.isEmpty() || !QDir(docs).exists())
+        docs = QDir::homePath();
+    dlg.setDirectory(docs);
+    dlg.selectFile(proposed);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return QString();
+    return dlg.selectedFiles().constFirst();
+}
+
 } // namespace
 
 void SetChartPrintHook(ChartPrintHook hook)
 {
     PrintHook() = std::move(hook);
+}
+
+void SetChartImageFileHook(ChartImageFileHook hook)
+{
+    ImageFileHook() = std::move(hook);
 }
 
 Form1::Form1(QWidget* caller)
@@ -61,6 +110,18 @@ Form1::Form1(QWidget* caller)
     });
     connect(ThreeDee, &QPushButton::clicked, this, &Form1::ThreeDeeClick);
     connect(Sav2D, &QPushButton::clicked, this, &Form1::Sav2DClick);
+
+    // The picture of the chart: from the chart's context menu, or Ctrl+S
+    // and Ctrl+C anywhere on the screen.
+    Graph1->installEventFilter(this);
+    auto* save = new QAction(QStringLiteral("Save Image..."), this);
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &Form1::SaveImageClick);
+    auto* copy = new QAction(QStringLiteral("Copy Image"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &Form1::CopyImageClick);
+    addAction(save);
+    addAction(copy);
 
     // Load: the first chart by the source that asked for it.
     SharedState& s = State();
@@ -135,6 +196,77 @@ void Form1::DrawKind(Charts::Kind kind)
     Graph1->setColourStyle(StyleShown());
     Graph1->setKind(kind);
     Graph1->draw();
+    // The views inside the chart are made as they are first needed: each
+    // one passes its right-clicks to the image menu.
+    for (QWidget* w : Graph1->findChildren<QWidget*>())
+        w->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* obj, QEvent* e)
+{
+    if (e->type() == QEvent::ContextMenu && obj->isWidgetType()) {
+        ShowImageMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
+        return true;
+    }
+    return Screen::eventFilter(obj, e);
+}
+
+void Form1::ShowImageMenu(const QPoint& globalPos)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("ChartMenu"));
+    QAction* save = menu.addAction(QStringLiteral("Save Image..."));
+    save->setObjectName(QStringLiteral("SaveImage"));
+    QAction* copy = menu.addAction(QStringLiteral("Copy Image"));
+    copy->setObjectName(QStringLiteral("CopyImage"));
+    QAction* chosen = menu.exec(globalPos);
+    if (chosen == save)
+        SaveImageClick();
+    else if (chosen == copy)
+        CopyImageClick();
+}
+
+void Form1::SaveImageClick()
+{
+    const bool svgOffered = Graph1->canRenderSvg();
+    QStringList filters{kPngFilter};
+    if (svgOffered)
+        filters << kSvgFilter;
+    const QString title = Graph1->title().trimmed().isEmpty() ? windowTitle() : Graph1->title();
+    QString path = ChooseImagePath(this, FileNameFromCaption(title, QStringLiteral("Chart")) + QStringLiteral(".png"),
+                                   filters);
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool svg = suffix == QLatin1String("svg");
+    if (svg && !svgOffered) {
+        ShowMessage(this, QStringLiteral("Only the 2D charts can be saved as SVG pictures. Save this chart as PNG."),
+                    windowTitle(), MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    if (!svg && suffix != QLatin1String("png"))
+        path += QStringLiteral(".png");
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QByteArray data;
+    if (svg) {
+        data = Graph1->renderSvg(Graph1->size());
+    } else {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        Graph1->renderImage(Graph1->size() * PrintScale).save(&buffer, "PNG");
+    }
+    QString why;
+    const bool ok = !data.isEmpty() && WriteFileSafely(path, data, &why);
+    QApplication::restoreOverrideCursor();
+    if (!ok)
+        ShowMessage(this,
+                    QStringLiteral("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
+                    QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
+}
+
+void Form1::CopyImageClick()
+{
+    QApplication::clipboard()->setImage(Graph1->renderImage(Graph1->size()));
 }
 
 void Form1::Show3DYear()

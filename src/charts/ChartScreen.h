@@ -11,6 +11,7 @@
 class QImage;
 class QPushButton;
 class QString;
+#include <QStringList>
 
 namespace Charts {
 class ChartControl;
@@ -38,6 +39,12 @@ private:
     void PrintChart();
     void RebuildShownChart();
     void ExitClick();
+    // The picture of the chart shown: saved as PNG (twice the size on the
+    // screen) or, for the 2D charts, as SVG; copied to the clipboard.
+    void SaveImageClick();
+    void CopyImageClick();
+    void ShowImageMenu(const QPoint& globalPos);
+    bool eventFilter(QObject* obj, QEvent* e) override;
     void ThreeDeeClick();
     void Sav2DClick();
     // New points drawn as `kind` (2D bars or pie), with value grid lines.
@@ -60,6 +67,11 @@ private:
     QPushButton* Sav2D = nullptr;
     QPushButton* ThreeDee = nullptr;
 };
+
+// Tests answer the image file chooser: the hook gets the proposed file name
+// and the file types offered, and returns the chosen path ("" for Cancel).
+using ChartImageFileHook = std::function<QString(const QString& proposed, const QStringList& filters)>;
+void SetChartImageFileHook(ChartImageFileHook hook);
 
 // Where the chart's printout goes instead of the printer while set (tests).
 using ChartPrintHook = std::function<void(const QImage& image, const QString& name)>;

@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QtMath>
+#include "common/GridExport.h"
 #include "common/Ui.h"
 
 namespace {
@@ -276,6 +277,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setColumnCount(2);
     setRowCount(2);
     placeHeading();
+    AttachGridExport(this);
 }
 
 Grid::~Grid()

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include "common/NumberFormat.h"
+#include "common/ProgramFiles.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
@@ -25,11 +26,15 @@ QString& PathOverride()
 
 QString ProgramDir()
 {
-    return QCoreApplication::applicationDirPath();
+    return ProgramFolder();
 }
 
+// An installed program keeps its settings in the user's configuration
+// folder, even where the prefix (a home folder, say) could be written.
 bool ProgramDirWritable()
 {
+    if (RunsInstalled())
+        return false;
     const QFileInfo dir(ProgramDir());
     return dir.isDir() && dir.isWritable();
 }

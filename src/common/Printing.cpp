@@ -12,6 +12,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QWidget>
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QUrl>
@@ -22,6 +25,7 @@
 
 namespace {
 TextPrinter* g_testPrinter = nullptr;
+QPrinter* g_testSystemPrinter = nullptr;
 bool g_pdfOnly = false;
 std::function<void(const QString&)>& ViewerHook()
 {
@@ -67,14 +71,52 @@ QString NewPdfPath(const QString& reportName)
 // The default printer, or a new PDF file when there is none.
 PrintTarget ChooseTarget(const QString& reportName)
 {
-    if (!g_pdfOnly) {
+    if (!g_pdfOnly && !g_testSystemPrinter) {
         PrintTarget t = SystemPrinterTarget(reportName);
         if (t.printer)
             return t;
     }
+    if (g_testSystemPrinter && !g_pdfOnly)
+        return PrintTarget();
     if (!QDir().mkpath(PrintoutFolder()))
         throw PrinterError("the printouts folder could not be made");
     return PdfTarget(NewPdfPath(reportName), reportName);
+}
+
+// The print preview of a printout: `paint` draws the whole document on the
+// printer it is given, once for the preview and once more when the user
+// prints. Returns false when the user closed the preview without printing;
+// throws PrinterError when drawing failed.
+bool PreviewAndPrint(QWidget* parent, QPrinter& printer, const std::function<void(QPrinter&)>& paint)
+{
+    QPrintPreviewDialog dlg(&printer, parent);
+    dlg.setObjectName(QStringLiteral("PrintPreview"));
+    dlg.setWindowTitle(QStringLiteral("Print Preview"));
+    // Large enough to read a page: most of the screen, at most a page's
+    // height at a comfortable zoom.
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        dlg.resize((screen->availableGeometry().size() * 0.85).boundedTo(QSize(1000, 1150)));
+    bool failed = false;
+    QObject::connect(&dlg, &QPrintPreviewDialog::paintRequested, &dlg, [&](QPrinter* p) {
+        try {
+            paint(*p);
+        } catch (const PrinterError&) {
+            failed = true;
+        } catch (const CalcError&) {
+            failed = true;
+        }
+    });
+    const bool printed = dlg.exec() == QDialog::Accepted;
+    if (failed)
+        throw PrinterError("the printout could not be drawn");
+    return printed;
+}
+
+QPrinter* SystemPrinterFor(PrintTarget& target)
+{
+    if (g_testSystemPrinter && target.pdfPath.isEmpty())
+        return g_testSystemPrinter;
+    return target.pdfPath.isEmpty() ? target.printer.get() : nullptr;
 }
 
 void AnnouncePdf(QWidget* parent, const QString& path)
@@ -98,9 +140,14 @@ void AnnouncePdf(QWidget* parent, const QString& path)
 
 int LinesPerPage(double twips)
 {
-    if (!(twips > 0))
+    return LinesPerPage(twips, 15840.0);
+}
+
+int LinesPerPage(double twips, double pageTwips)
+{
+    if (!(twips > 0) || !(pageTwips > 0))
         throw CalcError("no line height");
-    const double lines = std::nearbyint(15840.0 / twips - 8.0); // ties to even
+    const double lines = std::nearbyint(pageTwips / twips - 8.0); // ties to even
     if (!(lines >= 1) || lines > 32767)
         throw CalcError("no usable lines per page");
     return int(lines);
@@ -150,7 +197,10 @@ void SetupPrinter(TextPrinter& printer)
         printer.endLine();
         if (s.PtrFont >= 1 && s.PtrFont <= 3)
             printer.setFont(QStringLiteral("Courier New"), 9 + s.PtrFont, true);
-        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc"))));
+        // The lines are counted on the paper the printout is on.
+        const auto* real = dynamic_cast<const QtTextPrinter*>(&printer);
+        const double page = real ? real->pageHeightTwips() : 15840.0;
+        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc")), page));
     } catch (const PrinterError&) {
     } catch (const CalcError&) {
     }
@@ -206,6 +256,15 @@ void RunPrintout(QWidget* parent, const QString& reportName,
         PrintTarget target = ChooseTarget(reportName);
         pdfPath = target.pdfPath;
         const int widest = WidestLine(body);
+        if (QPrinter* system = SystemPrinterFor(target)) {
+            system->setDocName(reportName);
+            PreviewAndPrint(parent, *system, [&](QPrinter& p) {
+                QtTextPrinter printer(p);
+                printer.fitColumns(widest);
+                body(printer);
+            });
+            return;
+        }
         QtTextPrinter printer(std::move(target));
         printer.fitColumns(widest);
         body(printer);
@@ -244,12 +303,7 @@ void PrintImage(QWidget* parent, const QImage& image, const QString& name)
 {
     QString pdfPath;
     bool ok = false;
-    try {
-        PrintTarget target = ChooseTarget(name);
-        pdfPath = target.pdfPath;
-        QPrinter& printer = *target.printer;
-        if (!image.isNull() && image.width() > image.height())
-            printer.setPageOrientation(QPageLayout::Landscape);
+    const auto paint = [&image](QPrinter& printer) {
         QPainter painter;
         if (!printer.isValid() || !painter.begin(&printer))
             throw PrinterError("the print job could not be started");
@@ -259,7 +313,23 @@ void PrintImage(QWidget* parent, const QImage& image, const QString& name)
             const QRectF where(QPointF((page.width() - size.width()) / 2, 0), size);
             painter.drawImage(where, image);
         }
-        ok = painter.end();
+        if (!painter.end())
+            throw PrinterError("the print job could not be finished");
+    };
+    try {
+        PrintTarget target = ChooseTarget(name);
+        pdfPath = target.pdfPath;
+        QPrinter* system = SystemPrinterFor(target);
+        QPrinter& printer = system ? *system : *target.printer;
+        if (!image.isNull() && image.width() > image.height())
+            printer.setPageOrientation(QPageLayout::Landscape);
+        if (system) {
+            system->setDocName(name);
+            PreviewAndPrint(parent, *system, paint);
+            return;
+        }
+        paint(printer);
+        ok = true;
     } catch (const PrinterError&) {
     }
     if (!ok) {
@@ -283,6 +353,11 @@ QString PrintoutFolder()
 void SetTestPrinter(TextPrinter* printer)
 {
     g_testPrinter = printer;
+}
+
+void SetTestSystemPrinter(QPrinter* printer)
+{
+    g_testSystemPrinter = printer;
 }
 
 void SetPdfOnly(bool pdfOnly)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QImage;
+class QPrinter;
 class QWidget;
 class TextPrinter;
 
@@ -25,6 +26,9 @@ void EnsurePageLines();
 // 11-inch page), to the nearest integer, ties to even. Throws CalcError for a
 // height that gives no usable count (0 or less).
 int LinesPerPage(double twips);
+// The same rule on a paper `pageTwips` high instead of 11 inches: a page of
+// 15840 twips gives the count above.
+int LinesPerPage(double twips, double pageTwips);
 
 // The confirmation prompt "Continue with Printout." (Yes/No, title "Printer");
 // true when the user answers Yes.
@@ -59,8 +63,10 @@ private:
 };
 
 // Runs one text printout: `body` writes the whole report (SetupPrinter ...
-// EndPrintout) to the default printer, or to a PDF file in the user's
-// documents folder under "Pelbrook Printouts" when there is no printer;
+// EndPrintout). With a printer it is shown in the print preview, whose Print
+// button opens the print dialog (printer, copies, pages; printing to a PDF
+// file is one of its printers). With no printer it goes to a PDF file in the
+// user's documents folder under "Pelbrook Printouts";
 // `reportName` names the job and the file. After a PDF a message tells where
 // it is and the desktop's PDF viewer opens it. A printer failure abandons
 // the rest of the printout with a message; it never ends the program.
@@ -73,8 +79,9 @@ void RunPrintout(QWidget* parent, const QString& reportName,
 // the paper; 0 when the report cannot be written.
 int WidestLine(const std::function<void(TextPrinter&)>& body);
 
-// Prints a drawn image (a chart) scaled onto one page of the default printer,
-// or into the PDF fallback when there is no printer. `name` names the printout.
+// Prints a drawn image (a chart) scaled onto one page: through the print
+// preview and dialog when there is a printer, else into the PDF fallback.
+// `name` names the printout.
 void PrintImage(QWidget* parent, const QImage& image, const QString& name);
 
 // The folder the PDF printouts go to.
@@ -85,6 +92,9 @@ QString PrintoutFolder();
 void SetTestPrinter(TextPrinter* printer);
 // While true, the system's printers are never used: printouts become PDFs.
 void SetPdfOnly(bool pdfOnly);
+// While set, `printer` stands for the system's default printer (it is not
+// owned); the print preview then opens as it does for a real printer.
+void SetTestSystemPrinter(QPrinter* printer);
 // While set, a finished PDF is handed to `hook` instead of the PDF viewer.
 void SetPdfViewerHook(std::function<void(const QString& path)> hook);
 // While set, the lines per page are asked of `measure` instead of the printer.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -30,6 +31,12 @@ PrintTarget::PrintTarget(PrintTarget&&) noexcept = default;
 PrintTarget& PrintTarget::operator=(PrintTarget&&) noexcept = default;
 PrintTarget::~PrintTarget() = default;
 
+QPageSize LocalePaperSize()
+{
+    const QLocale::Territory t = QLocale().territory();
+    return QPageSize(t == QLocale::UnitedStates || t == QLocale::Canada ? QPageSize::Letter : QPageSize::A4);
+}
+
 PrintTarget SystemPrinterTarget(const QString& jobName)
 {
     PrintTarget t;
@@ -38,6 +45,8 @@ PrintTarget SystemPrinterTarget(const QString& jobName)
         return t;
     t.printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     t.printer->setDocName(jobName);
+    if (!info.defaultPageSize().isValid())
+        t.printer->setPageSize(LocalePaperSize());
     t.printer->setPageMargins(kMarginsInch, QPageLayout::Inch);
     return t;
 }
@@ -51,21 +60,51 @@ PrintTarget PdfTarget(const QString& path, const QString& jobName)
     t.printer->setOutputFileName(path);
     t.printer->setDocName(jobName);
     t.printer->setCreator(QStringLiteral("Pelbrook Ver95"));
-    // The lines per page are worked out for an 11-inch page.
-    t.printer->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                         kMarginsInch, QPageLayout::Inch));
+    t.printer->setPageLayout(QPageLayout(LocalePaperSize(), QPageLayout::Portrait, kMarginsInch, QPageLayout::Inch));
     return t;
 }
 
 QtTextPrinter::QtTextPrinter(PrintTarget target)
-    : m_printer(std::move(target.printer)), m_pdfPath(target.pdfPath)
+    : m_owned(std::move(target.printer)), m_printer(m_owned.get()), m_pdfPath(target.pdfPath)
 {
-    if (!m_printer || !m_printer->isValid() || !m_painter.begin(m_printer.get()))
+    start();
+}
+
+QtTextPrinter::QtTextPrinter(QPrinter& printer) : m_printer(&printer)
+{
+    start();
+}
+
+void QtTextPrinter::start()
+{
+    if (!m_printer || !m_printer->isValid() || !m_painter.begin(m_printer))
         throw PrinterError("the print job could not be started");
     const QRect paintRect = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
     m_pageHeight = paintRect.height();
     m_pageWidth = paintRect.width();
+    m_sheetUsed = wanted(1);
     applyFont(DefaultPrinterFont());
+}
+
+double QtTextPrinter::pageHeightTwips() const
+{
+    return m_printer->pageLayout().fullRect(QPageLayout::Point).height() * 20.0;
+}
+
+bool QtTextPrinter::wanted(int page) const
+{
+    if (m_printer->printRange() != QPrinter::PageRange || m_printer->fromPage() <= 0)
+        return true;
+    return page >= m_printer->fromPage() && page <= m_printer->toPage();
+}
+
+void QtTextPrinter::beginSheet()
+{
+    if (!wanted(m_page))
+        return;
+    if (m_sheetUsed && !m_printer->newPage())
+        throw PrinterError("the page could not be ejected");
+    m_sheetUsed = true;
 }
 
 QtTextPrinter::~QtTextPrinter()
@@ -86,7 +125,7 @@ void QtTextPrinter::applyFont(const QFont& font)
     if (m_fitColumns > 0 && m_pageWidth > 0) {
         // Shrink in small steps until the widest line fits the paper.
         for (int step = 0; step < 40; ++step) {
-            const QFontMetricsF fm(m_font, m_printer.get());
+            const QFontMetricsF fm(m_font, m_printer);
             const double needed = m_fitColumns * fm.averageCharWidth();
             if (needed <= m_pageWidth || m_font.pointSizeF() <= 4)
                 break;
@@ -95,7 +134,7 @@ void QtTextPrinter::applyFont(const QFont& font)
         }
     }
     m_painter.setFont(m_font);
-    const QFontMetricsF fm(m_font, m_printer.get());
+    const QFontMetricsF fm(m_font, m_printer);
     m_charWidth = fm.averageCharWidth();
     m_lineHeight = fm.height();
     m_ascent = fm.ascent();
@@ -116,32 +155,31 @@ void QtTextPrinter::ensurePage()
 {
     checkActive();
     if (m_pagePending) {
-        if (!m_printer->newPage())
-            throw PrinterError("the page could not be ejected");
         m_pagePending = false;
         m_x = 0;
         m_y = 0;
+        beginSheet();
     }
     // A line that would run off the bottom of the paper goes on a fresh
     // sheet rather than being lost.
     if (m_pageHeight > 0 && m_y > 0 && m_y + m_lineHeight > m_pageHeight) {
-        if (!m_printer->newPage())
-            throw PrinterError("the page could not be ejected");
         ++m_page;
         m_y = 0;
+        beginSheet();
     }
 }
 
 void QtTextPrinter::printText(const QString& text)
 {
     ensurePage();
-    const double advance = QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(text);
-    if (!text.trimmed().isEmpty()) {
+    const QFontMetricsF fm(m_font, m_printer);
+    const double advance = fm.horizontalAdvance(text);
+    if (wanted(m_page) && !text.trimmed().isEmpty()) {
         m_painter.drawText(QPointF(m_x, m_y + m_ascent), text);
         QString ink = text;
         while (ink.endsWith(QLatin1Char(' ')))
             ink.chop(1);
-        m_rightmost = std::max(m_rightmost, m_x + QFontMetricsF(m_font, m_printer.get()).horizontalAdvance(ink));
+        m_rightmost = std::max(m_rightmost, m_x + fm.horizontalAdvance(ink));
     }
     m_x += advance;
 }
@@ -169,8 +207,7 @@ void QtTextPrinter::newPage()
     checkActive();
     if (m_pagePending) {
         // The page started before is ejected empty.
-        if (!m_printer->newPage())
-            throw PrinterError("the page could not be ejected");
+        beginSheet();
     }
     m_pagePending = true;
     m_x = 0;
@@ -191,7 +228,7 @@ double QtTextPrinter::textHeight(const QString& text)
 {
     checkActive();
     Q_UNUSED(text); // every text of one font has the height of its line
-    const QFontMetricsF fm(m_font, m_printer.get());
+    const QFontMetricsF fm(m_font, m_printer);
     return fm.height() * 1440.0 / m_printer->resolution();
 }
 

@@ -3,6 +3,7 @@
 // one exists, otherwise a PDF file.
 #include <memory>
 #include <QFont>
+#include <QPageSize>
 #include <QPainter>
 #include <QString>
 #include "common/TextPrinter.h"
@@ -23,16 +24,27 @@ struct PrintTarget {
     ~PrintTarget();
 };
 
-// The system's default printer; a null printer when there is none.
+// The paper of the user's country: Letter in the United States and Canada,
+// A4 everywhere else.
+QPageSize LocalePaperSize();
+
+// The system's default printer on its own paper (the locale's when the
+// printer names none); a null printer when there is none.
 PrintTarget SystemPrinterTarget(const QString& jobName);
-// A PDF file at `path` (its folder must exist) on a letter-size page.
+// A PDF file at `path` (its folder must exist) on the locale's paper.
 PrintTarget PdfTarget(const QString& path, const QString& jobName);
 
 class QtTextPrinter : public TextPrinter {
 public:
     // Starts the job; throws PrinterError when it cannot be started.
     explicit QtTextPrinter(PrintTarget target);
+    // Prints on a printer owned elsewhere (the print preview's): only the
+    // pages of the printer's page range are printed.
+    explicit QtTextPrinter(QPrinter& printer);
     ~QtTextPrinter() override;
+
+    // The height of the paper, in 1/1440 inch.
+    double pageHeightTwips() const;
 
     bool isPdf() const { return !m_pdfPath.isEmpty(); }
     QString pdfPath() const { return m_pdfPath; }
@@ -60,11 +72,16 @@ protected:
     void printText(const QString& text) override;
 
 private:
+    void start();
     void applyFont(const QFont& font);
     void ensurePage();
+    // The current page begins: a new sheet when a page before it was printed.
+    void beginSheet();
+    bool wanted(int page) const;
     void checkActive() const;
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPrinter> m_owned;
+    QPrinter* m_printer = nullptr;
     QPainter m_painter;
     QString m_pdfPath;
     QFont m_font;
@@ -79,5 +96,6 @@ private:
     double m_y = 0;
     int m_page = 1;
     bool m_pagePending = false;
+    bool m_sheetUsed = false;
     bool m_ended = false;
 };

@@ -1,0 +1,89 @@
+#include <QApplication>
+#include <QIcon>
+#include <QProcess>
+#include <QTest>
+#include "app/CommandLine.h"
+
+// The program answers --version and --help without a display; the window
+// icon is the program's own.
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void optionsWithoutDisplay_data();
+    void optionsWithoutDisplay();
+    void otherArgumentsStartTheProgram();
+    void windowIcon();
+};
+
+namespace {
+QProcessEnvironment NoDisplay()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    return env;
+}
+} // namespace
+
+void TestCommandLine::optionsWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("outStart");
+    QTest::addColumn<QString>("errStart");
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "Pelbrook Ver95 1.48\n" << "";
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: pelbrook [--help] [--version]\n" << "";
+    QTest::newRow("short help") << QStringList{"-h"} << 0 << "Usage: pelbrook [--help] [--version]\n" << "";
+    QTest::newRow("version after a Qt option") << QStringList{"-platform", "xcb", "--version"} << 0
+                                               << "Pelbrook Ver95 1.48\n" << "";
+    QTest::newRow("no option, no display")
+        << QStringList{} << 1 << "" << "Pelbrook Ver95 is a desktop program and needs a display";
+}
+
+void TestCommandLine::optionsWithoutDisplay()
+{
+    QFETCH(QStringList, args);
+    QProcess p;
+    p.setProcessEnvironment(NoDisplay());
+    p.start(QStringLiteral(PELBROOK_PROGRAM), args);
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QTEST(p.exitCode(), "exitCode");
+    QFETCH(QString, outStart);
+    QFETCH(QString, errStart);
+    // What each stream starts with; a stream with nothing expected is empty.
+    QVERIFY2(outStart.isEmpty() ? out.isEmpty() : out.startsWith(outStart), qPrintable(out));
+    QVERIFY2(errStart.isEmpty() ? err.isEmpty() : err.startsWith(errStart), qPrintable(err));
+    if (args.contains("--version"))
+        QCOMPARE(out, outStart);
+    if (args.contains("--help")) {
+        // The build folder holds the guides beside the program.
+        const QString dir = QFileInfo(QStringLiteral(PELBROOK_PROGRAM)).absolutePath();
+        QVERIFY2(out.contains("\nHelp guides and sample files: " + dir + "\n"), qPrintable(out));
+        QVERIFY2(out.contains("\nSettings file: " + dir + "/Personal.plb\n"), qPrintable(out));
+    }
+}
+
+void TestCommandLine::otherArgumentsStartTheProgram()
+{
+    QCOMPARE(CommandLineAnswer({"pelbrook"}), std::optional<QString>());
+    QCOMPARE(CommandLineAnswer({"pelbrook", "Dtasampl.KZS"}), std::optional<QString>());
+    QCOMPARE(CommandLineAnswer({"pelbrook", "--version"}), std::optional<QString>(VersionText()));
+}
+
+void TestCommandLine::windowIcon()
+{
+    SetApplicationIdentity();
+    const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+    for (int s : {16, 32, 48, 256})
+        QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+    QWidget w;
+    QVERIFY(!w.windowIcon().pixmap(32, 32).isNull());
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.pelbrook.Pelbrook"));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
