@@ -1,5 +1,5 @@
 #include <cstdio>
-#include <QApplication>
+#include "app/Application.h"
 #include "app/StartUp.h"
 #include "common/NumberFormat.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
                      argv[0]);
         return 1;
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pelbrook Ver95"));
     QApplication::setOrganizationName(QStringLiteral("Pelbrook"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include "common/SharedState.h"
+#include "common/Ui.h"
 
 namespace {
 std::function<QString(int, const QString&)> g_hook;
@@ -38,6 +39,7 @@ void RunFileDialog(QWidget* parent)
     const QString proposed = s.FileTitle.toString();
     DialogKind kind;
     QString path;
+    const Screen::DialogScope scope(parent);
     if (KindFor(s.ScreenMode, kind)) {
         if (g_hook) {
             path = g_hook(s.ScreenMode, proposed);

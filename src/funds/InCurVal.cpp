@@ -72,6 +72,7 @@ void InCurVal::reject()
 
 void ShowInCurVal(QWidget* parent)
 {
+    const Screen::DialogScope scope(parent);
     InCurVal dlg(parent);
     dlg.setWindowModality(Qt::ApplicationModal);
     dlg.exec();
