@@ -200,6 +200,10 @@ void Screen::placeAt(int leftTwips, int topTwips)
 
 void Screen::unload()
 {
+    // An exit already on its way (a close request's, an access key's) finds
+    // the screen gone and does nothing: leaving runs once.
+    if (m_exit)
+        m_exit->blockSignals(true);
     m_unloading = true;
     close();
     deleteLater();
@@ -245,7 +249,7 @@ Screen::DialogScope::~DialogScope()
 {
     if (!m_screen || --m_screen->m_dialogs > 0)
         return;
-    if (m_screen->m_exit)
+    if (m_screen->m_exit && !m_screen->m_unloading)
         m_screen->m_exit->blockSignals(m_screen->m_exitWasBlocked);
     if (m_screen->m_deleteWanted) {
         m_screen->m_deleteWanted = false;

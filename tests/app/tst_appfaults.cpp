@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -34,6 +35,7 @@ private slots:
     void menuTakesNoClickWhileAScreenIsOpen();
     void screenOutlivesItsMessageBox();
     void exitUnderTheFileDialogWaits();
+    void secondExitAfterLeavingDoesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -221,6 +223,34 @@ void TestAppFaults::exitUnderTheFileDialogWaits()
     QVERIFY(QFileInfo(saved).size() > 0);
     QCOMPARE(QFileInfo(sample).size(), QFileInfo(saved).size());
     QTRY_VERIFY(guard.isNull());
+}
+
+void TestAppFaults::secondExitAfterLeavingDoesNothing()
+{
+    // An exit that was already on its way (a close request's, an access
+    // key's) arrives after the screen has left: it finds the statement
+    // released and must not run the leaving again.
+    auto* screen = new DispNet;
+    screen->show();
+    QPointer<DispNet> guard(screen);
+    QPushButton* exit = Find<QPushButton>(screen, "Exit1");
+    // A line typed and not saved: leaving looks at the lines first.
+    auto* assets = Find<QTableWidget>(screen, "Grid6");
+    FocusOn(assets);
+    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualItemRect(assets->item(1, 0)).center());
+    QTest::keyClicks(assets, "House");
+    QTest::keyClick(assets, Qt::Key_Delete);
+    m_messages->answerNext(MsgAnswer::No); // do not go back to save it
+    const int faults = Application::escapedFaults();
+    QTest::mouseClick(exit, Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    exit->click(); // before the deferred delete has run
+    QTRY_VERIFY(guard.isNull());
+    QTest::qWait(10);
+    QCOMPARE(Application::escapedFaults(), faults);
+    QVERIFY(m_messages->count() <= 1);
+    for (const SeenMessage& m : m_messages->seen())
+        QVERIFY2(m.text != QLatin1String("Wrong entry, try again"), qPrintable(m.text));
 }
 
 int main(int argc, char** argv)
