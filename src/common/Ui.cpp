@@ -1,6 +1,7 @@
 #include "common/Ui.h"
 
 #include <cmath>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -200,10 +201,11 @@ void Screen::placeAt(int leftTwips, int topTwips)
 
 void Screen::unload()
 {
-    // An exit already on its way (a close request's, an access key's) finds
-    // the screen gone and does nothing: leaving runs once.
-    if (m_exit)
-        m_exit->blockSignals(true);
+    // A click already on its way (a close request's exit, an access key's
+    // press) finds the screen gone and does nothing: leaving runs once, and
+    // no button works on the tables the leaving released.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        b->blockSignals(true);
     m_unloading = true;
     close();
     deleteLater();

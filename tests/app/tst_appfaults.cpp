@@ -17,6 +17,7 @@
 #include "app/MenuMain.h"
 #include "calc/growth/FindComp.h"
 #include "calc/retire/CdnMort.h"
+#include "calc/retire/Income.h"
 #include "common/Grid.h"
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
@@ -36,6 +37,7 @@ private slots:
     void screenOutlivesItsMessageBox();
     void exitUnderTheFileDialogWaits();
     void secondExitAfterLeavingDoesNothing();
+    void clickAfterLeavingDoesNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -251,6 +253,23 @@ void TestAppFaults::secondExitAfterLeavingDoesNothing()
     QVERIFY(m_messages->count() <= 1);
     for (const SeenMessage& m : m_messages->seen())
         QVERIFY2(m.text != QLatin1String("Wrong entry, try again"), qPrintable(m.text));
+}
+
+void TestAppFaults::clickAfterLeavingDoesNothing()
+{
+    // A click already on its way (an access key's) reaches a screen that has
+    // left, before it is deleted: the inputs are released, nothing may run.
+    auto* screen = new Income;
+    screen->show();
+    QPointer<Income> guard(screen);
+    QTest::mouseClick(Find<QPushButton>(screen, "ExitButton"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!State().InVals.allocated());
+    Find<QAbstractButton>(screen, "Option2")->click();
+    Find<QAbstractButton>(screen, "Calc")->click();
+    QCOMPARE(m_messages->count(), 0);
+    QVERIFY(!State().InVals.allocated());
+    QTRY_VERIFY(guard.isNull());
 }
 
 int main(int argc, char** argv)
