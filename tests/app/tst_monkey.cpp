@@ -413,11 +413,12 @@ void TestMonkey::randomUse()
         runSeed(seed, events);
         QVERIFY2(!failed(), qPrintable(m_failure));
     }
+    // Straight to stderr: a long run passes the test library's warning limit.
     for (const QString& e : m_escaped)
-        qWarning("%s", qPrintable(e));
-    qInfo("%lld events over %d seeds, %d exceptions reported as wrong entries; windows worked in: %s", m_total,
-          int(seeds.size()), int(m_escaped.size()),
-          qPrintable(QStringList(m_visited.values()).join(QLatin1Char(' '))));
+        std::fprintf(stderr, "MONKEY %s\n", qPrintable(e));
+    std::fprintf(stderr, "MONKEY %lld events over %d seeds, %d exceptions reported as wrong entries; windows worked in: %s\n",
+                 m_total, int(seeds.size()), int(m_escaped.size()),
+                 qPrintable(QStringList(m_visited.values()).join(QLatin1Char(' '))));
     // The monkey got everywhere the menu leads, not only to the menu.
     if (seeds.size() >= 8 && events >= 2500) {
         for (const char* screen : {"MenuMain", "CalcInpt", "PlanK", "Income", "CalCaptl", "CdnMort", "FundMenu",
