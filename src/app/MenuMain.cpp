@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include "app/HelpViewer.h"
 #include "app/SymbolFonts.h"
 #include "calc/growth/CalCaptl.h"
@@ -100,6 +102,9 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
                                             QRect(left, y, width, height));
             b->setEnabled(bool(e.action));
             connect(b, &QPushButton::clicked, this, [this, e] {
+                if (!takesClicks())
+                    return;
+                const QScopedValueRollback<bool> running(m_running, true);
                 if (e.screenMode >= 0)
                     State().ScreenMode = int16_t(e.screenMode);
                 e.action(this);
@@ -113,7 +118,10 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
     QPushButton* exitButton = Ui::MakeButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit Pelbrook"),
                                              QRect(2700, top + 7 * step + 90, 4080, height));
     // Ends the program at once: no window is asked to close, nothing is saved.
-    connect(exitButton, &QPushButton::clicked, qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    connect(exitButton, &QPushButton::clicked, this, [this] {
+        if (takesClicks())
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    });
     setExitButton(exitButton);
     // An Escape on the menu must not end the whole program.
     setEscapeLeaves(false);
@@ -136,8 +144,14 @@ MenuMain::~MenuMain()
         g_menu = nullptr;
 }
 
+bool MenuMain::takesClicks() const
+{
+    return !m_running && isVisible() && !QApplication::activeModalWidget() && !(m_screen && m_screen->isVisible());
+}
+
 void MenuMain::openScreen(Screen* screen)
 {
+    m_screen = screen;
     hide();
     screen->show();
     screen->raise();

@@ -1,5 +1,5 @@
 #include <cstdio>
-#include <QApplication>
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/StartUp.h"
 #include "common/NumberFormat.h"
@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
                      argv[0]);
         return 1;
     }
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     SetApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);
     SetBeepHandler([] { QApplication::beep(); });

@@ -343,6 +343,9 @@ void Form1::RebuildShownChart()
 
 void Form1::PrintChart()
 {
+    // The printout lets events through (the wait cursor, the redraw); an exit
+    // that comes due meanwhile must not take the chart away under it.
+    const DialogScope printing(this);
     if (!ConfirmPrintout(this))
         return;
     ColourPrint = AskYesNo(this, QStringLiteral("Print in Color."), QStringLiteral("Printer")) ? 1 : 0;

@@ -1,6 +1,9 @@
 #include "common/Messages.h"
 
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
+#include "common/Ui.h"
 
 namespace {
 MessageHook& Hook()
@@ -21,7 +24,12 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
     const bool cancelDefault = buttons == MsgButtons::CancelOk;
     if (cancelDefault)
         buttons = MsgButtons::OkCancel;
-    QMessageBox box(parent);
+    // The box belongs to no window: a screen deleted while it runs cannot
+    // free it, and the screen itself waits for it (see Screen::DialogScope).
+    const QPointer<QWidget> owner(parent ? parent->window() : nullptr);
+    const Screen::DialogScope scope(parent);
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
     box.setObjectName(QStringLiteral("Message"));
     box.setWindowTitle(title);
     box.setText(text);
@@ -55,6 +63,14 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
         if (buttons == MsgButtons::OkCancel)
             return a == MsgAnswer::Ok || a == MsgAnswer::Yes ? MsgAnswer::Ok : MsgAnswer::Cancel;
         return a;
+    }
+    if (owner && owner->isVisible()) {
+        // Over the window it belongs to, as a child box would be.
+        box.adjustSize();
+        box.move(owner->frameGeometry().center() - box.rect().center());
+        box.winId();
+        if (box.windowHandle() && owner->windowHandle())
+            box.windowHandle()->setTransientParent(owner->windowHandle());
     }
     const int r = box.exec();
     if (buttons == MsgButtons::OkCancel)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -455,6 +456,11 @@ void Screen::placeAt(int leftTwips, int topTwips)
 
 void Screen::unload()
 {
+    // A click already on its way (a close request's exit, an access key's
+    // press) finds the screen gone and does nothing: leaving runs once, and
+    // no button works on the tables the leaving released.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        b->blockSignals(true);
     m_unloading = true;
     close();
     deleteLater();
@@ -469,6 +475,44 @@ void Screen::closeEvent(QCloseEvent* e)
     // Closed by the window manager: behave as the exit button, later, so the
     // exit handler never runs inside the close event it was asked from.
     e->ignore();
-    if (m_exit && m_exit->isEnabled())
+    if (m_exit && m_exit->isEnabled() && !dialogOpen())
         QTimer::singleShot(0, m_exit, [b = m_exit] { b->click(); });
+}
+
+bool Screen::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete && m_dialogs > 0) {
+        // Deleted once its last message box or dialog has returned.
+        m_deleteWanted = true;
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+Screen::DialogScope::DialogScope(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* s = qobject_cast<Screen*>(p->window())) {
+            m_screen = s;
+            break;
+        }
+    if (!m_screen)
+        return;
+    if (m_screen->m_dialogs++ == 0 && m_screen->m_exit)
+        m_screen->m_exitWasBlocked = m_screen->m_exit->blockSignals(true);
+}
+
+Screen::DialogScope::~DialogScope()
+{
+    if (!m_screen || --m_screen->m_dialogs > 0)
+        return;
+    if (m_screen->m_exit && !m_screen->m_unloading)
+        m_screen->m_exit->blockSignals(m_screen->m_exitWasBlocked);
+    if (m_screen->m_deleteWanted) {
+        m_screen->m_deleteWanted = false;
+        // The delete held back was delivered, which marks the object as
+        // asked already; unmarked, the new request is not dropped.
+        m_screen->d_ptr->deleteLaterCalled = false;
+        m_screen->deleteLater();
+    }
 }

@@ -8,6 +8,7 @@
 #include <QPair>
 #include <QStringList>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -131,11 +132,34 @@ public:
     // Close the window for good (the exit handlers call this).
     void unload();
 
+    // True while one of this screen's message boxes or dialogs runs.
+    bool dialogOpen() const { return m_dialogs > 0; }
+
+    // Held for as long as a message box or dialog of `w`'s screen runs. In
+    // that time the screen is never deleted (a deferred delete waits until
+    // the last one has returned, so the code that opened it returns to a
+    // live screen) and its exit button does nothing: an exit pressed before
+    // the dialog opened cannot run inside the dialog's loop.
+    class DialogScope {
+    public:
+        explicit DialogScope(QWidget* w);
+        ~DialogScope();
+        DialogScope(const DialogScope&) = delete;
+        DialogScope& operator=(const DialogScope&) = delete;
+
+    private:
+        QPointer<Screen> m_screen;
+    };
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     QPushButton* m_exit = nullptr;
     bool m_escapeLeaves = true;
     bool m_unloading = false;
+    int m_dialogs = 0;
+    bool m_deleteWanted = false;
+    bool m_exitWasBlocked = false;
 };

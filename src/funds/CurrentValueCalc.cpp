@@ -68,10 +68,13 @@ void PrepareTotals()
 
 void ResetSums()
 {
+    // Also the clean-up after a failed sum: a table too small (or released)
+    // has no cells to clear there.
     SharedState& s = State();
     for (int i = 1; i <= TotalsRow; ++i)
         for (int c : {0, 1, 3, 4, 5, 6})
-            s.FundTotals(c, i) = Currency();
+            if (s.FundTotals.inBounds(c, i))
+                s.FundTotals(c, i) = Currency();
 }
 
 int SumRecords()

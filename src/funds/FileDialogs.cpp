@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include "common/SharedState.h"
+#include "common/Ui.h"
 
 namespace {
 std::function<QString(int, const QString&)> g_hook;
@@ -68,6 +69,7 @@ void RunFileDialog(QWidget* parent)
     const QString proposed = s.FileTitle.toString();
     DialogKind kind;
     QString path;
+    const Screen::DialogScope scope(parent);
     if (KindFor(s.ScreenMode, kind)) {
         if (g_hook) {
             path = g_hook(s.ScreenMode, proposed);

@@ -81,6 +81,7 @@ void FunChose::reject()
 
 void ShowFunChose(QWidget* parent)
 {
+    const Screen::DialogScope scope(parent);
     FunChose dlg(parent);
     dlg.setWindowModality(Qt::ApplicationModal);
     dlg.exec();

@@ -73,6 +73,7 @@ void InCurVal::reject()
 
 void ShowInCurVal(QWidget* parent)
 {
+    const Screen::DialogScope scope(parent);
     InCurVal dlg(parent);
     dlg.setWindowModality(Qt::ApplicationModal);
     dlg.exec();

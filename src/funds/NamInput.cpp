@@ -37,6 +37,7 @@ private:
 void ShowNamInput(QWidget* parent, const QString& label)
 {
     SharedState& s = State();
+    const Screen::DialogScope scope(parent);
     QDialog dlg(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dlg.setObjectName(QStringLiteral("NamInput"));
     dlg.setWindowTitle(QStringLiteral("Input"));

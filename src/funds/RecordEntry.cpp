@@ -568,6 +568,11 @@ void RecordEntry::createFund()
     // The book file holds names between double quotes and has no escape for
     // them: a quote inside a name would make the saved book unreadable.
     name.replace(QLatin1Char('"'), QLatin1Char('\''));
+    // The names table is shared; a fund is added only where it has a row.
+    if (!s.NameTable.inBounds(1, s.RowCount + 1)) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        return;
+    }
     unlockEntryBoxes();
     s.RowCount = int16_t(s.RowCount + 1);
     s.SelFund = s.RowCount;

@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include "ChartFixtures.h"
 #include "TestSupport.h"
 #include "charts/ChartControl.h"
@@ -24,6 +26,7 @@ private slots:
     void printsTheChartShown_data();
     void printsTheChartShown();
     void printQuestions();
+    void exitDueDuringThePrintoutWaits();
     void blackAndWhite();
     void opensInColour();
     void exitShowsCaller_data();
@@ -305,6 +308,26 @@ void TestChartScreen::printQuestions()
     QCOMPARE(m_printed[0].style, 1);
     QVERIFY(HasColour(m_printed[0].image));
     QCOMPARE(m_printed[0].name, QStringLiteral("Investment value at end of each Year"));
+}
+
+void TestChartScreen::exitDueDuringThePrintoutWaits()
+{
+    // An exit that comes due while the chart is being printed (a late access
+    // key, a close request) must not take the screen away under the printout.
+    MessageRecorder messages;
+    QVERIFY(open("savings"));
+    QPointer<Form1> form(m_form);
+    QTimer::singleShot(0, button("ExitBut"), [b = button("ExitBut")] { b->click(); });
+    QTest::mouseClick(button("Ptr"), Qt::LeftButton);
+    QCOMPARE(m_printed.size(), 1);
+    QCOMPARE(m_printed[0].name, QStringLiteral("Investment value at end of each Year"));
+    QVERIFY(form);
+    QVERIFY(form->isVisible());
+    // The exit works as ever afterwards.
+    QTest::mouseClick(button("ExitBut"), Qt::LeftButton);
+    QTRY_VERIFY(form.isNull());
+    m_form = nullptr;
+    QVERIFY(m_caller->isVisible());
 }
 
 void TestChartScreen::blackAndWhite()

@@ -37,6 +37,7 @@ private slots:
     void pricesSurviveLeavingAndReopening();
     void calculateOpensTheTable();
     void calculateRefusesMissingPrice();
+    void calculateWithoutTheTotalsTable();
     void helpAndExit();
     void openCurrentValueRefusesEmptyFund();
 
@@ -339,6 +340,19 @@ void TestCurrentValue::backspaceAndDeleteClear()
     QTest::mouseClick(Find<QPushButton>(m_screen, "CurValOK"), Qt::LeftButton);
     QCOMPARE(m_msgs->last().text, QStringLiteral("Check missing entry"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Entry Error"));
+}
+
+void TestCurrentValue::calculateWithoutTheTotalsTable()
+{
+    // The totals table released under the screen: Calculate reports the
+    // wrong entry, and the clean-up after it does not fail in turn.
+    openScreen();
+    State().FundTotals.release();
+    QTest::mouseClick(Find<QPushButton>(m_screen, "CurValOK"), Qt::LeftButton);
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    QVERIFY(m_screen->isVisible());
 }
 
 void TestCurrentValue::rowLimit()

@@ -84,6 +84,7 @@ private slots:
     void recordLimit();
     void fundsOfTheSameName();
     void createsFunds();
+    void createFundWithoutTheNameTable();
     void createFundCancelled_data();
     void createFundCancelled();
     void fundLimit();
@@ -643,6 +644,20 @@ void TestRecordEntry::createsFunds()
     click("AddaRec");
     QCOMPARE(Records().last(), QStringLiteral("4 B 2003-03-03 20 5 1 0 101"));
     QCOMPARE(text("Label8"), QStringLiteral("1"));
+}
+
+void TestRecordEntry::createFundWithoutTheNameTable()
+{
+    // The names table taken by another screen (or a fund count beyond it):
+    // the new fund is refused with a message and nothing changes.
+    State().NameTable.release();
+    AnswerNamInput(QStringLiteral("Lost Fund"));
+    click("createfund");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    QCOMPARE(State().RowCount, int16_t(3));
+    QCOMPARE(w<QComboBox>("Funds")->findText(QStringLiteral("Lost Fund")), -1);
 }
 
 void TestRecordEntry::createFundCancelled_data()

@@ -27,8 +27,8 @@ CapitalResult CalculateCapital(SharedState& s)
 {
     CapitalResult res;
     s.RowCount = 0;
-    res.gridRows = GridRowsFor(s.InVals(3));
     try {
+        res.gridRows = GridRowsFor(s.InVals(3));
         const double G = s.InVals(1).toDouble();
         const int n = RoundToInt16(s.InVals(3));
         if (n > Capital::MaxYears) {

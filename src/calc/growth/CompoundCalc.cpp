@@ -62,9 +62,15 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
 CompoundResult AddCompoundEntry(SharedState& s, const QString& name)
 {
     CompoundResult res;
-    const Currency cost = s.InVals(1);
-    const Currency value = s.InVals(2);
-    const Currency term = s.InVals(3);
+    Currency cost, value, term;
+    try {
+        cost = s.InVals(1);
+        value = s.InVals(2);
+        term = s.InVals(3);
+    } catch (const CalcError&) {
+        res.status = CompoundResult::WrongEntry;
+        return res;
+    }
     if (term >= Currency::fromInt(Compound::MaxYears + 1)) {
         res.status = CompoundResult::YearLimit;
         return res;

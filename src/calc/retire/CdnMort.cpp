@@ -196,9 +196,14 @@ void CdnMort::Calculate()
 
     Input in;
     in.mode = m_mode;
-    in.principal = s.InVals(1);
-    in.rate = s.InVals(2);
-    in.term = s.InVals(3);
+    try {
+        in.principal = s.InVals(1);
+        in.rate = s.InVals(2);
+        in.term = s.InVals(3);
+    } catch (const CalcError&) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        return;
+    }
     in.compounding = m_comperiod->currentText();
     in.currSym = s.CurrSym;
     const Result r = Mortgage::Calculate(in);

@@ -1,0 +1,284 @@
+// Faults that used to end the program: an exception out of an event handler,
+// a second working screen opened beside the first, a screen deleted while
+// one of its own message boxes or file dialogs was running.
+#include <stdexcept>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include "TestSupport.h"
+#include "app/Application.h"
+#include "app/MenuMain.h"
+#include "calc/growth/FindComp.h"
+#include "calc/retire/CdnMort.h"
+#include "calc/retire/Income.h"
+#include "common/Grid.h"
+#include "common/PersonalSettings.h"
+#include "common/SharedState.h"
+#include "funds/FileDialogs.h"
+#include "networth/DispNet.h"
+
+class TestAppFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void escapedFaultIsReported_data();
+    void escapedFaultIsReported();
+    void loanCalculateWithReleasedTables();
+    void menuTakesNoClickInsideTheSettings();
+    void menuTakesNoClickWhileAScreenIsOpen();
+    void screenOutlivesItsMessageBox();
+    void exitUnderTheFileDialogWaits();
+    void secondExitAfterLeavingDoesNothing();
+    void clickAfterLeavingDoesNothing();
+
+private:
+    QTemporaryDir m_dir;
+    MessageRecorder* m_messages = nullptr;
+};
+
+void TestAppFaults::init()
+{
+    FreshState();
+    SetPersonalSettingsPathOverride(m_dir.filePath(QStringLiteral("Personal.plb")));
+    m_messages = new MessageRecorder;
+}
+
+void TestAppFaults::cleanup()
+{
+    StopWaiting();
+    SetFileDialogHook(nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            delete w;
+    delete m_messages;
+    m_messages = nullptr;
+    SetPersonalSettingsPathOverride(QString());
+}
+
+void TestAppFaults::escapedFaultIsReported_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("a table index") << 0;
+    QTest::newRow("any other exception") << 1;
+    QTest::newRow("not a std::exception") << 2;
+}
+
+void TestAppFaults::escapedFaultIsReported()
+{
+    QFETCH(int, kind);
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* faulty = new QPushButton(QStringLiteral("Faulty"), &window);
+    auto* sound = new QPushButton(QStringLiteral("Sound"), &window);
+    layout->addWidget(faulty);
+    layout->addWidget(sound);
+    int soundClicks = 0;
+    connect(faulty, &QPushButton::clicked, this, [kind] {
+        if (kind == 0)
+            State().InVals(7) = Currency(); // never allocated
+        else if (kind == 1)
+            throw std::logic_error("broken");
+        else
+            throw 42;
+    });
+    connect(sound, &QPushButton::clicked, this, [&soundClicks] { ++soundClicks; });
+    window.show();
+
+    const int before = Application::escapedFaults();
+    QTest::mouseClick(faulty, Qt::LeftButton);
+    QTRY_COMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QString("Wrong entry, try again"));
+    QCOMPARE(m_messages->last().title, QString("Help"));
+    QCOMPARE(Application::escapedFaults(), before + 1);
+
+    // The window goes on: its buttons work, and the fault reports again.
+    QTest::mouseClick(sound, Qt::LeftButton);
+    QCOMPARE(soundClicks, 1);
+    QTest::mouseClick(faulty, Qt::LeftButton);
+    QTRY_COMPARE(m_messages->count(), 2);
+    QCOMPARE(m_messages->last().text, QString("Wrong entry, try again"));
+}
+
+void TestAppFaults::loanCalculateWithReleasedTables()
+{
+    // Another screen's exit released the inputs under the loan screen: its
+    // Calculate reports the wrong entry itself and the screen stays usable.
+    State().ScreenMode = 2;
+    auto* screen = new CdnMort;
+    screen->show();
+    State().InVals.release();
+    QTest::mouseClick(Find<QPushButton>(screen, "Calc4"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QString("Wrong entry, try again"));
+    QCOMPARE(m_messages->last().title, QString("Help"));
+    QVERIFY(screen->isVisible());
+    QCOMPARE(Find<QLabel>(screen, "InMonthPI")->text(), QString());
+    QCOMPARE(State().RowCount, int16_t(0));
+}
+
+void TestAppFaults::menuTakesNoClickInsideTheSettings()
+{
+    MenuMain menu;
+    menu.show();
+    bool loanOpened = true;
+    bool settingsShown = false;
+    WhenShown(QStringLiteral("SymbolFonts"), [&](QWidget* settings) {
+        settingsShown = true;
+        // A click let through to the menu while the settings run their loop.
+        QTest::mouseClick(Find<QPushButton>(&menu, "LoanPmt"), Qt::LeftButton);
+        loanOpened = TopLevel(QStringLiteral("CdnMort")) != nullptr;
+        QTest::mouseClick(Find<QPushButton>(settings, "ExitFonts"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Find<QPushButton>(&menu, "InitCurrFont"), Qt::LeftButton);
+    QVERIFY(settingsShown);
+    QVERIFY(!loanOpened);
+    QVERIFY(!TopLevel(QStringLiteral("CdnMort")));
+    QVERIFY(!TopLevel(QStringLiteral("SymbolFonts")));
+    QVERIFY(menu.isVisible());
+    // Once the settings are closed the menu works as before.
+    QTest::mouseClick(Find<QPushButton>(&menu, "LoanPmt"), Qt::LeftButton);
+    QVERIFY(TopLevel(QStringLiteral("CdnMort")));
+    QVERIFY(!menu.isVisible());
+}
+
+void TestAppFaults::menuTakesNoClickWhileAScreenIsOpen()
+{
+    MenuMain menu;
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "LoanPmt"), Qt::LeftButton);
+    auto* loan = qobject_cast<CdnMort*>(TopLevel(QStringLiteral("CdnMort")));
+    QVERIFY(loan);
+
+    // A stray click on the hidden menu opens no second screen ...
+    QTest::mouseClick(Find<QPushButton>(&menu, "Plan401K"), Qt::LeftButton);
+    QVERIFY(!TopLevel(QStringLiteral("PlanK")));
+    // ... (had it opened, its exit would release the tables the loan screen
+    // calculates in) and Exit Pelbrook does not end the program under it.
+    QTest::mouseClick(Find<QPushButton>(&menu, "ExitButten"), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(loan->isVisible());
+
+    QTest::mouseClick(Find<QPushButton>(loan, "Calc4"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 0);
+    QCOMPARE(Find<QLabel>(loan, "InMonthPI")->text().trimmed(), QString("$879.16"));
+    QVERIFY(State().RowCount > 0);
+}
+
+void TestAppFaults::screenOutlivesItsMessageBox()
+{
+    // A deferred delete of the screen that runs inside its message box's own
+    // loop waits until the box has returned.
+    auto* screen = new FindComp;
+    screen->show();
+    QPointer<FindComp> guard(screen);
+    delete m_messages; // the box runs for real
+    m_messages = nullptr;
+    bool aliveInBox = false;
+    QString boxText;
+    WhenShown(QStringLiteral("Message"), [&](QWidget* box) {
+        boxText = Find<QLabel>(box, "qt_msgbox_label")->text();
+        screen->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveInBox = !guard.isNull();
+    });
+    QTest::mouseClick(Find<QPushButton>(screen, "Calc1"), Qt::LeftButton);
+    QVERIFY(!boxText.isEmpty());
+    QVERIFY(aliveInBox);
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestAppFaults::exitUnderTheFileDialogWaits()
+{
+    // E&xit pressed, then "&Save File" clicked before the exit ran: the exit
+    // comes due inside the file dialog. The save completes on a live screen;
+    // its exit does nothing while the dialog runs, and a deferred delete
+    // waits for the dialog to return.
+    auto* screen = new DispNet;
+    screen->show();
+    QPointer<DispNet> guard(screen);
+    const QString sample = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../data/NetSampl.KZW");
+    QVERIFY(QFileInfo::exists(sample));
+    const QString saved = m_dir.filePath(QStringLiteral("Copy.kzw"));
+    bool aliveInDialog = false;
+    SetFileDialogHook([&](int mode, const QString&) {
+        if (mode == 3)
+            return sample;
+        Find<QPushButton>(screen, "Exit1")->click();
+        screen->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        aliveInDialog = !guard.isNull();
+        return saved;
+    });
+    QTest::mouseClick(Find<QPushButton>(screen, "Loadnet"), Qt::LeftButton);
+    QVERIFY(State().AssetCount > 0);
+    m_messages->clear();
+    QTest::mouseClick(Find<QPushButton>(screen, "SaveNet"), Qt::LeftButton);
+    QVERIFY(aliveInDialog);
+    QVERIFY(QFileInfo(saved).size() > 0);
+    QCOMPARE(QFileInfo(sample).size(), QFileInfo(saved).size());
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestAppFaults::secondExitAfterLeavingDoesNothing()
+{
+    // An exit that was already on its way (a close request's, an access
+    // key's) arrives after the screen has left: it finds the statement
+    // released and must not run the leaving again.
+    auto* screen = new DispNet;
+    screen->show();
+    QPointer<DispNet> guard(screen);
+    QPushButton* exit = Find<QPushButton>(screen, "Exit1");
+    // A line typed and not saved: leaving looks at the lines first.
+    auto* assets = Find<QTableWidget>(screen, "Grid6");
+    FocusOn(assets);
+    QTest::mouseClick(assets->viewport(), Qt::LeftButton, {}, assets->visualItemRect(assets->item(1, 0)).center());
+    QTest::keyClicks(assets, "House");
+    QTest::keyClick(assets, Qt::Key_Delete);
+    m_messages->answerNext(MsgAnswer::No); // do not go back to save it
+    const int faults = Application::escapedFaults();
+    QTest::mouseClick(exit, Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    exit->click(); // before the deferred delete has run
+    QTRY_VERIFY(guard.isNull());
+    QTest::qWait(10);
+    QCOMPARE(Application::escapedFaults(), faults);
+    QVERIFY(m_messages->count() <= 1);
+    for (const SeenMessage& m : m_messages->seen())
+        QVERIFY2(m.text != QLatin1String("Wrong entry, try again"), qPrintable(m.text));
+}
+
+void TestAppFaults::clickAfterLeavingDoesNothing()
+{
+    // A click already on its way (an access key's) reaches a screen that has
+    // left, before it is deleted: the inputs are released, nothing may run.
+    auto* screen = new Income;
+    screen->show();
+    QPointer<Income> guard(screen);
+    QTest::mouseClick(Find<QPushButton>(screen, "ExitButton"), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!State().InVals.allocated());
+    Find<QAbstractButton>(screen, "Option2")->click();
+    Find<QAbstractButton>(screen, "Calc")->click();
+    QCOMPARE(m_messages->count(), 0);
+    QVERIFY(!State().InVals.allocated());
+    QTRY_VERIFY(guard.isNull());
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAppFaults t;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_appfaults.moc"
