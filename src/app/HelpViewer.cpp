@@ -38,15 +38,19 @@ QString ReadGuide(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > MaxGuideSize)
         return QString();
-    const QByteArray bytes = f.read(MaxGuideSize);
+    return GuideText(f.read(MaxGuideSize));
+}
+
+} // namespace
+
+QString GuideText(const QByteArray& bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
     return text;
 }
-
-} // namespace
 
 QString GuideFileName(Guide g)
 {
