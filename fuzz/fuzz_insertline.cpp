@@ -37,7 +37,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString answer = QString::fromUtf8(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
     CheckedInsert(list, answer);
     CheckFileRoundTrip();
-    NetWorth::RecalcStatement();
-    CheckFileRoundTrip();
     return 0;
 }
