@@ -39,15 +39,21 @@ QString ReadGuide(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > MaxGuideSize)
         return QString();
-    const QByteArray bytes = f.read(MaxGuideSize);
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    return GuideText(f.read(MaxGuideSize));
+}
+
+} // namespace
+
+QString GuideText(const QByteArray& bytes)
+{
+    // Stateless: a sequence cut off at the end of the file is an error like
+    // any other, not a start kept back for more bytes that never come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         text = QString::fromLatin1(bytes);
     return text;
 }
-
-} // namespace
 
 QString GuideFileName(Guide g)
 {

@@ -11,6 +11,9 @@ enum class Guide {
     WealthGuide // how to get rich and stay rich
 };
 
+// A guide's text from its file's bytes: UTF-8, or Latin-1 when the bytes are
+// not UTF-8 (every byte is then one character).
+QString GuideText(const QByteArray& bytes);
 // The guide's file name, looked up in the program's directory.
 QString GuideFileName(Guide g);
 // The folder the guides are looked up in: the program's directory, unless a

@@ -9,7 +9,7 @@
 HelpToggle::HelpToggle(QPushButton* helpButton, QPlainTextEdit* textBox, QWidget* grid,
                        QList<QWidget*> disabledWhileOpen, QWidget* firstField,
                        std::function<void()> clearResults, std::function<QString()> compose)
-    : QObject(helpButton), m_button(helpButton), m_text(textBox), m_grid(grid),
+    : QObject(helpButton), m_button(helpButton), m_text(textBox), m_filtered(textBox), m_grid(grid),
       m_first(firstField), m_clear(std::move(clearResults)), m_compose(std::move(compose))
 {
     for (QWidget* w : disabledWhileOpen)
@@ -65,7 +65,7 @@ void HelpToggle::clearText()
 
 bool HelpToggle::eventFilter(QObject* obj, QEvent* ev)
 {
-    if (obj != m_text || ev->type() != QEvent::KeyPress)
+    if (ev->type() != QEvent::KeyPress || obj != m_filtered)
         return false;
     auto* e = static_cast<QKeyEvent*>(ev);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -40,6 +40,9 @@ protected:
 private:
     QPointer<QPushButton> m_button;
     QPointer<QPlainTextEdit> m_text;
+    // The text box as the event filter sees it: events still arrive while the
+    // box is being destroyed, when it can no longer be used as a text box.
+    const QObject* m_filtered = nullptr;
     QPointer<QWidget> m_grid;
     QList<QPointer<QWidget>> m_disabled;
     QPointer<QWidget> m_first;

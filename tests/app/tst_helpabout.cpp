@@ -26,6 +26,8 @@ private slots:
     void missingGuide_data();
     void missingGuide();
     void linksStayInsideTheGuide();
+    void guideTextShownWhole_data();
+    void guideTextShownWhole();
     void guidesAnchorsResolve_data();
     void guidesAnchorsResolve();
     void userGuideCoversEveryMenuButton();
@@ -156,6 +158,34 @@ void TestHelpAbout::linksStayInsideTheGuide()
     emit v->browser()->anchorClicked(QUrl(QStringLiteral("https://example.com/")));
     emit v->browser()->anchorClicked(QUrl(QStringLiteral("other.html")));
     QCOMPARE(v->browser()->toPlainText(), before);
+}
+
+void TestHelpAbout::guideTextShownWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("UTF-8") << QByteArray("<p>Caf\xC3\xA9 \xE2\x82\xAC 5</p>") << QStringLiteral("Caf\u00E9 \u20AC 5");
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF<p>Fund</p>") << QStringLiteral("Fund");
+    QTest::newRow("Latin-1") << QByteArray("<p>Caf\xE9 \xA3 5</p>") << QStringLiteral("Caf\u00E9 \u00A3 5");
+    // A character cut off at the end of the file: nothing of it is dropped.
+    QTest::newRow("cut off at the end") << QByteArray("Total 100 \xC3") << QStringLiteral("Total 100 \u00C3");
+    QTest::newRow("cut off after a tag") << QByteArray("<b>End</b>\xE2\x82") << QStringLiteral("End\u00E2\u0082");
+}
+
+void TestHelpAbout::guideTextShownWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(QDir(dir.path()).filePath(GuideFileName(Guide::UserGuide)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    SetGuideDirectoryOverride(dir.path());
+    QVERIFY(HelpViewer::Open(Guide::UserGuide, m_menu));
+    QCOMPARE(HelpViewer::current()->browser()->toPlainText(), shown);
+    QCOMPARE(m_messages->count(), 0);
 }
 
 void TestHelpAbout::guidesAnchorsResolve_data()
