@@ -55,9 +55,13 @@ void TestAppFaults::cleanup()
 {
     StopWaiting();
     SetFileDialogHook(nullptr);
+    // Deleting one window deletes the windows it owns: look each one up again.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (!w->parentWidget())
-            delete w;
+        windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        if (w && !w->parentWidget())
+            delete w.data();
     delete m_messages;
     m_messages = nullptr;
     SetPersonalSettingsPathOverride(QString());
