@@ -1,10 +1,7 @@
 #include "common/GridExport.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <set>
-#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,11 +11,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
 #include "common/Grid.h"
 #include "common/Messages.h"
+#include "common/SafeSave.h"
 #include "common/SharedState.h"
 
 namespace {
@@ -232,26 +229,12 @@ void CopyGridTable(const Grid& grid, bool wholeTable)
 
 bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error)
 {
-    QSaveFile f(path);
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        f.cancelWriting();
-        return false;
-    };
-    if (!f.open(QIODevice::WriteOnly))
-        return fail(f.errorString());
-    if (f.write(data) != data.size())
-        return fail(f.errorString());
-    // commit() may report success for data the system could not write: the
-    // buffer is flushed and synced first, and every error checked.
-    if (!f.flush() || f.error() != QFileDevice::NoError)
-        return fail(f.errorString());
-    if (::fsync(f.handle()) != 0)
-        return fail(QString::fromLocal8Bit(strerror(errno)));
-    if (!f.commit())
-        return fail(f.errorString());
-    return true;
+    const SaveResult r = SafeSave(path, data);
+    if (!r && error)
+        *error = r.outcome == SaveResult::Outcome::BadName && r.reason.isEmpty()
+            ? QStringLiteral("No file can be made at that name.")
+            : r.reason;
+    return r.saved();
 }
 
 bool ExportGridCsv(Grid& grid)

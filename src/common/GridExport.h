@@ -46,7 +46,7 @@ bool ExportGridCsv(Grid& grid);
 // Gives the grid its context menu and Ctrl+C.
 void AttachGridExport(Grid* grid);
 
-// Writes `data` to `path` through a temporary file that replaces the old one
+// Writes `data` to `path` with SafeSave: a temporary file that replaces the old one
 // only once everything has reached the disk. On failure the old file stays
 // as it was and `error` (when given) holds the system's reason.
 bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error = nullptr);
