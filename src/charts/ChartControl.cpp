@@ -334,7 +334,10 @@ public:
             m_floorAtBottom = s.lo >= 0;
             // Bars below nothing hang under the floor: seen from nearly level
             // with it, so that the floor does not hide them.
-            m_bars->scene()->activeCamera()->setCameraPosition(-18.0f, s.lo < 0 ? 8.0f : 20.0f, CameraZoom);
+            Q3DCamera* camera = m_bars->scene()->activeCamera();
+            // Long names below the floor: the graph stands a little further
+            // off, so that the names end inside the picture.
+            camera->setCameraPosition(-18.0f, s.lo < 0 ? 8.0f : 20.0f, float(CameraZoom * LongNameZoom()));
 
             Q3DTheme* t = m_bars->activeTheme();
             // A darker grey than on the flat chart: the light washes out the tall bars.
@@ -438,12 +441,26 @@ private:
     {
         if (!m_floorAtBottom)
             return m_bars->renderToImage(Samples(), size);
-        const QSize tall(size.width(), int(size.height() * TallFactor));
+        const QSize tall(size.width(), int(size.height() * TallFactor()));
         return m_bars->renderToImage(Samples(), tall).copy(0, 0, size.width(), size.height());
     }
     // Smoothed edges cost too much time on a long row of bars.
     int Samples() const { return m_data.values.size() > 60 ? 0 : 4; }
-    static constexpr double TallFactor = 1.4;
+    // The cut leaves room under the floor for the point labels, which stand
+    // turned there: the longer the names, the less is cut.
+    qsizetype LongestName() const
+    {
+        qsizetype longest = 0;
+        if (!m_data.numberLabels)
+            for (const QString& l : m_data.labels)
+                longest = std::max(longest, l.size());
+        return longest;
+    }
+    double LongNameZoom() const { return std::clamp(1.0 - 0.012 * double(LongestName() - 20), 0.82, 1.0); }
+    double TallFactor() const
+    {
+        return std::clamp(1.4 - 0.025 * double(LongestName() - 10), 1.0, 1.4);
+    }
     static constexpr double LabelPointSize = 8;
     // Far enough for the value numbers on the left to stand inside the picture.
     static constexpr float CameraZoom = 125.0f;

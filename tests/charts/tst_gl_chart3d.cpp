@@ -21,6 +21,7 @@ private slots:
     void numbersAtLeastTheFlatChartsSize();
     void barsBelowNothingShow();
     void tallestPrintedBarInside();
+    void lastFundNameInside();
 
 private:
     Form1* open(const QString& fixture);
@@ -223,6 +224,32 @@ void TestGlChart3D::tallestPrintedBarInside()
         }
     QVERIFY(first > page.height() / 16 + 8);
     QVERIFY(last < page.height() - 8);
+}
+
+void TestGlChart3D::lastFundNameInside()
+{
+    // Twelve funds with long names, the last one the longest.
+    Fixture::Funds();
+    SharedState& s = State();
+    for (int k = 1; k <= 12; ++k) {
+        s.NameTable(0, k) = QStringLiteral("Global Equity Income %1").arg(k);
+        s.FundTotals(5, k) = Fixture::C(2.0 * k);
+    }
+    s.NameTable(0, 12) = QStringLiteral("International Equity Income Fund");
+    s.RowCount = 12;
+    OpenChartScreen(m_caller);
+    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QVERIFY(m_form->graph()->usesOpenGl());
+    const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
+    const int w = img.width(), h = img.height();
+    // The names end clear of the picture's edges: nothing written along them.
+    QCOMPARE(InkIn(img, QRect(0, h - 6, w, 6)), 0);
+    QCOMPARE(InkIn(img, QRect(w - 6, 0, 6, h)), 0);
+    QCOMPARE(InkIn(img, QRect(0, h / 12, 6, h - h / 12)), 0);
+    // And the names are there.
+    QVERIFY(InkIn(img, QRect(0, h / 2, w, h / 2)) > 500);
 }
 
 QTEST_MAIN(TestGlChart3D)
