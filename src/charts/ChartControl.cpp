@@ -89,6 +89,9 @@ protected:
     QValue3DAxisFormatter* createNewInstance() const override { return new GroupedFormatter; }
     QString stringForValue(qreal value, const QString& format) const override
     {
+        // An empty format draws the axis without its numbers.
+        if (format.isEmpty())
+            return QString();
         // The format is "%.<decimals>f".
         const int dot = format.indexOf(QLatin1Char('.'));
         const int decimals = dot < 0 ? 0 : format.mid(dot + 1, format.size() - dot - 2).toInt();
@@ -319,7 +322,8 @@ public:
             QValue3DAxis* y = m_bars->valueAxis();
             y->setRange(float(s.lo), float(s.hi));
             y->setSegmentCount(std::max(1, s.ticks() - 1));
-            y->setLabelFormat(QStringLiteral("%.%1f").arg(s.decimals));
+            m_valueFormat = QStringLiteral("%.%1f").arg(s.decimals);
+            y->setLabelFormat(m_valueFormat);
             y->setTitle(d.axisTitle);
             y->setTitleVisible(!d.axisTitle.isEmpty());
 
@@ -328,6 +332,12 @@ public:
             m_series->setMesh(n > 60 ? QAbstract3DSeries::MeshBar : QAbstract3DSeries::MeshBevelBar);
             m_bars->setBarSpacing(QSizeF(gap, gap));
             m_floorAtBottom = s.lo >= 0;
+            // Bars below nothing hang under the floor: seen from nearly level
+            // with it, so that the floor does not hide them.
+            Q3DCamera* camera = m_bars->scene()->activeCamera();
+            // Long names below the floor: the graph stands a little further
+            // off, so that the names end inside the picture.
+            camera->setCameraPosition(-18.0f, s.lo < 0 ? 8.0f : 20.0f, float(CameraZoom * LongNameZoom()));
 
             Q3DTheme* t = m_bars->activeTheme();
             // A darker grey than on the flat chart: the light washes out the tall bars.
@@ -378,7 +388,7 @@ private:
         m_bars->setBarSpacing(QSizeF(0.3, 0.3));
         // The bars stand in one row: seen from the front, a little from the
         // right and from above, so that their fronts, tops and sides show.
-        m_bars->scene()->activeCamera()->setCameraPosition(-18.0f, 20.0f, 140.0f);
+        m_bars->scene()->activeCamera()->setCameraPosition(-18.0f, 20.0f, CameraZoom);
         Q3DTheme* t = m_bars->activeTheme();
         t->setType(Q3DTheme::ThemeQt);
         t->setColorStyle(Q3DTheme::ColorStyleUniform);
@@ -387,7 +397,13 @@ private:
         t->setLabelTextColor(Qt::black);
         t->setLabelBackgroundColor(Qt::white);
         t->setLabelBorderEnabled(false);
-        t->setFont(PixelFont(80, false));
+        // A label in front of a bar below the floor lets the bar show through.
+        t->setLabelBackgroundEnabled(false);
+        // The graph sizes its labels from the font's point size (a font given
+        // in pixels counts as the smallest size).
+        QFont labelFont = Ui::Font(8.25, false);
+        labelFont.setPointSizeF(LabelPointSize);
+        t->setFont(labelFont);
         t->setLightStrength(2.5f);
         t->setAmbientLightStrength(0.35f);
         m_series = new QBar3DSeries;
@@ -400,19 +416,55 @@ private:
         m_bars->valueAxis()->setFormatter(new GroupedFormatter);
     }
 
+    QImage renderGl(const QSize& size)
+    {
+        // The graph writes the value numbers at both ends of its back wall:
+        // the chart keeps those on the left, beside the axis title. The
+        // right half comes from a second picture drawn without the numbers.
+        QImage left = renderGlOnce(size);
+        QValue3DAxis* y = m_bars->valueAxis();
+        y->setLabelFormat(QString());
+        const QImage right = renderGlOnce(size);
+        y->setLabelFormat(m_valueFormat);
+        if (left.size() != right.size() || left.format() != right.format())
+            return left;
+        QPainter p(&left);
+        const int half = left.width() / 2;
+        p.drawImage(QPoint(half, 0), right, QRect(half, 0, right.width() - half, right.height()));
+        return left;
+    }
+
     // The graph centres its floor in the image; when no bar goes below it,
     // it is rendered taller than asked and cut, so that the floor sits low
     // and the bars fill the view.
-    QImage renderGl(const QSize& size)
+    QImage renderGlOnce(const QSize& size)
     {
         if (!m_floorAtBottom)
             return m_bars->renderToImage(Samples(), size);
-        const QSize tall(size.width(), int(size.height() * TallFactor));
+        const QSize tall(size.width(), int(size.height() * TallFactor()));
         return m_bars->renderToImage(Samples(), tall).copy(0, 0, size.width(), size.height());
     }
     // Smoothed edges cost too much time on a long row of bars.
     int Samples() const { return m_data.values.size() > 60 ? 0 : 4; }
-    static constexpr double TallFactor = 1.4;
+    // The cut leaves room under the floor for the point labels, which stand
+    // turned there: the longer the names, the less is cut.
+    qsizetype LongestName() const
+    {
+        qsizetype longest = 0;
+        if (!m_data.numberLabels)
+            for (const QString& l : m_data.labels)
+                longest = std::max(longest, l.size());
+        return longest;
+    }
+    double LongNameZoom() const { return std::clamp(1.0 - 0.012 * double(LongestName() - 20), 0.82, 1.0); }
+    double TallFactor() const
+    {
+        return std::clamp(1.4 - 0.025 * double(LongestName() - 10), 1.0, 1.4);
+    }
+    static constexpr double LabelPointSize = 8;
+    // Far enough for the value numbers on the left to stand inside the picture.
+    static constexpr float CameraZoom = 125.0f;
+    QString m_valueFormat;
     Q3DBars* m_bars = nullptr;
     QBar3DSeries* m_series = nullptr;
     bool m_floorAtBottom = true;

@@ -153,8 +153,9 @@ void PaintTitle(QPainter& p, const QRect& band, const QString& title)
     p.drawText(band, Qt::AlignCenter, title);
 }
 
-void PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withTitle)
+Bars3DLabels PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withTitle)
 {
+    Bars3DLabels drawn;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(area, Qt::white);
@@ -167,7 +168,8 @@ void PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withT
     const int n = int(d.values.size());
     const double unit = std::max(1.0, area.height() / 60.0); // about 10 px on screen
     QFont labelFont = Ui::Font(8.25, false);
-    labelFont.setPixelSize(int(std::max(9.0, unit * 1.3)));
+    // Never smaller than the labels of the flat bar chart.
+    labelFont.setPixelSize(int(std::max(12.0, unit * 1.3)));
     p.setFont(labelFont);
     const QFontMetrics fm(labelFont);
     const AxisScale scale = NiceScale(d.values);
@@ -179,9 +181,18 @@ void PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withT
     const int left = body.left() + axisTitleW + tickWidth + int(unit * 1.5);
     const int right = body.right() - int(unit * 2);
     const int top = body.top() + int(unit * 1.5);
-    const int labelsH = fm.height() * 2;
-    const int bottom = body.bottom() - labelsH;
     const double slot = n > 0 ? double(right - left) / (n + 0.6) : double(right - left);
+    // Names wider than their bar stand turned, reading upwards, whole; only a
+    // name longer than two fifths of the chart's height is cut.
+    const QList<bool> shown = ShownLabels(n, d.numberLabels ? 30 : n);
+    int widest = 0;
+    for (int i = 0; i < n && i < d.labels.size(); ++i)
+        if (shown[i])
+            widest = std::max(widest, fm.horizontalAdvance(d.labels[i]));
+    const bool turned = !d.numberLabels && widest + 6 > slot;
+    const int turnedRoom = std::min(widest + 4, body.height() * 2 / 5);
+    const int labelsH = turned ? turnedRoom + int(unit) : fm.height() * 2;
+    const int bottom = body.bottom() - labelsH;
     const double depth = std::clamp(slot * 0.45, unit * 0.6, unit * 3.0);
     const QPointF back(depth, -depth * 0.7); // the wall stands behind and above the front
     const double plotTop = top - back.y();
@@ -228,7 +239,6 @@ void PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withT
     }
 
     // The bars, left to right, so that each one hides the side of the one before.
-    const QList<bool> shown = ShownLabels(n, d.numberLabels ? 30 : n);
     const QColor base = BarColour(d.style);
     const double barW = slot * 0.7;
     for (int i = 0; i < n; ++i) {
@@ -253,14 +263,36 @@ void PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withT
         if (i < d.labels.size() && shown[i]) {
             p.setPen(TextColour());
             p.setFont(labelFont);
-            const QRectF lr(x + barW / 2 - slot * 2, plotBottom + unit * 0.4, slot * 4, fm.height());
-            QString text = d.labels[i];
-            if (!d.numberLabels)
-                text = fm.elidedText(text, Qt::ElideRight, int(std::max(slot * 1.1, double(fm.height()))));
-            p.drawText(lr, Qt::AlignHCenter | Qt::AlignTop, text);
+            const double cx = x + barW / 2;
+            const double labelTop = plotBottom + unit * 0.4;
+            if (turned) {
+                const QString text = fm.elidedText(d.labels[i], Qt::ElideRight, turnedRoom);
+                const double w = fm.horizontalAdvance(text) + 2;
+                p.save();
+                p.translate(cx, labelTop);
+                p.rotate(-90);
+                p.drawText(QRectF(-w, -fm.height() / 2.0, w, fm.height()), Qt::AlignRight | Qt::AlignVCenter, text);
+                p.restore();
+                drawn.texts.append(text);
+                drawn.rects.append(QRectF(cx - fm.height() / 2.0, labelTop, fm.height(), w));
+            } else {
+                const QString text = d.labels[i];
+                // The first and last labels stay whole inside the chart.
+                const double w = fm.horizontalAdvance(text) + 2;
+                QRectF at(cx - w / 2, labelTop, w, fm.height());
+                if (at.right() > area.right() + 1)
+                    at.moveRight(area.right() + 1);
+                if (at.left() < area.left())
+                    at.moveLeft(area.left());
+                p.drawText(at, Qt::AlignHCenter | Qt::AlignTop, text);
+                drawn.texts.append(text);
+                drawn.rects.append(at);
+            }
         }
     }
     p.restore();
+    drawn.pixelSize = labelFont.pixelSize();
+    return drawn;
 }
 
 } // namespace Charts

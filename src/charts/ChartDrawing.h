@@ -51,7 +51,15 @@ struct Bars3DData {
     bool numberLabels = false;
     int style = 1;
 };
-void PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withTitle = true);
+// What the painted chart put where: each point label shown, its text and the
+// rectangle it covers (upright or turned to read upwards), and the pixel
+// size of the label font.
+struct Bars3DLabels {
+    QStringList texts;
+    QList<QRectF> rects;
+    int pixelSize = 0;
+};
+Bars3DLabels PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withTitle = true);
 // The title band above a chart (shared by the painted and the OpenGL views).
 int TitleHeight(const QRect& area);
 void PaintTitle(QPainter& p, const QRect& band, const QString& title);

@@ -6,6 +6,7 @@
 #include "charts/ChartControl.h"
 #include "charts/ChartScreen.h"
 #include "common/Navigation.h"
+#include "common/SharedState.h"
 
 // The three-dimensional chart on a real OpenGL context (run under Xvfb).
 class TestGlChart3D : public QObject {
@@ -16,6 +17,11 @@ private slots:
     void barsOnOpenGl_data();
     void barsOnOpenGl();
     void printedBlackAndWhite();
+    void valueNumbersOnTheLeftOnly();
+    void numbersAtLeastTheFlatChartsSize();
+    void barsBelowNothingShow();
+    void tallestPrintedBarInside();
+    void lastFundNameInside();
 
 private:
     Form1* open(const QString& fixture);
@@ -47,6 +53,37 @@ bool NearlyGrey(const QImage& img)
                 return false;
         }
     return true;
+}
+
+// Black text: dark and without colour (the bars are blue, the grid lines grey).
+bool Ink(const QColor& c)
+{
+    return std::max({c.red(), c.green(), c.blue()}) < 90 && std::abs(c.red() - c.blue()) < 20;
+}
+
+int InkIn(const QImage& img, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (Ink(img.pixelColor(x, y)))
+                ++n;
+    return n;
+}
+
+// The height of the tallest run of rows with ink in the strip: the height
+// of the digits of the tallest tick number standing there.
+int TextHeight(const QImage& img, const QRect& strip)
+{
+    int best = 0, run = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y) {
+        bool ink = false;
+        for (int x = strip.left(); x <= strip.right() && !ink; ++x)
+            ink = Ink(img.pixelColor(x, y));
+        run = ink ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
 }
 
 } // namespace
@@ -112,6 +149,107 @@ void TestGlChart3D::printedBlackAndWhite()
     QCOMPARE(ColouredPixels(m_printed[0]), 0);
     QVERIFY(NearlyGrey(m_printed[0]));
     QVERIFY(NearlyGrey(m_form->graph()->grab().toImage()));
+}
+
+void TestGlChart3D::valueNumbersOnTheLeftOnly()
+{
+    QVERIFY(open("mortgage"));
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QVERIFY(m_form->graph()->usesOpenGl());
+    const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
+    const int w = img.width(), h = img.height();
+    const int top = h / 12; // below the title
+    // The tick numbers stand beside the axis on the left, none at the far end.
+    QVERIFY(InkIn(img, QRect(0, top, w / 5, h - top)) > 100);
+    QCOMPARE(InkIn(img, QRect(w * 7 / 8, top, w / 8, h - top)), 0);
+}
+
+void TestGlChart3D::numbersAtLeastTheFlatChartsSize()
+{
+    QVERIFY(open("mortgage"));
+    const QImage flat = m_form->graph()->renderImage(m_form->graph()->size());
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QVERIFY(m_form->graph()->usesOpenGl());
+    const QImage deep = m_form->graph()->renderImage(m_form->graph()->size());
+    const int h = flat.height(), top = h / 12;
+    // Both show the ticks 0 to 100,000 left of their value axis.
+    const int flatDigits = TextHeight(flat, QRect(0, top, flat.width() / 20, h - top));
+    const int deepDigits = TextHeight(deep, QRect(0, top, deep.width() / 8, h - top));
+    QVERIFY2(flatDigits >= 7, qPrintable(QString::number(flatDigits)));
+    QVERIFY2(deepDigits >= flatDigits, qPrintable(QStringLiteral("3D %1 px, 2D %2 px").arg(deepDigits).arg(flatDigits)));
+}
+
+void TestGlChart3D::barsBelowNothingShow()
+{
+    // The middle fund at a loss: its bar hangs below the floor, between two
+    // gains.
+    Fixture::Funds();
+    State().FundTotals(5, 2) = Fixture::C(-12);
+    OpenChartScreen(m_caller);
+    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QVERIFY(m_form->graph()->usesOpenGl());
+    const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
+    const int w = img.width();
+    const int loss = ColouredPixels(img.copy(w * 2 / 5, 0, w / 5, img.height()));
+    const int gain = ColouredPixels(img.copy(0, 0, w * 2 / 5, img.height()));
+    // Seen at more than a third of the first bar (12 against 20.5): the
+    // floor does not hide it.
+    QVERIFY2(loss * 3 > gain, qPrintable(QStringLiteral("loss %1, gain %2").arg(loss).arg(gain)));
+}
+
+void TestGlChart3D::tallestPrintedBarInside()
+{
+    MessageRecorder messages;
+    QVERIFY(open("mortgage")); // the first bar stands at the top of the scale
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    messages.answerNext(MsgAnswer::Yes);
+    messages.answerNext(MsgAnswer::Yes);
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("Ptr")), Qt::LeftButton);
+    QCOMPARE(m_printed.size(), 1);
+    const QImage& page = m_printed[0];
+    // Blue rows of the bars, top to bottom: the top face is below the title
+    // band and the bars end above the bottom edge.
+    int first = -1, last = -1;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); x += 2) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.blue() - c.red() > 60) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    QVERIFY(first > page.height() / 16 + 8);
+    QVERIFY(last < page.height() - 8);
+}
+
+void TestGlChart3D::lastFundNameInside()
+{
+    // Twelve funds with long names, the last one the longest.
+    Fixture::Funds();
+    SharedState& s = State();
+    for (int k = 1; k <= 12; ++k) {
+        s.NameTable(0, k) = QStringLiteral("Global Equity Income %1").arg(k);
+        s.FundTotals(5, k) = Fixture::C(2.0 * k);
+    }
+    s.NameTable(0, 12) = QStringLiteral("International Equity Income Fund");
+    s.RowCount = 12;
+    OpenChartScreen(m_caller);
+    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QVERIFY(m_form->graph()->usesOpenGl());
+    const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
+    const int w = img.width(), h = img.height();
+    // The names end clear of the picture's edges: nothing written along them.
+    QCOMPARE(InkIn(img, QRect(0, h - 6, w, 6)), 0);
+    QCOMPARE(InkIn(img, QRect(w - 6, 0, 6, h)), 0);
+    QCOMPARE(InkIn(img, QRect(0, h / 12, 6, h - h / 12)), 0);
+    // And the names are there.
+    QVERIFY(InkIn(img, QRect(0, h / 2, w, h / 2)) > 500);
 }
 
 QTEST_MAIN(TestGlChart3D)
