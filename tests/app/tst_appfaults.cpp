@@ -22,6 +22,7 @@
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "funds/FileDialogs.h"
+#include "funds/FundMenu.h"
 #include "networth/DispNet.h"
 
 class TestAppFaults : public QObject {
@@ -38,6 +39,7 @@ private slots:
     void exitUnderTheFileDialogWaits();
     void secondExitAfterLeavingDoesNothing();
     void clickAfterLeavingDoesNothing();
+    void fundMenuTakesNoClickWhileItsScreenIsOpen();
 
 private:
     QTemporaryDir m_dir;
@@ -270,6 +272,34 @@ void TestAppFaults::clickAfterLeavingDoesNothing()
     QCOMPARE(m_messages->count(), 0);
     QVERIFY(!State().InVals.allocated());
     QTRY_VERIFY(guard.isNull());
+}
+
+void TestAppFaults::fundMenuTakesNoClickWhileItsScreenIsOpen()
+{
+    // An access key's press on the fund menu comes due after "Add and Edit
+    // Records" has opened its screen: the hidden menu must not act (it used to
+    // save, show itself beside the record entry, and its exit then let the
+    // main menu open a calculator that reallocates the entry's tables).
+    MenuMain menu;
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "Manager"), Qt::LeftButton);
+    auto* funds = qobject_cast<FundMenu*>(TopLevel(QStringLiteral("FundMenu")));
+    QVERIFY(funds);
+    QVERIFY(funds->isVisible());
+    Find<QPushButton>(funds, "SaveFile")->animateClick();
+    QTest::mouseClick(Find<QPushButton>(funds, "Editrec"), Qt::LeftButton);
+    QWidget* entry = TopLevel(QStringLiteral("RecordEntry"));
+    QVERIFY(entry);
+    QTest::qWait(300);
+    QCOMPARE(m_messages->count(), 0);
+    QVERIFY(!funds->isVisible());
+    QVERIFY(entry->isVisible());
+
+    // Its exit pressed the same way does not leave under the record entry.
+    Find<QPushButton>(funds, "ExitButton")->click();
+    QTest::qWait(20);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(entry->isVisible());
 }
 
 int main(int argc, char** argv)
