@@ -40,6 +40,7 @@ private slots:
     void secondExitAfterLeavingDoesNothing();
     void clickAfterLeavingDoesNothing();
     void fundMenuTakesNoClickWhileItsScreenIsOpen();
+    void hiddenScreenTakesNoLatePress();
 
 private:
     QTemporaryDir m_dir;
@@ -300,6 +301,38 @@ void TestAppFaults::fundMenuTakesNoClickWhileItsScreenIsOpen()
     QTest::qWait(20);
     QVERIFY(!menu.isVisible());
     QVERIFY(entry->isVisible());
+}
+
+void TestAppFaults::hiddenScreenTakesNoLatePress()
+{
+    // Alt+X on the loan screen, then "Show Graph" before the exit's press has
+    // come due: the exit must not run on the screen hidden under the chart
+    // (it used to leave, release the tables and show the menu beside the
+    // chart, where a second calculator could be opened).
+    MenuMain menu;
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "LoanPmt"), Qt::LeftButton);
+    QPointer<CdnMort> loan = qobject_cast<CdnMort*>(TopLevel(QStringLiteral("CdnMort")));
+    QVERIFY(loan);
+    QTest::mouseClick(Find<QPushButton>(loan, "Calc4"), Qt::LeftButton);
+    Find<QPushButton>(loan, "ExitButt")->animateClick();
+    QTest::mouseClick(Find<QPushButton>(loan, "Graphs"), Qt::LeftButton);
+    QWidget* chart = TopLevel(QStringLiteral("Form1"));
+    QVERIFY(chart);
+    QTest::qWait(300);
+    QVERIFY(loan);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(State().InVals.allocated());
+
+    // Back from the chart the screen works as before.
+    QTest::mouseClick(Find<QPushButton>(chart, "ExitBut"), Qt::LeftButton);
+    QVERIFY(loan && loan->isVisible());
+    QTest::mouseClick(Find<QPushButton>(loan, "Calc4"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 0);
+    QCOMPARE(Find<QLabel>(loan, "InMonthPI")->text().trimmed(), QString("$879.16"));
+    // Its exit, pressed now, leaves.
+    QTest::mouseClick(Find<QPushButton>(loan, "ExitButt"), Qt::LeftButton);
+    QVERIFY(menu.isVisible());
 }
 
 int main(int argc, char** argv)
