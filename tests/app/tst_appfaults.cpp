@@ -58,9 +58,13 @@ void TestAppFaults::cleanup()
 {
     StopWaiting();
     SetFileDialogHook(nullptr);
+    // Deleting one window may delete others it owns: each is deleted once.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (!w->parentWidget())
-            delete w;
+            windows.append(w);
+    for (const QPointer<QWidget>& w : windows)
+        delete w.data();
     delete m_messages;
     m_messages = nullptr;
     SetPersonalSettingsPathOverride(QString());
