@@ -23,6 +23,8 @@ public:
     // The form's load: draws the first chart for ChartSource. `caller` is
     // the screen shown again on exit (the main menu when there is none).
     explicit Form1(QWidget* caller = nullptr);
+    // The screen the chart goes back to (nullptr: the main menu).
+    QWidget* caller() const { return m_caller; }
 
     int chartKind() const { return ChartKind; }
     int colourPrint() const { return ColourPrint; }

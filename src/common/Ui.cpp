@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -459,9 +461,8 @@ void Screen::unload()
     // A click already on its way (a close request's exit, an access key's
     // press) finds the screen gone and does nothing: leaving runs once, and
     // no button works on the tables the leaving released.
-    for (QAbstractButton* b : findChildren<QAbstractButton*>())
-        b->blockSignals(true);
     m_unloading = true;
+    guardButtons();
     close();
     deleteLater();
 }
@@ -477,6 +478,35 @@ void Screen::closeEvent(QCloseEvent* e)
     e->ignore();
     if (m_exit && m_exit->isEnabled() && !dialogOpen())
         QTimer::singleShot(0, m_exit, [b = m_exit] { b->click(); });
+}
+
+void Screen::guardButtons()
+{
+    // Gone, or hidden under a screen it opened (a chart, its own file
+    // dialog): no button acts. While one of its dialogs runs, its exit does
+    // not. A press already on its way when the screen was hidden (an access
+    // key's) thus never works on a screen the user is not in.
+    const bool all = m_unloading || m_hidden;
+    for (QAbstractButton* b : findChildren<QAbstractButton*>())
+        b->blockSignals(all || (b == m_exit && m_dialogs > 0));
+}
+
+void Screen::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    m_hidden = true;
+    guardButtons();
+}
+
+void Screen::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous() || !m_hidden)
+        return;
+    m_hidden = false;
+    guardButtons();
 }
 
 bool Screen::event(QEvent* e)
@@ -498,16 +528,15 @@ Screen::DialogScope::DialogScope(QWidget* w)
         }
     if (!m_screen)
         return;
-    if (m_screen->m_dialogs++ == 0 && m_screen->m_exit)
-        m_screen->m_exitWasBlocked = m_screen->m_exit->blockSignals(true);
+    if (m_screen->m_dialogs++ == 0)
+        m_screen->guardButtons();
 }
 
 Screen::DialogScope::~DialogScope()
 {
     if (!m_screen || --m_screen->m_dialogs > 0)
         return;
-    if (m_screen->m_exit && !m_screen->m_unloading)
-        m_screen->m_exit->blockSignals(m_screen->m_exitWasBlocked);
+    m_screen->guardButtons();
     if (m_screen->m_deleteWanted) {
         m_screen->m_deleteWanted = false;
         // The delete held back was delivered, which marks the object as

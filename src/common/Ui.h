@@ -153,13 +153,18 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
 
 private:
+    // Blocks the buttons' signals that must not act now (see the .cpp).
+    void guardButtons();
+
     QPushButton* m_exit = nullptr;
     bool m_escapeLeaves = true;
     bool m_unloading = false;
     int m_dialogs = 0;
     bool m_deleteWanted = false;
-    bool m_exitWasBlocked = false;
+    bool m_hidden = false;
 };

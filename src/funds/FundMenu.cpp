@@ -1,8 +1,10 @@
 #include "funds/FundMenu.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/SafeSave.h"
@@ -67,18 +69,35 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     m_info->setWordWrap(false);
     m_info->setAlignment(Qt::AlignCenter);
 
-    connect(load, &QPushButton::clicked, this, &FundMenu::openFile);
-    connect(save, &QPushButton::clicked, this, &FundMenu::saveFile);
-    connect(edit, &QPushButton::clicked, this, &FundMenu::editRecords);
-    connect(sort, &QPushButton::clicked, this, &FundMenu::sortRecords);
-    connect(disp, &QPushButton::clicked, this, &FundMenu::displayData);
-    connect(comp, &QPushButton::clicked, this, &FundMenu::computeCurrentValue);
-    connect(help, &QPushButton::clicked, this, &FundMenu::showHelp);
-    connect(exit, &QPushButton::clicked, this, &FundMenu::leaveFundBook);
+    // A press comes due late (an access key's) or out of a dialog's loop:
+    // the menu acts only while it is the window being worked in.
+    auto command = [this](QPushButton* b, void (FundMenu::*action)()) {
+        connect(b, &QPushButton::clicked, this, [this, action] {
+            if (!takesClicks())
+                return;
+            const QScopedValueRollback<bool> running(m_running, true);
+            (this->*action)();
+        });
+    };
+    command(load, &FundMenu::openFile);
+    command(save, &FundMenu::saveFile);
+    command(edit, &FundMenu::editRecords);
+    command(sort, &FundMenu::sortRecords);
+    command(disp, &FundMenu::displayData);
+    command(comp, &FundMenu::computeCurrentValue);
+    command(help, &FundMenu::showHelp);
+    command(exit, &FundMenu::leaveFundBook);
 
     // Load: the summary line with the counters as they are, then the tables.
     ShowBookInfo();
     CreateBookTables();
+}
+
+bool FundMenu::takesClicks() const
+{
+    // Hidden, it has a screen of its own open (or one of its commands has
+    // hidden it for a file dialog): that screen is the one worked in.
+    return !m_running && isVisible() && !QApplication::activeModalWidget();
 }
 
 FundMenu::~FundMenu()

@@ -32,6 +32,11 @@ private:
     // Whether the book in memory may be replaced: true when it has no unsaved
     // records or the user answered No to the "Changed File in Memory" question.
     bool mayEraseBook();
+    // Whether a button press may act now: the menu is shown, none of its own
+    // commands is running and no modal dialog is up.
+    bool takesClicks() const;
+
+    bool m_running = false;
 
     QLabel* m_info = nullptr;
 };

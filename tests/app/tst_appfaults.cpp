@@ -22,6 +22,7 @@
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "funds/FileDialogs.h"
+#include "funds/FundMenu.h"
 #include "networth/DispNet.h"
 
 class TestAppFaults : public QObject {
@@ -38,6 +39,8 @@ private slots:
     void exitUnderTheFileDialogWaits();
     void secondExitAfterLeavingDoesNothing();
     void clickAfterLeavingDoesNothing();
+    void fundMenuTakesNoClickWhileItsScreenIsOpen();
+    void hiddenScreenTakesNoLatePress();
 
 private:
     QTemporaryDir m_dir;
@@ -274,6 +277,66 @@ void TestAppFaults::clickAfterLeavingDoesNothing()
     QCOMPARE(m_messages->count(), 0);
     QVERIFY(!State().InVals.allocated());
     QTRY_VERIFY(guard.isNull());
+}
+
+void TestAppFaults::fundMenuTakesNoClickWhileItsScreenIsOpen()
+{
+    // An access key's press on the fund menu comes due after "Add and Edit
+    // Records" has opened its screen: the hidden menu must not act (it used to
+    // save, show itself beside the record entry, and its exit then let the
+    // main menu open a calculator that reallocates the entry's tables).
+    MenuMain menu;
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "Manager"), Qt::LeftButton);
+    auto* funds = qobject_cast<FundMenu*>(TopLevel(QStringLiteral("FundMenu")));
+    QVERIFY(funds);
+    QVERIFY(funds->isVisible());
+    Find<QPushButton>(funds, "SaveFile")->animateClick();
+    QTest::mouseClick(Find<QPushButton>(funds, "Editrec"), Qt::LeftButton);
+    QWidget* entry = TopLevel(QStringLiteral("RecordEntry"));
+    QVERIFY(entry);
+    QTest::qWait(300);
+    QCOMPARE(m_messages->count(), 0);
+    QVERIFY(!funds->isVisible());
+    QVERIFY(entry->isVisible());
+
+    // Its exit pressed the same way does not leave under the record entry.
+    Find<QPushButton>(funds, "ExitButton")->click();
+    QTest::qWait(20);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(entry->isVisible());
+}
+
+void TestAppFaults::hiddenScreenTakesNoLatePress()
+{
+    // Alt+X on the loan screen, then "Show Graph" before the exit's press has
+    // come due: the exit must not run on the screen hidden under the chart
+    // (it used to leave, release the tables and show the menu beside the
+    // chart, where a second calculator could be opened).
+    MenuMain menu;
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, "LoanPmt"), Qt::LeftButton);
+    QPointer<CdnMort> loan = qobject_cast<CdnMort*>(TopLevel(QStringLiteral("CdnMort")));
+    QVERIFY(loan);
+    QTest::mouseClick(Find<QPushButton>(loan, "Calc4"), Qt::LeftButton);
+    Find<QPushButton>(loan, "ExitButt")->animateClick();
+    QTest::mouseClick(Find<QPushButton>(loan, "Graphs"), Qt::LeftButton);
+    QWidget* chart = TopLevel(QStringLiteral("Form1"));
+    QVERIFY(chart);
+    QTest::qWait(300);
+    QVERIFY(loan);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(State().InVals.allocated());
+
+    // Back from the chart the screen works as before.
+    QTest::mouseClick(Find<QPushButton>(chart, "ExitBut"), Qt::LeftButton);
+    QVERIFY(loan && loan->isVisible());
+    QTest::mouseClick(Find<QPushButton>(loan, "Calc4"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 0);
+    QCOMPARE(Find<QLabel>(loan, "InMonthPI")->text().trimmed(), QString("$879.16"));
+    // Its exit, pressed now, leaves.
+    QTest::mouseClick(Find<QPushButton>(loan, "ExitButt"), Qt::LeftButton);
+    QVERIFY(menu.isVisible());
 }
 
 int main(int argc, char** argv)

@@ -3,10 +3,9 @@
 // focus, random close requests and random answers to every message, on
 // whichever window a user could reach at that moment (the modal dialog when
 // one is up). It fails on a crash, an exception that reached the
-// application (with PELBROOK_MONKEY_STRICT=1: the application reports them
-// as a wrong entry and goes on, and the run lists them), or a program left
-// without a window to work in; a stall of
-// the event loop ends the run. Every failure names its seed and event so it
+// application (the application reports it as a wrong entry and goes on;
+// with PELBROOK_MONKEY_LENIENT=1 the run only lists them), or a program left
+// without a window to work in; a stall of the event loop ends the run. Every failure names its seed and event so it
 // replays:
 //   PELBROOK_MONKEY_SEEDS=<seed> PELBROOK_MONKEY_EVENTS=<n> tst_monkey
 // PELBROOK_MONKEY_SEEDS also takes a count ("+200": seeds 1..200) for long
@@ -121,7 +120,7 @@ void TestMonkey::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_trace = qEnvironmentVariableIntValue("PELBROOK_MONKEY_TRACE") != 0;
-    m_strict = qEnvironmentVariableIntValue("PELBROOK_MONKEY_STRICT") != 0;
+    m_strict = qEnvironmentVariableIntValue("PELBROOK_MONKEY_LENIENT") == 0;
     std::signal(SIGSEGV, OnFatalSignal);
     std::signal(SIGABRT, OnFatalSignal);
     std::signal(SIGBUS, OnFatalSignal);
@@ -349,8 +348,8 @@ void TestMonkey::step()
     act();
     --m_depth;
     if (Application::escapedFaults() != m_faultsBefore) {
-        // The application reported it as a wrong entry and went on. Known
-        // ones are still open, so only a strict run fails on them.
+        // The application reported it as a wrong entry and went on; a
+        // lenient run only lists it.
         m_faultsBefore = Application::escapedFaults();
         const QString what = QStringLiteral("an exception reached the application: %1").arg(QString::fromLocal8Bit(g_where));
         m_escaped.append(what);

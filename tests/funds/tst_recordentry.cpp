@@ -541,7 +541,9 @@ void TestRecordEntry::fundWithoutRecordsStartsAdding()
     ++State().RowCount;
     State().NameTable(0, 4) = QStringLiteral("Empty Fund");
     State().NameTable(1, 4) = NumberWithBlank(4);
+    // Gone without its exit: the fund menu is shown again as the exit does.
     delete m_entry;
+    m_menu->show();
     openEntry();
     choose("Empty Fund");
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Save Record"));

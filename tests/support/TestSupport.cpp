@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "charts/ChartScreen.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -41,6 +42,19 @@ QWidget* TopLevel(const QString& name)
         if (w->objectName() == name && w->isVisible())
             return w;
     return nullptr;
+}
+
+void LeaveChart(QWidget* caller)
+{
+    Form1* chart = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form1*>(w); f && f->isVisible() && f->caller() == caller)
+            chart = f;
+    QVERIFY(chart);
+    QPointer<Form1> guard(chart);
+    QTest::mouseClick(Find<QPushButton>(chart, "ExitBut"), Qt::LeftButton);
+    QVERIFY(!guard || !guard->isVisible());
+    QVERIFY(caller->isVisible());
 }
 
 void FocusOn(QWidget* w)

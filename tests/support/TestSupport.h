@@ -60,6 +60,9 @@ T* Find(QWidget* root, const QString& name)
 
 // A visible top-level window by object name, or nullptr.
 QWidget* TopLevel(const QString& name);
+// Leaves the chart `caller` opened by the chart's exit button: the caller
+// (hidden under it, taking no clicks) is shown again.
+void LeaveChart(QWidget* caller);
 
 // Clicks into a field (focus in), types `text`, then moves the focus away
 // (as a user does by clicking elsewhere): the field is re-read.

@@ -207,6 +207,7 @@ void TestCalCaptl::graphAndPrinter()
     click("Graphs");
     QCOMPARE(State().ChartSource, 5);
     QCOMPARE(m_msgs->count(), 2);
+    LeaveChart(m_w);
     m_msgs->answerNext(MsgAnswer::No);
     click("Prt");
     QCOMPARE(m_msgs->count(), 3);
@@ -284,6 +285,7 @@ void TestCalCaptl::exitBackToMenu()
     click("Graphs");
     QCOMPARE(State().RowCount, 25);
     QCOMPARE(State().ChartSource, 5);
+    LeaveChart(m_w);
     click("ExitButton");
     QTRY_VERIFY(m_w.isNull());
     QVERIFY(menu.isVisible());

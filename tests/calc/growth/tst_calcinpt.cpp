@@ -587,6 +587,7 @@ void TestCalcInpt::exitToMenu()
     QTest::mouseClick(Find<QPushButton>(screen, "Calc"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
     QCOMPARE(State().ChartSource, int16_t(1));
+    LeaveChart(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButton"), Qt::LeftButton);
     QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().RowCount, int16_t(0));

@@ -334,6 +334,7 @@ void TestFindComp::exitBackToMenu()
     enter("1000", "2000", "5", "Kept?");
     click("Graph");
     QCOMPARE(State().ChartSource, 6);
+    LeaveChart(m_w);
     click("ExitButton");
     QTRY_VERIFY(m_w.isNull());
     QVERIFY(menu.isVisible());

@@ -572,6 +572,7 @@ void TestCdnMort::exitReturnsToTheMenu()
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
     QCOMPARE(State().ChartSource, int16_t(4));
     QVERIFY(State().RowCount > 0);
+    LeaveChart(screen);
 
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButt"), Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());

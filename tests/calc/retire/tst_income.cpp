@@ -395,6 +395,7 @@ void TestIncome::graphAfterCalculate()
     click("Calc");
     click("Graphs");
     QCOMPARE(m_messages->count(), 0);
+    LeaveChart(m_screen);
     m_messages->answerNext(MsgAnswer::No);
     click("Ptr");
     QCOMPARE(m_messages->count(), 1);

@@ -254,6 +254,7 @@ void TestPlanK::graphAfterCalculate()
     click("Calc");
     click("Graphs");
     QCOMPARE(m_messages->count(), 0);
+    LeaveChart(m_screen);
     m_messages->answerNext(MsgAnswer::No);
     click("Prt");
     QCOMPARE(m_messages->count(), 1);
