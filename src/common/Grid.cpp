@@ -439,18 +439,6 @@ void Grid::setHeadings(const QStringList& headings)
         setText(0, c, headings[c]);
 }
 
-void Grid::fillBlock(int r1, int r2, int c1, int c2, const QString& text)
-{
-    r1 = std::max(0, r1);
-    c1 = std::max(0, c1);
-    r2 = std::min(rowCount() - 1, r2);
-    c2 = std::min(columnCount() - 1, c2);
-    BulkWrite bulk(this);
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            bulk.write(r, c, text);
-}
-
 void Grid::clearBelowHeading()
 {
     // Every body cell written so far is out of date at once.
@@ -462,31 +450,37 @@ void Grid::clearBelowHeading()
     emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
 }
 
-void Grid::setBlock(int row, int col, const QVector<QStringList>& texts)
+void Grid::setBlock(const Block& block)
 {
-    BulkWrite bulk(this);
-    for (int r = 0; r < texts.size(); ++r) {
-        const int gr = row + r;
-        if (gr < 0 || gr >= rowCount())
-            continue;
-        const QStringList& line = texts[r];
-        for (int c = 0; c < line.size(); ++c) {
-            const int gc = col + c;
-            if (gc >= 0 && gc < columnCount())
-                bulk.write(gr, gc, line[c]);
-        }
-    }
-}
-
-void Grid::setTable(int rows, const QVector<QStringList>& body)
-{
-    setRows(rows);
+    if (block.rows > 0)
+        setRows(block.rows);
     BulkWrite bulk(this);
     const QString none;
-    for (int r = 1; r < rowCount(); ++r) {
-        const QStringList* line = r - 1 < body.size() ? &body[r - 1] : nullptr;
-        for (int c = 0; c < columnCount(); ++c)
-            bulk.write(r, c, line && c < line->size() ? line->at(c) : none);
+    const int cols = columnCount();
+    if (block.rows > 0) {
+        // The whole body: each cell gets its text from the block, or none.
+        for (int r = 1; r < rowCount(); ++r) {
+            const int br = r - block.row;
+            const QStringList* line = br >= 0 && br < block.texts.size() ? &block.texts[br] : nullptr;
+            for (int c = 0; c < cols; ++c) {
+                const int bc = c - block.col;
+                bulk.write(r, c, line && bc >= 0 && bc < line->size() ? line->at(bc) : none);
+            }
+        }
+        if (block.row > 0)
+            return;
+    }
+    const int lastRow = block.rows > 0 ? 0 : rowCount() - 1;
+    for (int i = 0; i < block.texts.size(); ++i) {
+        const int r = block.row + i;
+        if (r < 0 || r > lastRow)
+            continue;
+        const QStringList& line = block.texts[i];
+        for (int j = 0; j < line.size(); ++j) {
+            const int c = block.col + j;
+            if (c >= 0 && c < cols)
+                bulk.write(r, c, line[j]);
+        }
     }
 }
 

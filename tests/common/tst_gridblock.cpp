@@ -70,7 +70,7 @@ private slots:
         } else if (how == 1) {
             g.setBlock(1, 0, {{"1", ""}, {"", "$5.00"}});
         } else {
-            g.setTable(3, {{"1"}, {"", "$5.00"}});
+            g.setBlock({.rows = 3, .texts = {{"1"}, {"", "$5.00"}}});
         }
         QCOMPARE(g.text(2, 1), QString("$5.00"));
         QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(Cell(g, 2, 1), QString("$9.00"));
         QCOMPARE(changed.count(), 2);
         g.clearBelowHeading();
-        g.setTable(3, {{"Total:"}, {"", "$9.00"}});
+        g.setBlock({.rows = 3, .texts = {{"Total:"}, {"", "$9.00"}}});
         QCOMPARE(Texts(g), (QList<QStringList>{{"", ""}, {"Total:", ""}, {"", "$9.00"}}));
     }
 
@@ -128,7 +128,7 @@ private slots:
         g.setHeadings({"Month", "Payment"});
         g.setBlock(1, 0, {{"old", "old"}, {"old", "old"}, {"old", "old"}});
         QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
-        g.setTable(rows, {{"1", "$83.33", "past the last column"}, {"2", "$83.32"}, {}, {"Total:", "$166.65"}});
+        g.setBlock({.rows = rows, .texts = {{"1", "$83.33", "past the last column"}, {"2", "$83.32"}, {}, {"Total:", "$166.65"}}});
         QCOMPARE(Texts(g), expected);
         QCOMPARE(g.rows(), rows);
         QCOMPARE(changed.count(), 1);
