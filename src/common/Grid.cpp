@@ -5,14 +5,50 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QtMath>
+#include <optional>
 #include "common/GridExport.h"
 #include "common/Ui.h"
+
+// The width of a one-line text summed from the advances of its characters,
+// kept per character: no shaping, so a few nanoseconds a text. It differs
+// from the shaped width by kerning only, a pixel or two in these fonts; -1
+// for a text with a character outside the Latin blocks, which must be shaped.
+class TextAdvances {
+public:
+    int estimate(const QFont& font, const QString& text)
+    {
+        if (m_advance.isEmpty() || font != m_font) {
+            m_font = font;
+            m_metrics.emplace(font);
+            m_advance.fill(-1, 0x250);
+        }
+        int w = 0;
+        for (QChar ch : text) {
+            const ushort u = ch.unicode();
+            if (u >= m_advance.size())
+                return -1;
+            int& a = m_advance[u];
+            if (a < 0)
+                a = m_metrics->horizontalAdvance(ch);
+            w += a;
+        }
+        return w;
+    }
+    // Whether a text estimated at `estimate` surely fits in `width`.
+    static bool surelyFits(int estimate, int width) { return estimate >= 0 && estimate + 4 + estimate / 16 < width; }
+
+private:
+    QFont m_font;
+    std::optional<QFontMetrics> m_metrics;
+    QVector<int> m_advance;
+};
 
 namespace {
 
@@ -74,6 +110,32 @@ public:
         }
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            cg = QPalette::Inactive;
+        const QColor pen = opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        // A text seen for the first time is drawn straight away: laying it
+        // out for keeping costs more than drawing it once, and most texts of
+        // a new table are drawn once or twice only. Seen again, it is kept.
+        if (!isLaidOut(opt.text, opt.font) && TextAdvances::surelyFits(m_advances.estimate(opt.font, opt.text), textRect.width())
+            && !m_seen.contains(opt.text)) {
+            if (m_seen.size() > 8192)
+                m_seen.clear();
+            m_seen.insert(opt.text);
+            if (!plain) {
+                opt.text.clear();
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+                initStyleOption(&opt, index);
+            }
+            p->save();
+            p->setPen(pen);
+            p->setFont(opt.font);
+            p->setClipRect(textRect, Qt::IntersectClip);
+            p->drawText(textRect, int(QStyle::visualAlignment(opt.direction, opt.displayAlignment)) | Qt::TextSingleLine,
+                        opt.text);
+            p->restore();
+            return;
+        }
         const QStaticText& laid = laidOut(opt.text, opt.font);
         const QSizeF size = laid.size();
         if (size.width() > textRect.width()) {
@@ -85,11 +147,8 @@ public:
             style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
         }
 
-        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
-            cg = QPalette::Inactive;
         p->save();
-        p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(pen);
         p->setFont(opt.font);
         const QFontMetrics fm(opt.font);
         const QRect at = QStyle::alignedRect(opt.direction, QStyle::visualAlignment(opt.direction, opt.displayAlignment),
@@ -100,6 +159,7 @@ public:
     }
 
 private:
+    bool isLaidOut(const QString& text, const QFont& font) const { return font == m_font && m_laid.contains(text); }
     const QStaticText& laidOut(const QString& text, const QFont& font) const
     {
         if (font != m_font || m_laid.size() > 8192) {
@@ -119,6 +179,9 @@ private:
 
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_laid;
+    // Texts drawn once without being kept.
+    mutable QSet<QString> m_seen;
+    mutable TextAdvances m_advances;
 };
 
 // The view of the heading row alone: changes below it are none of its
@@ -195,7 +258,7 @@ private:
 
 } // namespace
 
-Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
+Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advances(std::make_unique<TextAdvances>())
 {
     setObjectName(name);
     // The table's own column header stays, out of sight under the heading
@@ -499,12 +562,24 @@ void Grid::fitColumnsToContent()
     const int cols = columnCount();
     if (m_ownWidth.size() < cols)
         m_ownWidth.resize(cols, -1);
+    // Shaping every text is by far the dearest part of a table of hundreds of
+    // rows: a text is shaped only when its summed advances come near the
+    // width the column would have without it.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     for (int c = 0; c < cols; ++c) {
-        int need = 0;
-        for (int r = 1; r < rowCount(); ++r)
-            need = std::max(need, textWidth(text(r, c)));
         const int own = m_ownWidth[c] >= 0 ? m_ownWidth[c] : columnWidth(c);
-        const int width = std::max(own, need);
+        int width = own;
+        for (int r = 1; r < rowCount(); ++r) {
+            const QTableWidgetItem* it = item(r, c);
+            if (!it)
+                continue;
+            const QString t = it->type() == GridCell::Type ? static_cast<const GridCell*>(it)->shown() : it->text();
+            if (t.isEmpty())
+                continue;
+            if (TextAdvances::surelyFits(m_advances->estimate(font(), t), width - 2 * margin - 2))
+                continue;
+            width = std::max(width, textWidth(t));
+        }
         if (width != columnWidth(c)) {
             m_ownWidth[c] = own;
             m_fitting = true;

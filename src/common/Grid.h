@@ -3,6 +3,7 @@
 // (r, c) with its text as Qt::DisplayRole; row 0 is the heading row and part
 // of the model (Qt's own headers are hidden). The heading row stays in view
 // while the rows below it scroll. Sizes are in twips.
+#include <memory>
 #include <QTableWidget>
 
 class QTableView;
@@ -111,6 +112,8 @@ private:
     // wider than that for a text that needs it.
     QVector<int> m_ownWidth;
     bool m_fitting = false;
+    // The character advances the column fit sums.
+    std::unique_ptr<class TextAdvances> m_advances;
     class QTimer* m_fitTimer = nullptr;
 
     Body m_body;
