@@ -18,6 +18,12 @@ public:
     // Outside the grid nothing is written.
     virtual void setText(int row, int col, const QString& text) = 0;
     virtual void clearBelowHeading() = 0;
+    // The texts of one row, from column 0 on.
+    void setRow(int row, const QStringList& texts)
+    {
+        for (int c = 0; c < texts.size(); ++c)
+            setText(row, c, texts[c]);
+    }
 };
 
 class TextGrid : public GridWriter {
