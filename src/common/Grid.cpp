@@ -52,8 +52,9 @@ private:
 
 namespace {
 
-// The heading row: a heading written for a narrow fixed-width cell, with a
-// run of blanks where its line broke, is shown in those lines, centred.
+// The heading row: a heading whose runs of blanks mark its line breaks
+// (padding its lines to a narrow fixed-width cell) is shown in those lines,
+// centred.
 class HeadingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -277,7 +278,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     setWordWrap(true);
     setFont(Ui::Font(8.25));
     setItemDelegate(new CellPainter(this));
-    // Black on white, whatever colour the form behind it has.
+    // Black on white, whatever colour the screen behind it has.
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);

@@ -109,8 +109,9 @@ namespace Ui {
 
 namespace {
 double g_layoutScale = 1.0;
-// The stage the forms were laid out on, and room for a window's title bar
-// and frame around the tallest of them.
+// The stage every window is placed on, in twips (the largest window with
+// its margins), and room for a window's title bar and frame around the
+// tallest of them.
 constexpr int StageWidthTwips = 9600;
 constexpr int StageHeightTwips = 6800;
 constexpr int FrameRoomPixels = 40;
@@ -344,7 +345,7 @@ void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>
 
 QPoint StagePos(int left, int top)
 {
-    // The stage is the 9600 x 6800 twip area the forms were laid out on.
+    // The stage is the 9600 x 6800 twip area every window's position is given in.
     QPoint origin(0, 0);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect avail = s->availableGeometry();

@@ -39,7 +39,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
     // A field left half-edited on another screen must not carry over.
     s.EditPending = 0;
 
-    // Only the form's own background is blue: the grid keeps its white cells.
+    // Only the screen's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ui::Blue());
     setPalette(pal);

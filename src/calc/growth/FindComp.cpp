@@ -43,7 +43,7 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
     // A field left half-edited on another screen must not carry over.
     s.EditPending = 0;
 
-    // Only the form's own background is blue: the grid keeps its white cells.
+    // Only the screen's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ui::Blue());
     setPalette(pal);

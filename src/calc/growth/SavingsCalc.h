@@ -1,7 +1,8 @@
 #pragma once
 // The savings growth calculator's arithmetic: the year-by-year projection
 // into ValTable, the grid texts of both modes, the comparison tables for the
-// chart, the comparison print lines, and the help texts. QtCore only.
+// chart, the comparison print lines, and the help texts. QtCore only. The
+// screen is CalcInpt (CalcInpt.h).
 #include <cstdint>
 #include <QString>
 #include <QStringList>
@@ -78,8 +79,8 @@ struct Outcome {
     QString title;
 };
 
-// Calculate, after the screen has run its own first step (HelpShown 0,
-// ClearResults, RowCount 0, EditPending 0). Reads InVals(1..6); fills
+// Calculate, once the screen has discarded its shown results (HelpShown 0,
+// its clearResults run, RowCount 0, EditPending 0). Reads InVals(1..6); fills
 // ValTable, the grid, RowCount and ChartTitle; in comparison mode also
 // NameTable, FundTotals and PrintHeads, and advances `compareCount`.
 Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid);

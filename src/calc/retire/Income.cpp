@@ -84,7 +84,7 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
     // The example values stand level with the boxes they go into.
     Ui::KeepLinesFacingFields(helpBox(), {{4, m_inInvest}, {8, m_inRate}, {13, m_inRateDrawn}, {18, m_inTerm}});
 
-    // The entry fields; the withdrawal field's form follows the option.
+    // The entry fields; the withdrawal field's pattern follows the option.
     m_investField = addField(m_inInvest, {.index = 1,
                                           .defaultValue = 500000,
                                           .list = {"500000", "600000", "700000", "800000", "900000", "1000000"},
@@ -160,7 +160,7 @@ void Income::setupWithdrawal()
     SharedState& s = State();
     s.ScreenMode = 0;
     const IncomeOption opt = option();
-    // The withdrawal field is read in the form of the option now chosen.
+    // The withdrawal field is read in the pattern of the option now chosen.
     delete m_drawnField;
     m_drawnField = new EntryField(m_inRateDrawn, drawnParams(opt), [this] { clearResults(); });
     if (opt == IncomeOption::Percentage) {
