@@ -389,8 +389,15 @@ ScreenLabel::Shown ScreenLabel::shown() const
     const Qt::Alignment a = alignment();
     sh.flags = int(a) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     if (wordWrap()) {
+        // The caption's own lines where they fit; also where they do not but
+        // the caption cannot stand on one line either (a box below it takes
+        // the room): then its lines, in the smaller font found below, rather
+        // than the words broken wherever the width runs out, gap included.
         const QStringList lines = Ui::CaptionLines(sh.text);
-        if (lines.size() > 1 && lines.size() * QFontMetrics(font()).lineSpacing() <= r.height() + 2) {
+        const QFontMetrics fm(font());
+        if (lines.size() > 1
+            && (lines.size() * fm.lineSpacing() <= r.height() + 2
+                || fm.horizontalAdvance(sh.text.trimmed()) > r.width())) {
             sh.text = lines.join(QLatin1Char('\n'));
             sh.flags = int(Qt::AlignHCenter) | int(a & Qt::AlignVertical_Mask) | int(Qt::TextWordWrap);
         }
