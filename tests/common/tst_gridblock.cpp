@@ -137,6 +137,44 @@ private slots:
             for (int c = 0; c < g.columnCount(); ++c)
                 QVERIFY(g.item(r, c));
     }
+
+    // A column is widened for a text that needs it, whatever the text, and
+    // keeps its own width when none does; a narrowed-back column follows.
+    void columnsFitTheirTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount") << "$12,500,000.00";
+        QTest::newRow("wide letters") << "WWWWWWWWWWWWWWWWWW";
+        QTest::newRow("kerning pairs") << "AVAVAVAVAVAVAVAVAVAV To Ty Yo";
+        QTest::newRow("beyond Latin") << QString::fromUtf8("\u0645\u0627\u0644\u064a\u0629 \u0645\u0627\u0644\u064a\u0629 \u0645\u0627\u0644\u064a\u0629");
+        QTest::newRow("short") << "1";
+    }
+    void columnsFitTheirTexts()
+    {
+        QFETCH(QString, text);
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(30);
+        // Each column starts a little narrower than the text.
+        const int own = std::max(20, g.fontMetrics().horizontalAdvance(text) * 4 / 5);
+        g.setColumnWidth(0, own);
+        g.setColumnWidth(1, own);
+        // The text alone, and the text at the edge of many shorter ones.
+        QVector<QStringList> body(28, QStringList{QStringLiteral("1"), text.left(3)});
+        body[27] = {text, text};
+        g.setBlock({.rows = 30, .texts = body});
+        g.fitColumnsToContent();
+        for (int c = 0; c < 2; ++c) {
+            QVERIFY2(g.fontMetrics().horizontalAdvance(text) < g.columnWidth(c), qPrintable(text));
+            QVERIFY(g.columnWidth(c) >= own);
+        }
+        // Emptied again, the columns go back to their own widths.
+        g.clearBelowHeading();
+        g.fitColumnsToContent();
+        QCOMPARE(g.columnWidth(0), own);
+        QCOMPARE(g.columnWidth(1), own);
+    }
 };
 
 QTEST_MAIN(TestGridBlock)
