@@ -23,9 +23,9 @@ CdnMort* LoanScreen()
 void BM_LoanCalculate480(benchmark::State& st)
 {
     CdnMort* s = LoanScreen();
-    s->Calculate();
+    s->calculate();
     for (auto _ : st) {
-        s->Calculate();
+        s->calculate();
         QApplication::processEvents();
     }
     if (State().RowCount != 480)
@@ -42,7 +42,7 @@ void BM_LoanCalculate480FreshGrid(benchmark::State& st)
         CdnMort* s = LoanScreen();
         QApplication::processEvents();
         st.ResumeTiming();
-        s->Calculate();
+        s->calculate();
         QApplication::processEvents();
         st.PauseTiming();
         delete s;

@@ -26,7 +26,7 @@ void BM_Calculate50Years(benchmark::State& st)
     State().InVals(5) = Currency::fromInt(3);
     State().InVals(6) = Currency::fromInt(5);
     for (auto _ : st) {
-        screen.Calculate();
+        screen.calculate();
         benchmark::DoNotOptimize(State().RowCount);
     }
     if (State().RowCount != 50)

@@ -8,15 +8,15 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-EntryField::EntryField(QWidget* box, FieldSpec params, std::function<void()> change)
-    : QObject(box), m_box(box), m_spec(std::move(params)), m_change(std::move(change))
+EntryField::EntryField(QWidget* box, FieldParams params, std::function<void()> change)
+    : QObject(box), m_box(box), m_params(std::move(params)), m_change(std::move(change))
 {
     m_combo = qobject_cast<QComboBox*>(box);
     m_edit = m_combo ? m_combo->lineEdit() : qobject_cast<QLineEdit*>(box);
-    if (m_spec.patternRead.isEmpty())
-        m_spec.patternRead = m_spec.patternLoad;
-    if (m_spec.widthRead == 0)
-        m_spec.widthRead = m_spec.widthLoad;
+    if (m_params.patternRead.isEmpty())
+        m_params.patternRead = m_params.patternLoad;
+    if (m_params.widthRead == 0)
+        m_params.widthRead = m_params.widthLoad;
     // The shown text is padded for a fixed-width font; in the screens' font
     // the value only lines up with the box's right edge when drawn there.
     if (m_edit)
@@ -26,7 +26,7 @@ EntryField::EntryField(QWidget* box, FieldSpec params, std::function<void()> cha
         m_combo->lineEdit()->installEventFilter(this);
         connect(m_combo, qOverload<int>(&QComboBox::activated), this, [this](int i) {
             const QString item = m_combo->itemText(i);
-            if (m_spec.listClickRunsChange && m_change)
+            if (m_params.listClickRunsChange && m_change)
                 m_change();
             setText(item);
         });
@@ -35,7 +35,7 @@ EntryField::EntryField(QWidget* box, FieldSpec params, std::function<void()> cha
 
 QString EntryField::prefix() const
 {
-    return m_spec.currencyPrefix ? State().CurrSym : QString();
+    return m_params.currencyPrefix ? State().CurrSym : QString();
 }
 
 QString EntryField::text() const
@@ -53,18 +53,18 @@ void EntryField::setText(const QString& t)
 
 QString EntryField::shownText(Currency v, bool atLoad) const
 {
-    const QString& pattern = atLoad ? m_spec.patternLoad : m_spec.patternRead;
-    const int width = atLoad ? m_spec.widthLoad : m_spec.widthRead;
-    return RightJustify(prefix() + Format(v, pattern), width) + m_spec.suffix;
+    const QString& pattern = atLoad ? m_params.patternLoad : m_params.patternRead;
+    const int width = atLoad ? m_params.widthLoad : m_params.widthRead;
+    return RightJustify(prefix() + Format(v, pattern), width) + m_params.suffix;
 }
 
 void EntryField::load()
 {
-    const Currency v = Currency::fromDouble(m_spec.defaultValue);
-    State().InVals(m_spec.index) = v;
+    const Currency v = Currency::fromDouble(m_params.defaultValue);
+    State().InVals(m_params.index) = v;
     if (m_combo) {
         m_combo->clear();
-        m_combo->addItems(m_spec.list);
+        m_combo->addItems(m_params.list);
     }
     setText(shownText(v, true));
 }
@@ -85,16 +85,16 @@ void EntryField::reread()
         // that uses it reports its own error.
         v = TooLargeEntry(d < 0);
     }
-    State().InVals(m_spec.index) = v;
+    State().InVals(m_params.index) = v;
     show(v);
     State().EditPending = 0;
 }
 
 void EntryField::focusNext()
 {
-    if (m_spec.next.isEmpty() || !m_box)
+    if (m_params.next.isEmpty() || !m_box)
         return;
-    if (QWidget* w = m_box->window()->findChild<QWidget*>(m_spec.next))
+    if (QWidget* w = m_box->window()->findChild<QWidget*>(m_params.next))
         w->setFocus(Qt::TabFocusReason);
 }
 
@@ -106,13 +106,13 @@ bool EntryField::keyPress(QKeyEvent* e)
         return true;
     }
     if (key == Qt::Key_Delete) {
-        if (m_spec.deleteKey == FieldSpec::DeleteEmpties) {
+        if (m_params.deleteKey == FieldParams::DeleteEmpties) {
             setText(QString());
             if (m_change)
                 m_change();
             return true;
         }
-        if (m_spec.deleteKey == FieldSpec::DeleteRunsChange && m_change)
+        if (m_params.deleteKey == FieldParams::DeleteRunsChange && m_change)
             m_change();
         return false;
     }
@@ -134,13 +134,13 @@ bool EntryField::keyPress(QKeyEvent* e)
         Beep();
         return true;
     }
-    if (code == '-' && m_spec.sign) {
+    if (code == '-' && m_params.sign) {
         setText(QString());
         if (m_change)
             m_change();
         return false;
     }
-    code = m_spec.filter == FieldSpec::Digits ? FilterDigitKey(code) : FilterDecimalKey(code);
+    code = m_params.filter == FieldParams::Digits ? FilterDigitKey(code) : FilterDecimalKey(code);
     if (State().EditPending == 0) {
         setText(QString());
         if (m_change)
@@ -158,7 +158,7 @@ bool EntryField::eventFilter(QObject* obj, QEvent* ev)
         // A screen that has already released its inputs (its exit ran while
         // the field was being edited) has nothing left to re-read into.
         if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1
-            && State().InVals.inBounds(m_spec.index))
+            && State().InVals.inBounds(m_params.index))
             reread();
     }
     return false;

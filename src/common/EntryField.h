@@ -13,7 +13,7 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-struct FieldSpec {
+struct FieldParams {
     enum Filter { Digits, Decimals };
     enum DeleteKey {
         DeleteRunsChange, // Delete runs the change routine, then deletes as usual
@@ -42,10 +42,10 @@ class EntryField : public QObject {
 public:
     // `box` is a QComboBox (editable) or a QLineEdit; the field handles its keys
     // and focus. `change` is the change routine.
-    EntryField(QWidget* box, FieldSpec params, std::function<void()> change);
+    EntryField(QWidget* box, FieldParams params, std::function<void()> change);
 
     QWidget* box() const { return m_box; }
-    const FieldSpec& params() const { return m_spec; }
+    const FieldParams& params() const { return m_params; }
     QString text() const;
     void setText(const QString& t);
 
@@ -69,6 +69,6 @@ private:
     QPointer<QWidget> m_box;
     QComboBox* m_combo = nullptr;
     QLineEdit* m_edit = nullptr;
-    FieldSpec m_spec;
+    FieldParams m_params;
     std::function<void()> m_change;
 };

@@ -5,19 +5,56 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QtMath>
+#include <optional>
 #include "common/GridExport.h"
 #include "common/Ui.h"
 
+// The width of a one-line text summed from the advances of its characters,
+// kept per character: no shaping, so a few nanoseconds a text. It differs
+// from the shaped width by kerning only, a pixel or two in these fonts; -1
+// for a text with a character outside the Latin blocks, which must be shaped.
+class TextAdvances {
+public:
+    int estimate(const QFont& font, const QString& text)
+    {
+        if (m_advance.isEmpty() || font != m_font) {
+            m_font = font;
+            m_metrics.emplace(font);
+            m_advance.fill(-1, 0x250);
+        }
+        int w = 0;
+        for (QChar ch : text) {
+            const ushort u = ch.unicode();
+            if (u >= m_advance.size())
+                return -1;
+            int& a = m_advance[u];
+            if (a < 0)
+                a = m_metrics->horizontalAdvance(ch);
+            w += a;
+        }
+        return w;
+    }
+    // Whether a text estimated at `estimate` surely fits in `width`.
+    static bool surelyFits(int estimate, int width) { return estimate >= 0 && estimate + 4 + estimate / 16 < width; }
+
+private:
+    QFont m_font;
+    std::optional<QFontMetrics> m_metrics;
+    QVector<int> m_advance;
+};
+
 namespace {
 
-// The heading row: a heading written for a narrow fixed-width cell, with a
-// run of blanks where its line broke, is shown in those lines, centred.
+// The heading row: a heading whose runs of blanks mark its line breaks
+// (padding its lines to a narrow fixed-width cell) is shown in those lines,
+// centred.
 class HeadingDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -74,6 +111,32 @@ public:
         }
         const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         const QRect textRect = opt.rect.adjusted(margin, 0, -margin, 0);
+        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
+        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
+            cg = QPalette::Inactive;
+        const QColor pen = opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        // A text seen for the first time is drawn straight away: laying it
+        // out for keeping costs more than drawing it once, and most texts of
+        // a new table are drawn once or twice only. Seen again, it is kept.
+        if (!isLaidOut(opt.text, opt.font) && TextAdvances::surelyFits(m_advances.estimate(opt.font, opt.text), textRect.width())
+            && !m_seen.contains(opt.text)) {
+            if (m_seen.size() > 8192)
+                m_seen.clear();
+            m_seen.insert(opt.text);
+            if (!plain) {
+                opt.text.clear();
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+                initStyleOption(&opt, index);
+            }
+            p->save();
+            p->setPen(pen);
+            p->setFont(opt.font);
+            p->setClipRect(textRect, Qt::IntersectClip);
+            p->drawText(textRect, int(QStyle::visualAlignment(opt.direction, opt.displayAlignment)) | Qt::TextSingleLine,
+                        opt.text);
+            p->restore();
+            return;
+        }
         const QStaticText& laid = laidOut(opt.text, opt.font);
         const QSizeF size = laid.size();
         if (size.width() > textRect.width()) {
@@ -85,11 +148,8 @@ public:
             style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
         }
 
-        QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
-        if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
-            cg = QPalette::Inactive;
         p->save();
-        p->setPen(opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->setPen(pen);
         p->setFont(opt.font);
         const QFontMetrics fm(opt.font);
         const QRect at = QStyle::alignedRect(opt.direction, QStyle::visualAlignment(opt.direction, opt.displayAlignment),
@@ -100,6 +160,7 @@ public:
     }
 
 private:
+    bool isLaidOut(const QString& text, const QFont& font) const { return font == m_font && m_laid.contains(text); }
     const QStaticText& laidOut(const QString& text, const QFont& font) const
     {
         if (font != m_font || m_laid.size() > 8192) {
@@ -119,6 +180,9 @@ private:
 
     mutable QFont m_font;
     mutable QHash<QString, QStaticText> m_laid;
+    // Texts drawn once without being kept.
+    mutable QSet<QString> m_seen;
+    mutable TextAdvances m_advances;
 };
 
 // The view of the heading row alone: changes below it are none of its
@@ -195,7 +259,7 @@ private:
 
 } // namespace
 
-Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
+Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advances(std::make_unique<TextAdvances>())
 {
     setObjectName(name);
     // The table's own column header stays, out of sight under the heading
@@ -214,7 +278,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent)
     setWordWrap(true);
     setFont(Ui::Font(8.25));
     setItemDelegate(new CellPainter(this));
-    // Black on white, whatever colour the form behind it has.
+    // Black on white, whatever colour the screen behind it has.
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     p.setColor(QPalette::Text, Qt::black);
@@ -439,18 +503,6 @@ void Grid::setHeadings(const QStringList& headings)
         setText(0, c, headings[c]);
 }
 
-void Grid::fillBlock(int r1, int r2, int c1, int c2, const QString& text)
-{
-    r1 = std::max(0, r1);
-    c1 = std::max(0, c1);
-    r2 = std::min(rowCount() - 1, r2);
-    c2 = std::min(columnCount() - 1, c2);
-    BulkWrite bulk(this);
-    for (int r = r1; r <= r2; ++r)
-        for (int c = c1; c <= c2; ++c)
-            bulk.write(r, c, text);
-}
-
 void Grid::clearBelowHeading()
 {
     // Every body cell written so far is out of date at once.
@@ -462,31 +514,37 @@ void Grid::clearBelowHeading()
     emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
 }
 
-void Grid::setBlock(int row, int col, const QVector<QStringList>& texts)
+void Grid::setBlock(const Block& block)
 {
-    BulkWrite bulk(this);
-    for (int r = 0; r < texts.size(); ++r) {
-        const int gr = row + r;
-        if (gr < 0 || gr >= rowCount())
-            continue;
-        const QStringList& line = texts[r];
-        for (int c = 0; c < line.size(); ++c) {
-            const int gc = col + c;
-            if (gc >= 0 && gc < columnCount())
-                bulk.write(gr, gc, line[c]);
-        }
-    }
-}
-
-void Grid::setTable(int rows, const QVector<QStringList>& body)
-{
-    setRows(rows);
+    if (block.rows > 0)
+        setRows(block.rows);
     BulkWrite bulk(this);
     const QString none;
-    for (int r = 1; r < rowCount(); ++r) {
-        const QStringList* line = r - 1 < body.size() ? &body[r - 1] : nullptr;
-        for (int c = 0; c < columnCount(); ++c)
-            bulk.write(r, c, line && c < line->size() ? line->at(c) : none);
+    const int cols = columnCount();
+    if (block.rows > 0) {
+        // The whole body: each cell gets its text from the block, or none.
+        for (int r = 1; r < rowCount(); ++r) {
+            const int br = r - block.row;
+            const QStringList* line = br >= 0 && br < block.texts.size() ? &block.texts[br] : nullptr;
+            for (int c = 0; c < cols; ++c) {
+                const int bc = c - block.col;
+                bulk.write(r, c, line && bc >= 0 && bc < line->size() ? line->at(bc) : none);
+            }
+        }
+        if (block.row > 0)
+            return;
+    }
+    const int lastRow = block.rows > 0 ? 0 : rowCount() - 1;
+    for (int i = 0; i < block.texts.size(); ++i) {
+        const int r = block.row + i;
+        if (r < 0 || r > lastRow)
+            continue;
+        const QStringList& line = block.texts[i];
+        for (int j = 0; j < line.size(); ++j) {
+            const int c = block.col + j;
+            if (c >= 0 && c < cols)
+                bulk.write(r, c, line[j]);
+        }
     }
 }
 
@@ -505,12 +563,24 @@ void Grid::fitColumnsToContent()
     const int cols = columnCount();
     if (m_ownWidth.size() < cols)
         m_ownWidth.resize(cols, -1);
+    // Shaping every text is by far the dearest part of a table of hundreds of
+    // rows: a text is shaped only when its summed advances come near the
+    // width the column would have without it.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     for (int c = 0; c < cols; ++c) {
-        int need = 0;
-        for (int r = 1; r < rowCount(); ++r)
-            need = std::max(need, textWidth(text(r, c)));
         const int own = m_ownWidth[c] >= 0 ? m_ownWidth[c] : columnWidth(c);
-        const int width = std::max(own, need);
+        int width = own;
+        for (int r = 1; r < rowCount(); ++r) {
+            const QTableWidgetItem* it = item(r, c);
+            if (!it)
+                continue;
+            const QString t = it->type() == GridCell::Type ? static_cast<const GridCell*>(it)->shown() : it->text();
+            if (t.isEmpty())
+                continue;
+            if (TextAdvances::surelyFits(m_advances->estimate(font(), t), width - 2 * margin - 2))
+                continue;
+            width = std::max(width, textWidth(t));
+        }
         if (width != columnWidth(c)) {
             m_ownWidth[c] = own;
             m_fitting = true;

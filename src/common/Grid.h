@@ -3,6 +3,7 @@
 // (r, c) with its text as Qt::DisplayRole; row 0 is the heading row and part
 // of the model (Qt's own headers are hidden). The heading row stays in view
 // while the rows below it scroll. Sizes are in twips.
+#include <memory>
 #include <QTableWidget>
 
 class QTableView;
@@ -35,20 +36,28 @@ public:
     void setFixedAlignment(Qt::Alignment a);
     void setHeadings(const QStringList& headings);
 
-    // The writes of many cells below tell the views once, with one
-    // dataChanged over the cells that changed (none when nothing did), not
-    // a signal per cell.
-
-    // One text into every cell of rows r1..r2, columns c1..c2 (clipped to the grid).
-    void fillBlock(int r1, int r2, int c1, int c2, const QString& text = QString());
+    // A block of prepared texts, the one way a result goes into the grid:
+    // the views are told once, with one dataChanged over the cells that
+    // changed (none when nothing did), never a signal per cell.
+    struct Block {
+        // A whole result table when above 0: the grid first takes this many
+        // rows, and every cell below the heading row that the texts do not
+        // cover is emptied. At 0 the rows stay and only the texts are written.
+        int rows = 0;
+        // Where the first text goes.
+        int row = 1;
+        int col = 0;
+        // Rows of texts; texts outside the grid are left out.
+        QVector<QStringList> texts;
+    };
+    void setBlock(const Block& block);
+    // The texts of `texts` written from (row, col) on, the other cells kept.
+    void setBlock(int row, int col, const QVector<QStringList>& texts)
+    {
+        setBlock(Block{.row = row, .col = col, .texts = texts});
+    }
     // Every cell below the heading row emptied.
     void clearBelowHeading();
-    // Rows of texts written from (row, col) on, clipped to the grid.
-    void setBlock(int row, int col, const QVector<QStringList>& texts);
-    // A whole result table: the grid gets `rows` rows, rows 1.. hold the
-    // texts of `body` (its first line in row 1; texts past the last column
-    // are left out) and every other cell below the heading row is emptied.
-    void setTable(int rows, const QVector<QStringList>& body);
 
     // Fixed rows and columns (drawn grey, like headings): row 0 always.
     void setFixedCols(int n);
@@ -103,6 +112,8 @@ private:
     // wider than that for a text that needs it.
     QVector<int> m_ownWidth;
     bool m_fitting = false;
+    // The character advances the column fit sums.
+    std::unique_ptr<class TextAdvances> m_advances;
     class QTimer* m_fitTimer = nullptr;
 
     Body m_body;

@@ -1,8 +1,9 @@
 #pragma once
-// The help view of a calculator: its help button switches HelpShown and
-// shows the help text box over the grid (caption "Close &Help", print and
-// chart buttons disabled), or, when it reads "Close &Help", runs the screen's
-// ClearResults, which closes the view through close().
+// The help view of a calculator. Its button opens the help text box over the
+// grid (caption "Close &Help", print and chart buttons disabled, HelpShown 1);
+// pressed again it runs the screen's clearResults, which finds HelpShown back
+// at 0 and closes the view through close(), discarding the results the help
+// may have been read against.
 #include <functional>
 #include <QList>
 #include <QObject>
@@ -25,9 +26,11 @@ public:
     void clicked();
     // The view is open while the button reads "Close &Help".
     bool isOpen() const;
-    // Step of ClearResults: caption "&Help", buttons enabled, text hidden,
-    // grid shown, EditPending 0.
+    // Closes the view: caption "&Help", buttons enabled, text hidden, grid
+    // shown; no edit is pending any more (EditPending 0).
     void close();
+    // Where Enter in the text box moves the focus.
+    void setFirstField(QWidget* w) { m_first = w; }
     // Empties the help text box.
     void clearText();
 

@@ -109,8 +109,9 @@ namespace Ui {
 
 namespace {
 double g_layoutScale = 1.0;
-// The stage the forms were laid out on, and room for a window's title bar
-// and frame around the tallest of them.
+// The stage every window is placed on, in twips (the largest window with
+// its margins), and room for a window's title bar and frame around the
+// tallest of them.
 constexpr int StageWidthTwips = 9600;
 constexpr int StageHeightTwips = 6800;
 constexpr int FrameRoomPixels = 40;
@@ -344,7 +345,7 @@ void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>
 
 QPoint StagePos(int left, int top)
 {
-    // The stage is the 9600 x 6800 twip area the forms were laid out on.
+    // The stage is the 9600 x 6800 twip area every window's position is given in.
     QPoint origin(0, 0);
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect avail = s->availableGeometry();
@@ -388,8 +389,15 @@ ScreenLabel::Shown ScreenLabel::shown() const
     const Qt::Alignment a = alignment();
     sh.flags = int(a) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
     if (wordWrap()) {
+        // The caption's own lines where they fit; also where they do not but
+        // the caption cannot stand on one line either (a box below it takes
+        // the room): then its lines, in the smaller font found below, rather
+        // than the words broken wherever the width runs out, gap included.
         const QStringList lines = Ui::CaptionLines(sh.text);
-        if (lines.size() > 1 && lines.size() * QFontMetrics(font()).lineSpacing() <= r.height() + 2) {
+        const QFontMetrics fm(font());
+        if (lines.size() > 1
+            && (lines.size() * fm.lineSpacing() <= r.height() + 2
+                || fm.horizontalAdvance(sh.text.trimmed()) > r.width())) {
             sh.text = lines.join(QLatin1Char('\n'));
             sh.flags = int(Qt::AlignHCenter) | int(a & Qt::AlignVertical_Mask) | int(Qt::TextWordWrap);
         }

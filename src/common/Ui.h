@@ -23,9 +23,10 @@ class QGroupBox;
 
 namespace Ui {
 
-// Pixels per twip. Forms of 9480 x 6360 twips become 948 x 636 pixels (1.5
-// times their size on a 96-dpi screen); fonts grow a little less, because the
-// sans-serif fonts here run wider than the narrow ones the layout was made for.
+// Pixels per twip. Windows of 9480 x 6360 twips become 948 x 636 pixels (1.5
+// times their twip size on a 96-dpi screen); fonts grow a little less, because
+// the sans-serif fonts here run wider than the narrow fonts the twip
+// positions leave room for.
 constexpr double PixelsPerTwip = 0.1;
 constexpr double FontScale = 1.3;
 
@@ -68,9 +69,10 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double
 QPlainTextEdit* MakeHelpBox(QWidget* parent, const QString& name, QRect twips, double points = 8.25);
 
 // The lines a caption is shown in. A caption's run of three or more blanks
-// between words stands where its line broke in the narrow fixed-width label
-// it was written for; each such run becomes a line break, and the blanks at
-// both ends go. A caption without such a run is one line.
+// between words marks a line break: the captions pad their first line with
+// blanks to the width of a narrow fixed-width label. Each such run becomes a
+// line break, and the blanks at both ends go. A caption without such a run
+// is one line.
 QStringList CaptionLines(const QString& text);
 
 // A help text whose lines speak of the entry fields beside it: line n
@@ -80,7 +82,7 @@ QStringList CaptionLines(const QString& text);
 // is set, for as long as the box lives.
 void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>>& facing);
 
-// Where a form's twip position (left, top) lies on the screen: the program's
+// Where a window's twip position (left, top) lies on the screen: the program's
 // windows share one stage centred on the primary screen.
 QPoint StagePos(int left, int top);
 
@@ -111,15 +113,15 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// A top-level window of the program: object name = form name, title =
+// A top-level window of the program: object name = the screen's name, title =
 // caption, fixed size, no minimise, maximise or close box. A close request
-// from the window manager does what the form's exit button does.
+// from the window manager does what the screen's exit button does.
 class Screen : public QWidget {
     Q_OBJECT
 public:
     Screen(const QString& formName, const QString& caption, int widthTwips, int heightTwips,
            QWidget* parent = nullptr);
-    // Place the window at its form position (twips, on the stage).
+    // Places the window at its position on the stage (twips).
     void placeAt(int leftTwips, int topTwips);
     // The button a window-manager close and the Escape key press; without one
     // the request is refused.

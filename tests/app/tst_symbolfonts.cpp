@@ -177,13 +177,13 @@ void TestSymbolFonts::emptiedSymbol()
     // For the rest of the run amounts are shown without a symbol.
     State().InVals.allocate(1);
     QLineEdit box;
-    FieldSpec params;
-    params.index = 1;
-    params.defaultValue = 1000;
-    params.patternLoad = QStringLiteral("###,,###.00");
-    params.currencyPrefix = true;
-    params.widthLoad = 13;
-    EntryField amount(&box, params, nullptr);
+    EntryField amount(&box,
+                      {.index = 1,
+                       .defaultValue = 1000,
+                       .patternLoad = QStringLiteral("###,,###.00"),
+                       .currencyPrefix = true,
+                       .widthLoad = 13},
+                      nullptr);
     amount.load();
     QCOMPARE(box.text(), QStringLiteral("     1,000.00"));
 

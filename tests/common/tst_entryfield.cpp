@@ -52,33 +52,28 @@ void TestEntryField::init()
         ++m_changes;
         State().EditPending = 1;
     };
-    FieldSpec rate;
-    rate.index = 3;
-    rate.defaultValue = 20;
-    rate.list = {"10", "12.5", "15"};
-    rate.patternLoad = "###.00";
-    rate.widthLoad = 14;
-    rate.suffix = "%";
-    rate.next = "InLumpInv";
-    m_rateField = new EntryField(m_rate, rate, change);
-    FieldSpec amount;
-    amount.index = 1;
-    amount.defaultValue = 1000;
-    amount.list = {"10000", "15000"};
-    amount.patternLoad = "###,,###.00";
-    amount.currencyPrefix = true;
-    amount.widthLoad = 15;
-    amount.widthRead = 13;
-    amount.next = "InInfl";
-    m_amountField = new EntryField(m_amount, amount, change);
-    FieldSpec sign;
-    sign.index = 5;
-    sign.sign = true;
-    sign.patternLoad = "###.00";
-    sign.widthLoad = 14;
-    sign.suffix = "%";
-    sign.next = "Calc";
-    new EntryField(m_signed, sign, change);
+    m_rateField = new EntryField(m_rate,
+                                 {.index = 3,
+                                  .defaultValue = 20,
+                                  .list = {"10", "12.5", "15"},
+                                  .patternLoad = "###.00",
+                                  .widthLoad = 14,
+                                  .suffix = "%",
+                                  .next = "InLumpInv"},
+                                 change);
+    m_amountField = new EntryField(m_amount,
+                                   {.index = 1,
+                                    .defaultValue = 1000,
+                                    .list = {"10000", "15000"},
+                                    .patternLoad = "###,,###.00",
+                                    .currencyPrefix = true,
+                                    .widthLoad = 15,
+                                    .widthRead = 13,
+                                    .next = "InInfl"},
+                                   change);
+    new EntryField(m_signed,
+                   {.index = 5, .sign = true, .patternLoad = "###.00", .widthLoad = 14, .suffix = "%", .next = "Calc"},
+                   change);
     for (EntryField* f : m_form->findChildren<EntryField*>())
         f->load();
     m_form->show();

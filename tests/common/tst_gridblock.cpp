@@ -70,7 +70,7 @@ private slots:
         } else if (how == 1) {
             g.setBlock(1, 0, {{"1", ""}, {"", "$5.00"}});
         } else {
-            g.setTable(3, {{"1"}, {"", "$5.00"}});
+            g.setBlock({.rows = 3, .texts = {{"1"}, {"", "$5.00"}}});
         }
         QCOMPARE(g.text(2, 1), QString("$5.00"));
         QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(Cell(g, 2, 1), QString("$9.00"));
         QCOMPARE(changed.count(), 2);
         g.clearBelowHeading();
-        g.setTable(3, {{"Total:"}, {"", "$9.00"}});
+        g.setBlock({.rows = 3, .texts = {{"Total:"}, {"", "$9.00"}}});
         QCOMPARE(Texts(g), (QList<QStringList>{{"", ""}, {"Total:", ""}, {"", "$9.00"}}));
     }
 
@@ -128,7 +128,7 @@ private slots:
         g.setHeadings({"Month", "Payment"});
         g.setBlock(1, 0, {{"old", "old"}, {"old", "old"}, {"old", "old"}});
         QSignalSpy changed(g.model(), &QAbstractItemModel::dataChanged);
-        g.setTable(rows, {{"1", "$83.33", "past the last column"}, {"2", "$83.32"}, {}, {"Total:", "$166.65"}});
+        g.setBlock({.rows = rows, .texts = {{"1", "$83.33", "past the last column"}, {"2", "$83.32"}, {}, {"Total:", "$166.65"}}});
         QCOMPARE(Texts(g), expected);
         QCOMPARE(g.rows(), rows);
         QCOMPARE(changed.count(), 1);
@@ -136,6 +136,44 @@ private slots:
         for (int r = 0; r < g.rowCount(); ++r)
             for (int c = 0; c < g.columnCount(); ++c)
                 QVERIFY(g.item(r, c));
+    }
+
+    // A column is widened for a text that needs it, whatever the text, and
+    // keeps its own width when none does; a narrowed-back column follows.
+    void columnsFitTheirTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("amount") << "$12,500,000.00";
+        QTest::newRow("wide letters") << "WWWWWWWWWWWWWWWWWW";
+        QTest::newRow("kerning pairs") << "AVAVAVAVAVAVAVAVAVAV To Ty Yo";
+        QTest::newRow("beyond Latin") << QString::fromUtf8("\u0645\u0627\u0644\u064a\u0629 \u0645\u0627\u0644\u064a\u0629 \u0645\u0627\u0644\u064a\u0629");
+        QTest::newRow("short") << "1";
+    }
+    void columnsFitTheirTexts()
+    {
+        QFETCH(QString, text);
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(30);
+        // Each column starts a little narrower than the text.
+        const int own = std::max(20, g.fontMetrics().horizontalAdvance(text) * 4 / 5);
+        g.setColumnWidth(0, own);
+        g.setColumnWidth(1, own);
+        // The text alone, and the text at the edge of many shorter ones.
+        QVector<QStringList> body(28, QStringList{QStringLiteral("1"), text.left(3)});
+        body[27] = {text, text};
+        g.setBlock({.rows = 30, .texts = body});
+        g.fitColumnsToContent();
+        for (int c = 0; c < 2; ++c) {
+            QVERIFY2(g.fontMetrics().horizontalAdvance(text) < g.columnWidth(c), qPrintable(text));
+            QVERIFY(g.columnWidth(c) >= own);
+        }
+        // Emptied again, the columns go back to their own widths.
+        g.clearBelowHeading();
+        g.fitColumnsToContent();
+        QCOMPARE(g.columnWidth(0), own);
+        QCOMPARE(g.columnWidth(1), own);
     }
 };
 

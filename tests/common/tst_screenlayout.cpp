@@ -38,6 +38,8 @@ private slots:
     void helpLinesLevelWithTheirFields();
     void windowsFitASmallScreen_data();
     void windowsFitASmallScreen();
+    void buttonsStandClearOfEachOther_data();
+    void buttonsStandClearOfEachOther();
 
 private:
     std::unique_ptr<QWidget> m_screen;
@@ -132,6 +134,8 @@ void TestScreenLayout::captionsShownInTheirLines_data()
                                   << "Annual Interest/Growth\nRate (%).";
     QTest::newRow("401(k) company rate") << "PlanK" << "Label4" << " The Company contribution      rate(%)."
                                          << "The Company contribution\nrate(%).";
+    QTest::newRow("401(k) years to retirement") << "PlanK" << "Label8" << " The number of years to          retirement."
+                                                << "The number of years to\nretirement.";
     QTest::newRow("mortgage payment") << "CdnMort" << "Label4" << " Monthly Principal Plus      Interest Payment."
                                       << "Monthly Principal Plus\nInterest Payment.";
     // A one-line label keeps its gap: the blanks there are spacing.
@@ -299,6 +303,37 @@ void TestScreenLayout::windowsFitASmallScreen()
     FreshState();
     m_screen.reset(Make(screen));
     QVERIFY(m_screen->width() > small.width());
+}
+
+void TestScreenLayout::buttonsStandClearOfEachOther_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("small");
+    for (const char* n : {"CalcInpt", "CalCaptl", "FindComp", "Income", "PlanK", "CdnMort", "RecordEntry"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 full size").arg(n))) << QString::fromLatin1(n) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 small screen").arg(n))) << QString::fromLatin1(n) << true;
+    }
+}
+
+// No two buttons touch: at least a pixel of the screen shows between them,
+// on a small screen at 125 % too.
+void TestScreenLayout::buttonsStandClearOfEachOther()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, small);
+    if (small)
+        Ui::SetLayoutScale(Ui::ScaleToFit(QSize(1024, 600)));
+    m_screen.reset(Make(screen));
+    m_screen->show();
+    QList<QPair<QString, QRect>> placed;
+    for (QPushButton* b : m_screen->findChildren<QPushButton*>())
+        if (b->isVisibleTo(m_screen.get()))
+            placed.append({b->objectName(), QRect(b->mapTo(m_screen.get(), QPoint(0, 0)), b->size())});
+    QVERIFY(placed.size() >= 2);
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j)
+            QVERIFY2(!placed[i].second.adjusted(-1, -1, 1, 1).intersects(placed[j].second),
+                     qPrintable(placed[i].first + QStringLiteral(" touches ") + placed[j].first));
 }
 
 QTEST_MAIN(TestScreenLayout)

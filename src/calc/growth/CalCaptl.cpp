@@ -2,16 +2,13 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include "calc/growth/CapitalCalc.h"
 #include "calc/growth/GrowthPrintouts.h"
 #include "common/CalculatorButtons.h"
-#include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
-#include "common/Navigation.h"
 #include "common/SharedState.h"
 
 namespace {
@@ -23,12 +20,17 @@ constexpr int FieldLeft = 300, FieldOffset = 540, FieldWidth = 1700, FieldHeight
 const QRect GridRect(2385, 60, 7080, 5835);
 constexpr int ButtonTop = 6000, ButtonHeight = 325;
 
+QRect ButtonRect(int left, int width)
+{
+    return QRect(left, ButtonTop, width, ButtonHeight);
+}
+
 // The grid's own default column width, which the column widths add to.
 constexpr int DefaultColTwips = 520;
 
 } // namespace
 
-CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480, 6360)
+CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Caption)
 {
     SharedState& s = State();
     s.ValTable.allocate(5, 101);
@@ -37,29 +39,43 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
     // A field left half-edited on another screen must not carry over.
     s.EditPending = 0;
 
-    // Only the form's own background is blue: the grid keeps its white cells.
+    // Only the screen's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ui::Blue());
     setPalette(pal);
     setAutoFillBackground(true);
-    placeAt(60, 345);
 
     struct FieldRow {
         const char* label;
         const char* caption;
         const char* box;
-        FieldSpec params;
+        FieldParams params;
     };
     const QList<FieldRow> rows = {
         {"Label5", " Amount of Capital I want  on Retirement.", "InLumpInv",
-         FieldSpec{1, 100000, {"100000", "200000", "300000", "400000", "500000", "600000"},
-                   FieldSpec::Decimals, false, "####,,###.00", "", true, 13, 0, "", "InRate"}},
+         {.index = 1,
+          .defaultValue = 100000,
+          .list = {"100000", "200000", "300000", "400000", "500000", "600000"},
+          .patternLoad = "####,,###.00",
+          .currencyPrefix = true,
+          .widthLoad = 13,
+          .next = "InRate"}},
         {"Label2", " Annual Interest/Growth    Rate (%).", "InRate",
-         FieldSpec{2, 20, {"10", "12.5", "15", "17.5", "20"}, FieldSpec::Decimals, false, "###.00", "",
-                   false, 14, 0, "%", "InTerm"}},
+         {.index = 2,
+          .defaultValue = 20,
+          .list = {"10", "12.5", "15", "17.5", "20"},
+          .patternLoad = "###.00",
+          .widthLoad = 14,
+          .suffix = "%",
+          .next = "InTerm"}},
         {"Label3", " At the end of how many    Years.", "InTerm",
-         FieldSpec{3, 25, {"5", "10", "15", "20", "25", "30"}, FieldSpec::Digits, false, "###", "", false,
-                   17, 0, "", "Calc"}},
+         {.index = 3,
+          .defaultValue = 25,
+          .list = {"5", "10", "15", "20", "25", "30"},
+          .filter = FieldParams::Digits,
+          .patternLoad = "###",
+          .widthLoad = 17,
+          .next = "Calc"}},
     };
     int top = LabelTop;
     for (const FieldRow& row : rows) {
@@ -67,99 +83,53 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
                       QRect(LabelLeft, top, LabelWidth, LabelHeight), Ui::Cyan());
         QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(row.box),
                                        QRect(FieldLeft, top + FieldOffset, FieldWidth, FieldHeight));
-        m_fields.append(new EntryField(box, row.params, [this] { clearResults(); }));
+        addField(box, row.params);
         top += LabelStep;
     }
     QLabel* panel = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(),
                                   QRect(LabelLeft, top, LabelWidth, GridRect.bottom() + 1 - top), Ui::Grey());
     panel->lower();
 
-    m_grid = new Grid(this, QStringLiteral("Grid1"));
-    m_grid->setGeometry(Ui::TwRect(GridRect.x(), GridRect.y(), GridRect.width(), GridRect.height()));
-    m_txt = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"),
-                            QRect(GridRect.x(), GridRect.y(), GridRect.width(), GridRect.height()));
+    buildFrame({
+        .gridName = QStringLiteral("Grid1"),
+        .gridTwips = GridRect,
+        .gridRows = Capital::InitialGridRows,
+        .columns = {{DefaultColTwips + 365, Qt::AlignHCenter},
+                    {DefaultColTwips + 1400},
+                    {DefaultColTwips + 1400},
+                    {DefaultColTwips + 1450}},
+        .headings = {QStringLiteral("Year Number"), QStringLiteral("     Annual       Investment"),
+                     QStringLiteral("Interest/Growth Compounded"), QStringLiteral("        Current           Value")},
+        .buttons = {{{QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"), ButtonRect(225, 1545)},
+                     {QStringLiteral("Prt"), QStringLiteral("To &Printer"), ButtonRect(2205, 1455)},
+                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), ButtonRect(4095, 1500)},
+                     {QStringLiteral("Help1"), HelpToggle::openCaption(), ButtonRect(5985, 1455)},
+                     {QStringLiteral("Calc"), QStringLiteral("&Calculate"), ButtonRect(7740, 1455)}}},
+    });
 
-    m_exit = Ui::MakeButton(this, QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"),
-                            QRect(225, ButtonTop, 1545, ButtonHeight));
-    m_prt = Ui::MakeButton(this, QStringLiteral("Prt"), QStringLiteral("To &Printer"),
-                           QRect(2205, ButtonTop, 1455, ButtonHeight));
-    m_graphs = Ui::MakeButton(this, QStringLiteral("Graphs"), QStringLiteral("&Show Graph"),
-                              QRect(4095, ButtonTop, 1500, ButtonHeight));
-    m_help1 = Ui::MakeButton(this, QStringLiteral("Help1"), HelpToggle::openCaption(),
-                             QRect(5985, ButtonTop, 1455, ButtonHeight));
-    m_calc = Ui::MakeButton(this, QStringLiteral("Calc"), QStringLiteral("&Calculate"),
-                            QRect(7740, ButtonTop, 1455, ButtonHeight));
-    setExitButton(m_exit);
-
-    m_help = new HelpToggle(m_help1, m_txt, m_grid, {m_prt, m_graphs}, m_fields.first()->box(),
-                            [this] { clearResults(); }, [this] { return showHelpText(); });
-
-    connect(m_calc, &QPushButton::clicked, this, &CalCaptl::calculate);
-    connect(m_graphs, &QPushButton::clicked, this, &CalCaptl::showGraph);
-    connect(m_prt, &QPushButton::clicked, this, &CalCaptl::toPrinter);
-    connect(m_exit, &QPushButton::clicked, this, &CalCaptl::exitToMenu);
-
-    s.CurIdx = Capital::InitialGridRows;
-    setupGrid();
-    for (EntryField* f : m_fields)
+    for (EntryField* f : fields())
         f->load();
     // Down the boxes, the grid, then the buttons along the foot from left to right.
-    QWidget* prev = m_fields[0]->box();
-    for (QWidget* w : QList<QWidget*>{m_fields[1]->box(), m_fields[2]->box(), m_grid, m_exit, m_prt, m_graphs,
-                                      m_help1, m_calc}) {
+    QWidget* prev = fields()[0]->box();
+    for (QWidget* w : QList<QWidget*>{fields()[1]->box(), fields()[2]->box(), grid(), button(Exit), button(Print),
+                                      button(Graph), button(Help), button(Calc)}) {
         setTabOrder(prev, w);
         prev = w;
     }
 }
 
-void CalCaptl::setupGrid()
-{
-    m_grid->setCols(4);
-    m_grid->setRows(State().CurIdx);
-    m_grid->setRowHeightTwips(0, 500);
-    const int extra[] = {365, 1400, 1400, 1450};
-    for (int c = 0; c < 4; ++c)
-        m_grid->setColumnWidth(c, Ui::Tw(DefaultColTwips + extra[c]));
-    m_grid->setColAlignment(0, Qt::AlignHCenter);
-    for (int c = 1; c < 4; ++c)
-        m_grid->setColAlignment(c, Qt::AlignRight);
-    m_grid->setFixedAlignment(Qt::AlignHCenter);
-    m_grid->setHeadings({QStringLiteral("Year Number"), QStringLiteral("     Annual       Investment"),
-                         QStringLiteral("Interest/Growth Compounded"),
-                         QStringLiteral("        Current           Value")});
-}
-
-void CalCaptl::clearResults()
+void CalCaptl::compute()
 {
     SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
-        return;
-    m_help->clearText();
-    m_grid->clearBelowHeading();
-    if (m_help->isOpen())
-        m_help->close();
-    s.HelpShown = 0;
-    s.RowCount = 0;
-}
-
-void CalCaptl::calculate()
-{
-    SharedState& s = State();
-    s.HelpShown = 0;
-    clearResults();
-    s.EditPending = 0;
-    s.RowCount = 0;
-
     const CapitalResult res = CalculateCapital(s);
-    m_grid->setTable(res.gridRows, res.body);
+    grid()->setBlock({.rows = res.gridRows, .texts = res.body});
     if (res.status == CapitalResult::YearLimit)
         ShowMessage(this, Capital::YearLimitMessage, windowTitle());
     else if (res.status == CapitalResult::WrongEntry)
         ShowMessage(this, Capital::WrongEntryMessage, Capital::WrongEntryTitle);
 }
 
-QString CalCaptl::showHelpText() const
+QString CalCaptl::helpText() const
 {
     const QString& cs = State().CurrSym;
     // The example values stand level with the fields they go into.
@@ -178,17 +148,7 @@ QString CalCaptl::showHelpText() const
     return t;
 }
 
-void CalCaptl::showGraph()
-{
-    ShowCalculatorGraph(this, 5);
-}
-
 void CalCaptl::toPrinter()
 {
     PrintCalculatorReport(this, PrintCapitalReport);
-}
-
-void CalCaptl::exitToMenu()
-{
-    LeaveCalculator(this);
 }

@@ -1,45 +1,31 @@
 #pragma once
-// The savings growth calculator: planning mode (ScreenMode 1, one
-// projection, a grid row per year) and comparison mode (ScreenMode 2, one
-// summary row per Calculate, up to 22).
+// The savings growth screen; its arithmetic is Savings::Calculate
+// (SavingsCalc.h). Planning mode (ScreenMode 1) shows one projection, a grid
+// row per year; comparison mode (ScreenMode 2) adds one summary row per
+// Calculate, up to 22.
 #include <cstdint>
-#include <QList>
-#include "common/Ui.h"
+#include "common/CalculatorFrame.h"
 
-class EntryField;
-class Grid;
-class HelpToggle;
-class QPlainTextEdit;
-class QPushButton;
-
-class CalcInpt : public Screen {
+class CalcInpt : public CalculatorFrame {
     Q_OBJECT
 public:
     CalcInpt();
-
-    // Run by every field change, by the Year button and at the start of Calculate.
-    void ClearResults();
-    // The Calculate button.
-    void Calculate();
 
     int mode() const { return m_mode; }
     int16_t compareCount() const { return m_compareCount; }
     EntryField* field(const QString& name) const;
 
+protected:
+    void compute() override;
+    QString helpText() const override;
+    int chartSource() const override { return 1; }
+    void toPrinter() override;
+    // The comparisons made so far stay in the grid when an entry changes.
+    Discard discardOnChange() const override { return m_compareCount == 0 ? Discard::Everything : Discard::CountOnly; }
+
 private:
-    void SetupGrid();
-    void showGraph();
-    void toPrinter();
     void openYear();
-    void exitToMenu();
-    QString composeHelp() const;
 
     int m_mode = 1;
     int16_t m_compareCount = 0;
-    Grid* m_grid = nullptr;
-    QPlainTextEdit* m_text = nullptr;
-    HelpToggle* m_help = nullptr;
-    QPushButton* m_prt = nullptr;
-    QPushButton* m_graphs = nullptr;
-    QList<EntryField*> m_fields;
 };

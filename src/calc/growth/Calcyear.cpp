@@ -76,22 +76,22 @@ Calcyear::Calcyear(QWidget* calculator)
 
     // Both boxes start empty. Starting a new entry empties the box and the
     // result; the Delete key and clicks need nothing of their own.
-    FieldSpec ds;
+    FieldParams ds;
     ds.index = 8;
-    ds.filter = FieldSpec::Decimals;
+    ds.filter = FieldParams::Decimals;
     ds.patternLoad = QStringLiteral("####,,###.00");
     ds.currencyPrefix = true;
     ds.widthLoad = 13;
     ds.next = QStringLiteral("inRate");
-    ds.deleteKey = FieldSpec::DeleteNothing;
-    FieldSpec rs;
+    ds.deleteKey = FieldParams::DeleteNothing;
+    FieldParams rs;
     rs.index = 7;
-    rs.filter = FieldSpec::Decimals;
+    rs.filter = FieldParams::Decimals;
     rs.patternLoad = QStringLiteral("###.00");
     rs.widthLoad = 15;
     rs.suffix = QStringLiteral("%");
     rs.next = QStringLiteral("Calc");
-    rs.deleteKey = FieldSpec::DeleteNothing;
+    rs.deleteKey = FieldParams::DeleteNothing;
     auto change = [this](QLineEdit* box) {
         return [this, box] {
             box->clear();

@@ -2,7 +2,8 @@
 // The per-period annualiser, a modal dialog of the savings growth
 // calculator: an amount invested every month, quarter or half-year becomes
 // the amount reached at the end of the year, which Insert writes into the
-// calculator's "Annual Amount Invested each Year".
+// calculator's "Annual Amount Invested each Year". Its arithmetic is
+// AnnualiseDeposits (Annualiser.h).
 #include <QDialog>
 #include "common/Currency.h"
 

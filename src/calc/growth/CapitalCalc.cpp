@@ -4,6 +4,7 @@
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "calc/ResultTable.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ CapitalResult CalculateCapital(SharedState& s)
             const Currency cp = Currency::fromDouble(P);
             const Currency ce = Currency::fromDouble(E);
             const Currency cv = Currency::fromDouble(V);
-            s.ValTable(1, y) = cy;
-            s.ValTable(2, y) = cp;
-            s.ValTable(3, y) = ce;
-            s.ValTable(4, y) = cv;
+            s.ValTable(ResultTable::Period, y) = cy;
+            s.ValTable(ResultTable::FirstAmount, y) = cp;
+            s.ValTable(ResultTable::SecondAmount, y) = ce;
+            s.ValTable(ResultTable::Balance, y) = cv;
             res.body.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern),
                              Format(cv, RowPattern)});
             // Next year's interest: unrounded into the value, in cents in its column.
@@ -66,9 +67,9 @@ CapitalResult CalculateCapital(SharedState& s)
         const Currency ct = Currency::fromDouble(T);
         const Currency cs = Currency::fromDouble(S);
         const Currency cv = Currency::fromDouble(V);
-        s.ValTable(2, n + 1) = ct;
-        s.ValTable(3, n + 1) = cs;
-        s.ValTable(4, n + 1) = cv;
+        s.ValTable(ResultTable::FirstAmount, n + 1) = ct;
+        s.ValTable(ResultTable::SecondAmount, n + 1) = cs;
+        s.ValTable(ResultTable::Balance, n + 1) = cv;
         res.body.append({QString(), QString(), QString(), QString()});
         res.body.append({QStringLiteral("Total:"), s.CurrSym + Format(ct, TotalPattern),
                          s.CurrSym + Format(cs, TotalPattern), s.CurrSym + Format(cv, TotalPattern)});

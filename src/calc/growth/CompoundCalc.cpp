@@ -3,6 +3,7 @@
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "calc/ResultTable.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ CompoundResult AddCompoundEntry(SharedState& s, const QString& name)
         return res;
     }
     s.RowCount = int16_t(k);
-    s.NameTable(0, k) = e.chartLabel;
-    s.FundTotals(5, k) = e.chartValue;
+    s.NameTable(ResultTable::ChartLabel, k) = e.chartLabel;
+    s.FundTotals(ResultTable::ChartValue, k) = e.chartValue;
     s.PrintHeads(e.printElement) += e.printBlock;
     res.entry = k;
     res.gridRow = e.gridRow;

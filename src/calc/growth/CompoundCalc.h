@@ -35,8 +35,8 @@ double TotalGain(Currency cost, Currency value);
 // is written, so an entry that fails leaves no trace.
 struct CompoundEntry {
     QStringList gridRow;   // columns 0..5
-    QString chartLabel;    // NameTable(0, k)
-    Currency chartValue;   // FundTotals(5, k): the annual rate in percent
+    QString chartLabel;    // NameTable(ResultTable::ChartLabel, k)
+    Currency chartValue;   // FundTotals(ResultTable::ChartValue, k): the annual rate in percent
     int printElement = 1;  // PrintHeads element the block goes to
     QString printBlock;    // appended to it
 };

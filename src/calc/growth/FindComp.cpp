@@ -3,16 +3,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include "calc/growth/CompoundCalc.h"
 #include "calc/growth/GrowthPrintouts.h"
-#include "common/CalculatorButtons.h"
-#include "common/EntryField.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
-#include "common/Navigation.h"
 #include "common/SharedState.h"
 
 namespace {
@@ -24,12 +20,17 @@ constexpr int FieldLeft = 150, FieldOffset = 540, FieldWidth = 2055, FieldHeight
 const QRect GridRect(2385, 60, 7080, 5835);
 constexpr int ButtonTop = 6000, ButtonHeight = 325;
 
+QRect ButtonRect(int left, int width)
+{
+    return QRect(left, ButtonTop, width, ButtonHeight);
+}
+
 // The grid's own default column width, which the column widths add to.
 constexpr int DefaultColTwips = 460;
 
 } // namespace
 
-FindComp::FindComp() : Screen(QStringLiteral("FindComp"), Compound::Caption, 9480, 6360)
+FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Caption)
 {
     SharedState& s = State();
     s.InVals.allocate(3);
@@ -42,12 +43,11 @@ FindComp::FindComp() : Screen(QStringLiteral("FindComp"), Compound::Caption, 948
     // A field left half-edited on another screen must not carry over.
     s.EditPending = 0;
 
-    // Only the form's own background is blue: the grid keeps its white cells.
+    // Only the screen's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ui::Blue());
     setPalette(pal);
     setAutoFillBackground(true);
-    placeAt(60, 345);
 
     struct FieldRow {
         const char* label;
@@ -69,92 +69,48 @@ FindComp::FindComp() : Screen(QStringLiteral("FindComp"), Compound::Caption, 948
                                      QRect(FieldLeft, top + FieldOffset, FieldWidth, FieldHeight)));
         top += LabelStep;
     }
-    const QList<FieldSpec> specs = {
-        FieldSpec{1, 0, {}, FieldSpec::Decimals, false, "####,,###.00", "", true, 16, 0, "", "InValNow"},
-        FieldSpec{2, 0, {}, FieldSpec::Decimals, false, "####,,###.00", "", true, 16, 0, "", "InTerm"},
-        FieldSpec{3, 0, {}, FieldSpec::Digits, false, "#,,###", "", false, 19, 0, "", "NamInv"},
+    const QList<FieldParams> params = {
+        {.index = 1, .patternLoad = "####,,###.00", .currencyPrefix = true, .widthLoad = 16, .next = "InValNow"},
+        {.index = 2, .patternLoad = "####,,###.00", .currencyPrefix = true, .widthLoad = 16, .next = "InTerm"},
+        {.index = 3, .filter = FieldParams::Digits, .patternLoad = "#,,###", .widthLoad = 19, .next = "NamInv"},
     };
-    for (int i = 0; i < specs.size(); ++i)
-        m_fields.append(new EntryField(boxes[i], specs[i], [this] { beginEntry(); }));
+    for (int i = 0; i < params.size(); ++i)
+        addField(boxes[i], params[i]);
     m_name = boxes[3];
     m_name->installEventFilter(this);
 
-    m_grid = new Grid(this, QStringLiteral("Grid3"));
-    m_grid->setGeometry(Ui::TwRect(GridRect.x(), GridRect.y(), GridRect.width(), GridRect.height()));
-    m_txt = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"),
-                            QRect(GridRect.x(), GridRect.y(), GridRect.width(), GridRect.height()));
+    buildFrame({
+        .gridName = QStringLiteral("Grid3"),
+        .gridTwips = GridRect,
+        .gridRows = 24,
+        .columns = {{DefaultColTwips + 1570, Qt::AlignHCenter},
+                    {DefaultColTwips + 200, Qt::AlignHCenter},
+                    {DefaultColTwips + 750},
+                    {DefaultColTwips + 750},
+                    {DefaultColTwips + 400},
+                    {DefaultColTwips + 400}},
+        .headings = {QStringLiteral("     Name of      Investment"), QStringLiteral("Term in Years"),
+                     QStringLiteral("   Cost of     Investment"), QStringLiteral("  Current or    Future Value"),
+                     QStringLiteral("Annual Compound"), QStringLiteral("Total Gain/Loss")},
+        .buttons = {{{QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"), ButtonRect(225, 1545)},
+                     {QStringLiteral("Printr"), QStringLiteral("To &Printer "), ButtonRect(2205, 1455)},
+                     {QStringLiteral("Graph"), QStringLiteral("&Show Graph"), ButtonRect(4095, 1500)},
+                     {QStringLiteral("Help8"), HelpToggle::openCaption(), ButtonRect(5985, 1455)},
+                     {QStringLiteral("Calc1"), QStringLiteral("&Calculate"), ButtonRect(7740, 1455)}}},
+    });
 
-    m_exit = Ui::MakeButton(this, QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"),
-                            QRect(225, ButtonTop, 1545, ButtonHeight));
-    m_printr = Ui::MakeButton(this, QStringLiteral("Printr"), QStringLiteral("To &Printer "),
-                              QRect(2205, ButtonTop, 1455, ButtonHeight));
-    m_graph = Ui::MakeButton(this, QStringLiteral("Graph"), QStringLiteral("&Show Graph"),
-                             QRect(4095, ButtonTop, 1500, ButtonHeight));
-    m_help8 = Ui::MakeButton(this, QStringLiteral("Help8"), HelpToggle::openCaption(),
-                             QRect(5985, ButtonTop, 1455, ButtonHeight));
-    m_calc1 = Ui::MakeButton(this, QStringLiteral("Calc1"), QStringLiteral("&Calculate"),
-                             QRect(7740, ButtonTop, 1455, ButtonHeight));
-    setExitButton(m_exit);
-
-    m_help = new HelpToggle(m_help8, m_txt, m_grid, {m_printr, m_graph}, m_fields.first()->box(),
-                            [this] { beginEntry(); }, [this] { return showHelpText(); });
-
-    connect(m_calc1, &QPushButton::clicked, this, &FindComp::calculateEntry);
-    connect(m_graph, &QPushButton::clicked, this, &FindComp::showGraph);
-    connect(m_printr, &QPushButton::clicked, this, &FindComp::toPrinter);
-    connect(m_exit, &QPushButton::clicked, this, &FindComp::exitToMenu);
-
-    s.CurIdx = 24;
-    setupGrid();
-    m_gridRows = 0;
     // Down the boxes, the grid, then the buttons along the foot from left to right.
     QWidget* prev = boxes[0];
-    for (QWidget* w : QList<QWidget*>{boxes[1], boxes[2], boxes[3], m_grid, m_exit, m_printr, m_graph, m_help8,
-                                      m_calc1}) {
+    for (QWidget* w : QList<QWidget*>{boxes[1], boxes[2], boxes[3], grid(), button(Exit), button(Print),
+                                      button(Graph), button(Help), button(Calc)}) {
         setTabOrder(prev, w);
         prev = w;
     }
 }
 
-void FindComp::setupGrid()
+void FindComp::compute()
 {
-    m_grid->setCols(6);
-    m_grid->setRows(State().CurIdx);
-    m_grid->setRowHeightTwips(0, 500);
-    const int extra[] = {1570, 200, 750, 750, 400, 400};
-    for (int c = 0; c < 6; ++c)
-        m_grid->setColumnWidth(c, Ui::Tw(DefaultColTwips + extra[c]));
-    m_grid->setColAlignment(0, Qt::AlignHCenter);
-    m_grid->setColAlignment(1, Qt::AlignHCenter);
-    for (int c = 2; c < 6; ++c)
-        m_grid->setColAlignment(c, Qt::AlignRight);
-    m_grid->setFixedAlignment(Qt::AlignHCenter);
-    m_grid->setHeadings({QStringLiteral("     Name of      Investment"), QStringLiteral("Term in Years"),
-                         QStringLiteral("   Cost of     Investment"),
-                         QStringLiteral("  Current or    Future Value"), QStringLiteral("Annual Compound"),
-                         QStringLiteral("Total Gain/Loss")});
-}
-
-void FindComp::beginEntry()
-{
-    SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
-        return;
-    m_help->clearText();
-    if (m_help->isOpen())
-        m_help->close();
-    s.HelpShown = 0;
-}
-
-void FindComp::calculateEntry()
-{
-    SharedState& s = State();
-    s.HelpShown = 0;
-    beginEntry();
-    s.EditPending = 0;
-
-    const CompoundResult res = AddCompoundEntry(s, m_name->text());
+    const CompoundResult res = AddCompoundEntry(State(), m_name->text());
     switch (res.status) {
     case CompoundResult::YearLimit:
         ShowMessage(this, Compound::YearLimitMessage, Compound::Caption);
@@ -172,12 +128,12 @@ void FindComp::calculateEntry()
         break;
     }
     const int r = m_gridRows + 1;
-    m_grid->setBlock(r, 0, {res.gridRow});
+    grid()->setBlock(r, 0, {res.gridRow});
     m_gridRows = r;
-    m_grid->setCurrentCell(1, 0);
+    grid()->setCurrentCell(1, 0);
 }
 
-QString FindComp::showHelpText() const
+QString FindComp::helpText() const
 {
     const QString& cs = State().CurrSym;
     QString t;
@@ -206,14 +162,14 @@ bool FindComp::eventFilter(QObject* obj, QEvent* ev)
     if (obj == m_name && ev->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(ev);
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            m_calc1->setFocus(Qt::TabFocusReason);
+            button(Calc)->setFocus(Qt::TabFocusReason);
             return true;
         }
         // Every typed character (Backspace included) starts an edit.
         if (e->key() == Qt::Key_Backspace
             || (!e->text().isEmpty() && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab
                 && e->key() != Qt::Key_Escape && !(e->modifiers() & Qt::AltModifier)))
-            beginEntry();
+            clearResults();
     }
     return Screen::eventFilter(obj, ev);
 }
@@ -222,15 +178,10 @@ void FindComp::showGraph()
 {
     if (State().RowCount != 0)
         State().ChartTitle = Compound::ChartTitle;
-    ShowCalculatorGraph(this, 6);
+    CalculatorFrame::showGraph();
 }
 
 void FindComp::toPrinter()
 {
     PrintComparisons(this);
-}
-
-void FindComp::exitToMenu()
-{
-    LeaveCalculator(this);
 }

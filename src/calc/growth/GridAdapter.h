@@ -43,7 +43,7 @@ public:
     void commit()
     {
         if (m_cleared)
-            m_grid->setTable(m_rows, m_texts.mid(1));
+            m_grid->setBlock({.rows = m_rows, .texts = m_texts.mid(1)});
         else if (m_resized)
             m_grid->setRows(m_rows);
         // Cells written where the grid was not emptied (and the heading

@@ -5,6 +5,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
+#include "calc/ResultTable.h"
 
 namespace {
 const QString kYearHeading =
@@ -55,10 +56,10 @@ void YearTable(TextPrinter& p, int n, int counterStart)
     PageCounter counter(p, counterStart, 6, RepeatedYearHeading);
     const QString money = QStringLiteral("####,,###.00");
     for (int y = 1; y <= n; ++y) {
-        At(p, 2, RightJustify(Format(s.ValTable(1, y), QStringLiteral("###")), 3));
-        At(p, 17, RightJustify(Format(s.ValTable(2, y), money), 14));
-        At(p, 39, RightJustify(Format(s.ValTable(3, y), money), 13));
-        At(p, 61, RightJustify(Format(s.ValTable(4, y), money), 13));
+        At(p, 2, RightJustify(Format(s.ValTable(ResultTable::Period, y), QStringLiteral("###")), 3));
+        At(p, 17, RightJustify(Format(s.ValTable(ResultTable::FirstAmount, y), money), 14));
+        At(p, 39, RightJustify(Format(s.ValTable(ResultTable::SecondAmount, y), money), 13));
+        At(p, 61, RightJustify(Format(s.ValTable(ResultTable::Balance, y), money), 13));
         p.endLine();
         counter.lineDone();
     }
@@ -66,9 +67,9 @@ void YearTable(TextPrinter& p, int n, int counterStart)
     p.endLine();
     p.endLine();
     At(p, 2, QStringLiteral("Total:"));
-    At(p, 17, Amount(s.ValTable(2, n + 1), money, 14));
-    At(p, 39, Amount(s.ValTable(3, n + 1), money, 13));
-    At(p, 61, Amount(s.ValTable(4, n + 1), money, 13));
+    At(p, 17, Amount(s.ValTable(ResultTable::FirstAmount, n + 1), money, 14));
+    At(p, 39, Amount(s.ValTable(ResultTable::SecondAmount, n + 1), money, 13));
+    At(p, 61, Amount(s.ValTable(ResultTable::Balance, n + 1), money, 13));
     p.endLine();
 }
 

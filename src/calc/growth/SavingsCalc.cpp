@@ -4,6 +4,7 @@
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "calc/ResultTable.h"
 
 // ---------------------------------------------------------------- TextGrid
 
@@ -152,10 +153,10 @@ Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
         double V = (L + A + I).toDouble();
         V = V - V * f;
         Currency T = L + A;
-        s.ValTable(1, 1) = Currency::fromInt(1);
-        s.ValTable(2, 1) = L + A;
-        s.ValTable(3, 1) = I;
-        s.ValTable(4, 1) = Currency::fromDouble(V);
+        s.ValTable(ResultTable::Period, 1) = Currency::fromInt(1);
+        s.ValTable(ResultTable::FirstAmount, 1) = L + A;
+        s.ValTable(ResultTable::SecondAmount, 1) = I;
+        s.ValTable(ResultTable::Balance, 1) = Currency::fromDouble(V);
 
         for (int y = 2; y <= n; ++y) {
             A = Currency::fromDouble(A.toDouble() * g + A.toDouble());
@@ -164,31 +165,30 @@ Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
             V = B + I.toDouble();
             V = V - V * f;
             T = T + A;
-            s.ValTable(1, y) = Currency::fromInt(y);
-            s.ValTable(2, y) = A;
-            s.ValTable(3, y) = I;
-            s.ValTable(4, y) = Currency::fromDouble(V);
+            s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
+            s.ValTable(ResultTable::FirstAmount, y) = A;
+            s.ValTable(ResultTable::SecondAmount, y) = I;
+            s.ValTable(ResultTable::Balance, y) = Currency::fromDouble(V);
         }
 
         // The total row; year 1 is always computed.
         const int m = n >= 2 ? n : 1;
         const Currency finalValue = Currency::fromDouble(V);
-        s.ValTable(1, m + 1) = Currency::fromInt(m);
-        s.ValTable(2, m + 1) = T;
-        s.ValTable(4, m + 1) = finalValue;
-        s.ValTable(3, m + 1) = s.ValTable(4, m + 1) - s.ValTable(2, m + 1);
+        s.ValTable(ResultTable::Period, m + 1) = Currency::fromInt(m);
+        s.ValTable(ResultTable::FirstAmount, m + 1) = T;
+        s.ValTable(ResultTable::Balance, m + 1) = finalValue;
+        s.ValTable(ResultTable::SecondAmount, m + 1) = s.ValTable(ResultTable::Balance, m + 1) - s.ValTable(ResultTable::FirstAmount, m + 1);
 
         if (mode == Planning) {
             const QString amount = QStringLiteral("####,,###.00");
-            for (int y = 1; y <= m; ++y) {
-                grid.setText(y, 0, PlainText(s.ValTable(1, y)));
-                for (int c = 1; c <= 3; ++c)
-                    grid.setText(y, c, Format(s.ValTable(c + 1, y), amount));
-            }
+            using namespace ResultTable;
+            for (int y = 1; y <= m; ++y)
+                grid.setRow(y, {PlainText(s.ValTable(Period, y)), Format(s.ValTable(FirstAmount, y), amount),
+                                Format(s.ValTable(SecondAmount, y), amount), Format(s.ValTable(Balance, y), amount)});
             const QString total = QStringLiteral("####,,##0.00");
-            grid.setText(m + 2, 0, QStringLiteral("Total:"));
-            for (int c = 1; c <= 3; ++c)
-                grid.setText(m + 2, c, s.CurrSym + Format(s.ValTable(c + 1, m + 1), total));
+            grid.setRow(m + 2, {QStringLiteral("Total:"), s.CurrSym + Format(s.ValTable(FirstAmount, m + 1), total),
+                                s.CurrSym + Format(s.ValTable(SecondAmount, m + 1), total),
+                                s.CurrSym + Format(s.ValTable(Balance, m + 1), total)});
             for (int i = 0; i <= s.PrintTitles.upper(); ++i)
                 s.PrintTitles(i).clear();
             s.RowCount = int16_t(n);
@@ -199,16 +199,13 @@ Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
         const int k = compareCount + 1;
         const QString amount = QStringLiteral("###,,###.00");
         const QString total = QStringLiteral("#####,,##0.00");
-        grid.setText(k, 0, Format(Currency::fromInt(m), QStringLiteral("###")));
-        grid.setText(k, 1, Format(L, amount));
-        grid.setText(k, 2, Format(s.InVals(2), amount));
-        grid.setText(k, 3, Percent(s.InVals(3)));
-        grid.setText(k, 4, Percent(s.InVals(6)));
-        grid.setText(k, 5, Percent(s.InVals(5)));
-        grid.setText(k, 6, Format(T, total));
-        grid.setText(k, 7, Format(finalValue, total));
-        s.NameTable(0, k) = QStringLiteral("Row ") + LabelNumber(k);
-        s.FundTotals(5, k) = finalValue;
+        // End year, lump sum, annual amount, rate, increase, inflation, total
+        // invested and final value, as the comparison grid's headings read.
+        grid.setRow(k, {Format(Currency::fromInt(m), QStringLiteral("###")), Format(L, amount),
+                        Format(s.InVals(2), amount), Percent(s.InVals(3)), Percent(s.InVals(6)),
+                        Percent(s.InVals(5)), Format(T, total), Format(finalValue, total)});
+        s.NameTable(ResultTable::ChartLabel, k) = QStringLiteral("Row ") + LabelNumber(k);
+        s.FundTotals(ResultTable::ChartValue, k) = finalValue;
         const QString line = ComparisonPrintLine(m, L, s.InVals(2), s.InVals(3), s.InVals(6),
                                                  s.InVals(5), T, finalValue);
         s.PrintHeads(k <= 15 ? 1 : 2) += line;

@@ -1,7 +1,8 @@
 #pragma once
 // The savings growth calculator's arithmetic: the year-by-year projection
 // into ValTable, the grid texts of both modes, the comparison tables for the
-// chart, the comparison print lines, and the help texts. QtCore only.
+// chart, the comparison print lines, and the help texts. QtCore only. The
+// screen is CalcInpt (CalcInpt.h).
 #include <cstdint>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,12 @@ public:
     // Outside the grid nothing is written.
     virtual void setText(int row, int col, const QString& text) = 0;
     virtual void clearBelowHeading() = 0;
+    // The texts of one row, from column 0 on.
+    void setRow(int row, const QStringList& texts)
+    {
+        for (int c = 0; c < texts.size(); ++c)
+            setText(row, c, texts[c]);
+    }
 };
 
 class TextGrid : public GridWriter {
@@ -72,8 +79,8 @@ struct Outcome {
     QString title;
 };
 
-// Calculate, after the screen has run its own first step (HelpShown 0,
-// ClearResults, RowCount 0, EditPending 0). Reads InVals(1..6); fills
+// Calculate, once the screen has discarded its shown results (HelpShown 0,
+// its clearResults run, RowCount 0, EditPending 0). Reads InVals(1..6); fills
 // ValTable, the grid, RowCount and ChartTitle; in comparison mode also
 // NameTable, FundTotals and PrintHeads, and advances `compareCount`.
 Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid);

@@ -3,18 +3,13 @@
 // built, chooses the mortgage tables (1, term in years, a row a year) or the
 // loan payments (2, term in months, a row a month).
 #include "calc/retire/MortgageCalc.h"
-#include "common/Ui.h"
+#include "common/CalculatorFrame.h"
 
-class EntryField;
-class Grid;
-class HelpToggle;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
-class CdnMort : public Screen {
+class CdnMort : public CalculatorFrame {
     Q_OBJECT
 public:
     CdnMort();
@@ -27,19 +22,15 @@ public:
     QString allPaymentsText() const;
     QString compoundingText() const;
 
-    void ClearResults();
-    void Calculate();
-
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
+    void compute() override;
+    QString helpText() const override;
+    int chartSource() const override { return 4; }
+    void toPrinter() override;
+    void discardOwnResults() override;
 
 private:
-    void SetupGrid();
-    void commitEntry();
-    void showGraph();
-    void toPrinter();
-    void exitToMenu();
-
     Mortgage::Mode m_mode;
     QLabel* m_label1 = nullptr;
     QLabel* m_label3 = nullptr;
@@ -50,13 +41,4 @@ private:
     QLabel* m_monthPI = nullptr;
     QLabel* m_totYear = nullptr;
     QLabel* m_allPayments = nullptr;
-    Grid* m_grid = nullptr;
-    QPlainTextEdit* m_txtBox = nullptr;
-    QPushButton* m_exit = nullptr;
-    QPushButton* m_ptr = nullptr;
-    QPushButton* m_graphs = nullptr;
-    QPushButton* m_help = nullptr;
-    QPushButton* m_calc = nullptr;
-    HelpToggle* m_helpToggle = nullptr;
-    QList<EntryField*> m_fields;
 };

@@ -1,36 +1,31 @@
 #pragma once
 // The retirement income screen: a capital drawn on by a percentage a year or
-// a fixed amount a month, shown year by year.
+// a fixed amount a month, shown year by year. Its arithmetic is
+// CalculateIncome (IncomeCalc.h).
 #include "calc/retire/IncomeCalc.h"
-#include "common/EntryField.h"
-#include "common/Ui.h"
+#include "common/CalculatorFrame.h"
 
-class Grid;
-class HelpToggle;
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
 
-class Income : public Screen {
+class Income : public CalculatorFrame {
     Q_OBJECT
 public:
     Income();
 
     IncomeOption option() const;
 
+protected:
+    void compute() override;
+    QString helpText() const override;
+    int chartSource() const override;
+    void toPrinter() override;
+
 private:
-    void setupGrid();
     void setupWithdrawal();
     void optionChosen();
-    void clearResults();
-    void showHelpText();
-    void calculate();
-    void showGraph();
-    void toPrinter();
-    void exitToMenu();
-    FieldSpec drawnSpec(IncomeOption opt) const;
+    FieldParams drawnParams(IncomeOption opt) const;
 
     QLabel* m_label3 = nullptr;
     QLabel* m_label4 = nullptr;
@@ -39,17 +34,8 @@ private:
     QComboBox* m_inRateDrawn = nullptr;
     QComboBox* m_inTerm = nullptr;
     EntryField* m_investField = nullptr;
-    EntryField* m_rateField = nullptr;
     EntryField* m_drawnField = nullptr;
     EntryField* m_termField = nullptr;
     QRadioButton* m_option1 = nullptr;
     QRadioButton* m_option2 = nullptr;
-    Grid* m_grid = nullptr;
-    QPlainTextEdit* m_txtBox = nullptr;
-    QPushButton* m_exit = nullptr;
-    QPushButton* m_ptr = nullptr;
-    QPushButton* m_graphs = nullptr;
-    QPushButton* m_help2 = nullptr;
-    QPushButton* m_calc = nullptr;
-    HelpToggle* m_help = nullptr;
 };

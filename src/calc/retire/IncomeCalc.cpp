@@ -5,6 +5,7 @@
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "calc/ResultTable.h"
 
 namespace {
 
@@ -78,10 +79,10 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
                     return Failure(cannotWithdraw, IncomeCaption(), true);
                 const Currency end = CutToCents(100.0 * (v.toDouble() + v.toDouble() * (double(r) - w)));
                 const Currency growth = Product(v, rate);
-                s.ValTable(1, y) = Currency::fromInt(y);
-                s.ValTable(2, y) = growth;
-                s.ValTable(3, y) = drawn;
-                s.ValTable(4, y) = end;
+                s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
+                s.ValTable(ResultTable::FirstAmount, y) = growth;
+                s.ValTable(ResultTable::SecondAmount, y) = drawn;
+                s.ValTable(ResultTable::Balance, y) = end;
                 totalGrowth += growth;
                 totalDrawn += drawn;
                 v = end;
@@ -111,10 +112,10 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
                 Currency g;
                 for (int k = 0; k < 12; ++k)
                     monthStep(g);
-                s.ValTable(1, y) = Currency::fromInt(y);
-                s.ValTable(2, y) = g;
-                s.ValTable(3, y) = yearlyCur;
-                s.ValTable(4, y) = Currency::fromDouble(x);
+                s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
+                s.ValTable(ResultTable::FirstAmount, y) = g;
+                s.ValTable(ResultTable::SecondAmount, y) = yearlyCur;
+                s.ValTable(ResultTable::Balance, y) = Currency::fromDouble(x);
                 totalDrawn += yearlyCur;
                 if (y == 50)
                     break;
@@ -136,10 +137,10 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
                 for (int k = 0; k < int(whole); ++k)
                     monthStep(g);
                 const Currency drawn = Currency::fromDouble(left + g.toDouble());
-                s.ValTable(1, y + 1) = Currency::fromInt(y + 1);
-                s.ValTable(2, y + 1) = g;
-                s.ValTable(3, y + 1) = drawn;
-                s.ValTable(4, y + 1) = Currency::fromDouble(x - Currency::fromDouble(x).toDouble());
+                s.ValTable(ResultTable::Period, y + 1) = Currency::fromInt(y + 1);
+                s.ValTable(ResultTable::FirstAmount, y + 1) = g;
+                s.ValTable(ResultTable::SecondAmount, y + 1) = drawn;
+                s.ValTable(ResultTable::Balance, y + 1) = Currency::fromDouble(x - Currency::fromDouble(x).toDouble());
                 totalDrawn += drawn;
                 t = y + 2;
                 finalValue = Currency();
@@ -147,22 +148,22 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
         }
 
         // The total row and the grid.
-        s.ValTable(1, t) = Currency::fromInt(t - 1);
-        s.ValTable(2, t) = totalGrowth;
-        s.ValTable(3, t) = totalDrawn;
-        s.ValTable(4, t) = finalValue;
+        s.ValTable(ResultTable::Period, t) = Currency::fromInt(t - 1);
+        s.ValTable(ResultTable::FirstAmount, t) = totalGrowth;
+        s.ValTable(ResultTable::SecondAmount, t) = totalDrawn;
+        s.ValTable(ResultTable::Balance, t) = finalValue;
 
         IncomeResult res;
         res.ok = true;
         res.gridRows = t + 4 <= 25 ? 25 : t + 3;
         res.cells.fill(QStringList{QString(), QString(), QString(), QString()}, res.gridRows - 1);
         for (int i = 1; i <= t - 1; ++i) {
-            res.cells[i - 1] = {PlainText(s.ValTable(1, i)), Format(s.ValTable(2, i), kAmount),
-                                Format(s.ValTable(3, i), kAmount), Format(s.ValTable(4, i), kAmount)};
+            res.cells[i - 1] = {PlainText(s.ValTable(ResultTable::Period, i)), Format(s.ValTable(ResultTable::FirstAmount, i), kAmount),
+                                Format(s.ValTable(ResultTable::SecondAmount, i), kAmount), Format(s.ValTable(ResultTable::Balance, i), kAmount)};
         }
-        res.cells[t] = {QStringLiteral("Total:"), s.CurrSym + Format(s.ValTable(2, t), kTotal),
-                        s.CurrSym + Format(s.ValTable(3, t), kTotal),
-                        s.CurrSym + Format(s.ValTable(4, t), kTotal)};
+        res.cells[t] = {QStringLiteral("Total:"), s.CurrSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
+                        s.CurrSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),
+                        s.CurrSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)};
 
         s.RowCount = int16_t(t - 1);
         if (fixed) {

@@ -5,6 +5,7 @@
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "calc/ResultTable.h"
 
 namespace Mortgage {
 
@@ -204,10 +205,10 @@ Result Calculate(const Input& in)
             const Currency ci = Currency::fromDouble(interest);
             const Currency cp = Currency::fromDouble(principal);
             const Currency cb = Currency::fromDouble(b);
-            s.ValTable(1, k) = ck;
-            s.ValTable(2, k) = ci;
-            s.ValTable(3, k) = cp;
-            s.ValTable(4, k) = cb;
+            s.ValTable(ResultTable::Period, k) = ck;
+            s.ValTable(ResultTable::FirstAmount, k) = ci;
+            s.ValTable(ResultTable::SecondAmount, k) = cp;
+            s.ValTable(ResultTable::Balance, k) = cb;
             r.rows.append({Format(ck, QStringLiteral("###")), Format(ci, kAmountPattern),
                            Format(cp, kAmountPattern), Format(cb, kAmountPattern)});
             totalInterest += interest;
@@ -219,17 +220,17 @@ Result Calculate(const Input& in)
             totalPrincipal = P;
 
         const int t = K + 1;
-        s.ValTable(1, t) = Currency::fromInt(K);
-        s.ValTable(2, t) = Currency::fromDouble(totalInterest);
-        s.ValTable(3, t) = Currency::fromDouble(totalPrincipal);
-        s.ValTable(4, t) = Currency();
-        s.ValTable(5, t) = Currency::fromDouble(totalPrincipal + totalInterest);
-        r.allPayments = RightJustify(in.currSym + Format(s.ValTable(5, t), kBoxPattern), kBoxWidth);
+        s.ValTable(ResultTable::Period, t) = Currency::fromInt(K);
+        s.ValTable(ResultTable::FirstAmount, t) = Currency::fromDouble(totalInterest);
+        s.ValTable(ResultTable::SecondAmount, t) = Currency::fromDouble(totalPrincipal);
+        s.ValTable(ResultTable::Balance, t) = Currency();
+        s.ValTable(ResultTable::Payments, t) = Currency::fromDouble(totalPrincipal + totalInterest);
+        r.allPayments = RightJustify(in.currSym + Format(s.ValTable(ResultTable::Payments, t), kBoxPattern), kBoxWidth);
 
         r.rows.append(QStringList(4));
-        r.rows.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(2, t), kAmountPattern),
-                       in.currSym + Format(s.ValTable(3, t), kAmountPattern),
-                       in.currSym + Format(s.ValTable(4, t), kAmountPattern)});
+        r.rows.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kAmountPattern),
+                       in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kAmountPattern),
+                       in.currSym + Format(s.ValTable(ResultTable::Balance, t), kAmountPattern)});
         r.rowCount = K;
     } catch (const CalcError&) {
         r.outcome = Result::WrongEntry;

@@ -1,16 +1,11 @@
 #include "calc/retire/PlanK.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include "calc/retire/PlanKCalc.h"
 #include "calc/retire/RetirePrintouts.h"
 #include "common/CalculatorButtons.h"
-#include "common/EntryField.h"
 #include "common/Grid.h"
-#include "common/HelpToggle.h"
 #include "common/Messages.h"
-#include "common/Navigation.h"
 #include "common/SharedState.h"
 
 namespace {
@@ -47,33 +42,29 @@ const Field kFields[] = {
 
 } // namespace
 
-PlanK::PlanK()
-    : Screen(QStringLiteral("PlanK"), QStringLiteral("401(k) Investment Plan"), 9480, 6360)
+PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
 {
     SharedState& s = State();
     Ui::SetBackground(this, Ui::Grey());
     setFont(Ui::Font(8.25));
-    placeAt(60, 345);
 
     s.ValTable.allocate(5, 101);
     s.InVals.allocate(8);
     s.HelpShown = 0;
     s.EditPending = 0;
-    setWindowTitle(PlanKCaption());
 
-    auto clear = [this] { clearResults(); };
-    QLineEdit* first = nullptr;
+    QList<QPair<QWidget*, FieldParams>> boxes;
     int index = 1;
     for (const Field& f : kFields) {
         Ui::MakeLabel(this, QString::fromLatin1(f.label), QString::fromLatin1(f.labelText),
                       QRect(0, f.labelTop, 2625, f.labelHeight), Ui::Cyan());
         QLineEdit* box = Ui::MakeTextBox(this, QString::fromLatin1(f.box), QRect(1170, f.boxTop, 1380, 285));
-        if (!first)
-            first = box;
-        FieldSpec params;
-        params.index = index++;
-        params.defaultValue = f.defaultValue;
-        params.filter = FieldSpec::Decimals;
+        // Delete empties the whole box before the results are cleared.
+        FieldParams params{.index = index++,
+                           .defaultValue = f.defaultValue,
+                           .filter = FieldParams::Decimals,
+                           .next = QString::fromLatin1(f.next),
+                           .deleteKey = FieldParams::DeleteEmpties};
         if (f.amount) {
             params.patternLoad = QStringLiteral("###,,###.00");
             params.patternRead = QStringLiteral("####,,###.00");
@@ -87,15 +78,33 @@ PlanK::PlanK()
             params.widthLoad = 14;
             params.suffix = QStringLiteral("%");
         }
-        params.next = QString::fromLatin1(f.next);
-        // Delete empties the whole box before the results are cleared.
-        params.deleteKey = FieldSpec::DeleteEmpties;
-        m_fields.append(new EntryField(box, params, clear));
+        addField(box, params);
     }
 
-    m_grid = new Grid(this, QStringLiteral("Grid7"));
-    m_grid->setGeometry(Ui::TwRect(2655, 60, 6810, 5835));
-    m_txtBox = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), QRect(2655, 60, 6810, 5835));
+    // The columns start from a width that lets all of them, with the scroll
+    // bar, fit the grid.
+    constexpr int columnBase = 540;
+    const Qt::Alignment right = Qt::AlignRight, centre = Qt::AlignHCenter;
+    buildFrame({
+        .gridName = QStringLiteral("Grid7"),
+        .gridTwips = QRect(2655, 60, 6810, 5835),
+        .gridRows = 25,
+        .fixedCols = 1,
+        .columns = {{columnBase + 150, centre},
+                    {columnBase + 750, right},
+                    {columnBase + 750, right},
+                    {columnBase + 1000, right},
+                    {columnBase + 1000, right}},
+        .headings = PlanKHeadings(),
+        .selectsFirstCell = true,
+        .stripName = QStringLiteral("Label9"),
+        .stripTwips = QRect(0, 5940, 9480, 420),
+        .buttons = {{{QStringLiteral("Exitbut1"), QStringLiteral("E&xit to Menu"), QRect(135, 6000, 1445, 325)},
+                     {QStringLiteral("Prt"), QStringLiteral("To &Printer"), QRect(2250, 6000, 1320, 325)},
+                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), QRect(4230, 6000, 1410, 325)},
+                     {QStringLiteral("Help1"), QStringLiteral("&Help"), QRect(6075, 6000, 1365, 325)},
+                     {QStringLiteral("Calc"), QStringLiteral("&Calculate"), QRect(8100, 6000, 1230, 325)}}},
+    });
     // Each instruction stands level with the box it speaks of.
     {
         QList<QPair<int, QWidget*>> facing;
@@ -104,95 +113,30 @@ PlanK::PlanK()
                                                       {25, "InInflRate"}, {28, "InNumYears"}};
         for (const auto& [line, name] : lines)
             facing.append({line, findChild<QWidget*>(QLatin1String(name))});
-        Ui::KeepLinesFacingFields(m_txtBox, facing);
+        Ui::KeepLinesFacingFields(helpBox(), facing);
     }
-
-    Ui::MakeLabel(this, QStringLiteral("Label9"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
-    m_exit = Ui::MakeButton(this, QStringLiteral("Exitbut1"), QStringLiteral("E&xit to Menu"),
-                            QRect(135, 6000, 1445, 325));
-    m_prt = Ui::MakeButton(this, QStringLiteral("Prt"), QStringLiteral("To &Printer"), QRect(2250, 6000, 1320, 325));
-    m_graphs = Ui::MakeButton(this, QStringLiteral("Graphs"), QStringLiteral("&Show Graph"),
-                              QRect(4230, 6000, 1410, 325));
-    m_help1 = Ui::MakeButton(this, QStringLiteral("Help1"), QStringLiteral("&Help"), QRect(6075, 6000, 1365, 325));
-    m_calc = Ui::MakeButton(this, QStringLiteral("Calc"), QStringLiteral("&Calculate"), QRect(8100, 6000, 1230, 325));
-    setExitButton(m_exit);
-
-    m_help = new HelpToggle(m_help1, m_txtBox, m_grid, {m_prt, m_graphs}, first, clear,
-                            [] { return PlanKHelpText(); });
-    connect(m_calc, &QPushButton::clicked, this, &PlanK::calculate);
-    connect(m_graphs, &QPushButton::clicked, this, &PlanK::showGraph);
-    connect(m_prt, &QPushButton::clicked, this, &PlanK::toPrinter);
-    connect(m_exit, &QPushButton::clicked, this, &PlanK::exitToMenu);
-
-    setupGrid();
-    for (EntryField* f : m_fields)
+    for (EntryField* f : fields())
         f->load();
 }
 
-void PlanK::setupGrid()
+void PlanK::compute()
 {
-    State().CurIdx = 25;
-    m_grid->setCols(5);
-    m_grid->setRows(State().CurIdx);
-    m_grid->setFixedCols(1);
-    m_grid->setRowHeightTwips(0, 500);
-    const int extra[] = {150, 750, 750, 1000, 1000};
-    // The columns start from a width that lets all of them, with the
-    // scroll bar, fit the grid.
-    constexpr int columnBase = 540;
-    for (int c = 0; c < 5; ++c)
-        m_grid->setColumnWidth(c, Ui::Tw(columnBase + extra[c]));
-    m_grid->setColAlignment(0, Qt::AlignHCenter);
-    for (int c = 1; c < 5; ++c)
-        m_grid->setColAlignment(c, Qt::AlignRight);
-    m_grid->setFixedAlignment(Qt::AlignHCenter);
-    m_grid->setHeadings(PlanKHeadings());
-    m_grid->setCurrentCell(1, 0);
-}
-
-void PlanK::clearResults()
-{
-    SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
-        return;
-    m_help->clearText();
-    m_grid->clearBelowHeading();
-    if (m_help->isOpen())
-        m_help->close();
-    m_grid->setCurrentCell(1, 0);
-    s.HelpShown = 0;
-    s.RowCount = 0;
-}
-
-void PlanK::calculate()
-{
-    SharedState& s = State();
-    s.HelpShown = 0;
-    clearResults();
-    s.RowCount = 0;
-    s.EditPending = 0;
-    const PlanKResult r = CalculatePlanK(s);
+    const PlanKResult r = CalculatePlanK(State());
     if (r.gridRows > 0)
-        m_grid->setTable(r.gridRows, r.ok ? r.cells : QVector<QStringList>());
+        grid()->setBlock({.rows = r.gridRows, .texts = r.ok ? r.cells : QVector<QStringList>()});
     if (!r.ok) {
         ShowMessage(this, r.message, r.title);
         return;
     }
-    m_grid->setCurrentCell(1, 0);
+    selectFirstCell();
 }
 
-void PlanK::showGraph()
+QString PlanK::helpText() const
 {
-    ShowCalculatorGraph(this, 7);
+    return PlanKHelpText();
 }
 
 void PlanK::toPrinter()
 {
     PrintCalculatorReport(this, PrintPlanKReport);
-}
-
-void PlanK::exitToMenu()
-{
-    LeaveCalculator(this);
 }

@@ -1,37 +1,17 @@
 #pragma once
 // The 401(k) screen: the account's balance projected year by year up to
 // retirement from the salary, both contribution rates, raises, return and
-// inflation.
-#include <QVector>
-#include "common/Ui.h"
+// inflation. Its arithmetic is CalculatePlanK (PlanKCalc.h).
+#include "common/CalculatorFrame.h"
 
-class EntryField;
-class Grid;
-class HelpToggle;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-
-class PlanK : public Screen {
+class PlanK : public CalculatorFrame {
     Q_OBJECT
 public:
     PlanK();
 
-private:
-    void setupGrid();
-    void clearResults();
-    void calculate();
-    void showGraph();
-    void toPrinter();
-    void exitToMenu();
-
-    QVector<EntryField*> m_fields;
-    Grid* m_grid = nullptr;
-    QPlainTextEdit* m_txtBox = nullptr;
-    QPushButton* m_exit = nullptr;
-    QPushButton* m_prt = nullptr;
-    QPushButton* m_graphs = nullptr;
-    QPushButton* m_help1 = nullptr;
-    QPushButton* m_calc = nullptr;
-    HelpToggle* m_help = nullptr;
+protected:
+    void compute() override;
+    QString helpText() const override;
+    int chartSource() const override { return 7; }
+    void toPrinter() override;
 };

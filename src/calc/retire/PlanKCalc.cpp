@@ -4,6 +4,7 @@
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "calc/ResultTable.h"
 
 namespace {
 const QString kAmount = QStringLiteral("####,,###.00");
@@ -51,12 +52,12 @@ PlanKResult CalculatePlanK(SharedState& s)
         Currency growth = Currency::fromDouble(base * double(r));
         double x = base + growth.toDouble();
         double balance = x - x * f;
-        s.ValTable(0, 1) = Currency::fromDouble(salary);
-        s.ValTable(1, 1) = Currency::fromInt(1);
-        s.ValTable(2, 1) = Currency::fromDouble(contrib);
-        s.ValTable(3, 1) = growth;
-        s.ValTable(4, 1) = Currency::fromDouble(balance);
-        s.ValTable(4, 0) = b0;
+        s.ValTable(ResultTable::Salary, 1) = Currency::fromDouble(salary);
+        s.ValTable(ResultTable::Period, 1) = Currency::fromInt(1);
+        s.ValTable(ResultTable::FirstAmount, 1) = Currency::fromDouble(contrib);
+        s.ValTable(ResultTable::SecondAmount, 1) = growth;
+        s.ValTable(ResultTable::Balance, 1) = Currency::fromDouble(balance);
+        s.ValTable(ResultTable::Balance, 0) = b0;
         double paidIn = b0.toDouble() + contrib;
         // The combined contribution is carried rounded: each year's grows
         // from the rounded one of the year before.
@@ -70,19 +71,19 @@ PlanKResult CalculatePlanK(SharedState& s)
             x = base + growth.toDouble();
             balance = x - x * f;
             paidIn += contrib;
-            s.ValTable(0, y) = Currency::fromDouble(salary);
-            s.ValTable(1, y) = Currency::fromInt(y);
-            s.ValTable(2, y) = Currency::fromDouble(contrib);
-            s.ValTable(3, y) = growth;
-            s.ValTable(4, y) = Currency::fromDouble(balance);
+            s.ValTable(ResultTable::Salary, y) = Currency::fromDouble(salary);
+            s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
+            s.ValTable(ResultTable::FirstAmount, y) = Currency::fromDouble(contrib);
+            s.ValTable(ResultTable::SecondAmount, y) = growth;
+            s.ValTable(ResultTable::Balance, y) = Currency::fromDouble(balance);
         }
 
         const int m = n == 0 ? 1 : n;
         const int t = m + 1;
-        s.ValTable(1, t) = Currency::fromInt(m);
-        s.ValTable(2, t) = Currency::fromDouble(paidIn);
-        s.ValTable(4, t) = Currency::fromDouble(balance);
-        s.ValTable(3, t) = s.ValTable(4, t) - s.ValTable(2, t);
+        s.ValTable(ResultTable::Period, t) = Currency::fromInt(m);
+        s.ValTable(ResultTable::FirstAmount, t) = Currency::fromDouble(paidIn);
+        s.ValTable(ResultTable::Balance, t) = Currency::fromDouble(balance);
+        s.ValTable(ResultTable::SecondAmount, t) = s.ValTable(ResultTable::Balance, t) - s.ValTable(ResultTable::FirstAmount, t);
 
         res.cells.fill(QStringList{QString(), QString(), QString(), QString(), QString()}, res.gridRows - 1);
         auto put = [&](int gridRow, const QStringList& texts) {
@@ -95,12 +96,12 @@ PlanKResult CalculatePlanK(SharedState& s)
             ++row;
         }
         for (int y = 1; y <= m; ++y, ++row)
-            put(row, {PlainText(s.ValTable(1, y)), Format(s.ValTable(0, y), kAmount),
-                      Format(s.ValTable(2, y), kAmount), Format(s.ValTable(3, y), kAmount),
-                      Format(s.ValTable(4, y), kAmount)});
+            put(row, {PlainText(s.ValTable(ResultTable::Period, y)), Format(s.ValTable(ResultTable::Salary, y), kAmount),
+                      Format(s.ValTable(ResultTable::FirstAmount, y), kAmount), Format(s.ValTable(ResultTable::SecondAmount, y), kAmount),
+                      Format(s.ValTable(ResultTable::Balance, y), kAmount)});
         ++row; // one row stays empty
-        put(row, {QStringLiteral("Total:"), QString(), s.CurrSym + Format(s.ValTable(2, t), kTotal),
-                  s.CurrSym + Format(s.ValTable(3, t), kTotal), s.CurrSym + Format(s.ValTable(4, t), kTotal)});
+        put(row, {QStringLiteral("Total:"), QString(), s.CurrSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
+                  s.CurrSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal), s.CurrSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)});
 
         s.RowCount = int16_t(n);
         s.ChartTitle = QStringLiteral("Investment value at end of each Year");

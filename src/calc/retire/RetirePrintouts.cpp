@@ -7,6 +7,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
+#include "calc/ResultTable.h"
 
 namespace {
 const QString kMoney = QStringLiteral("####,,###.00");
@@ -82,9 +83,9 @@ void TotalLine(TextPrinter& p, const QString& underline, int row, const TotalCol
     p.endLine();
     p.endLine();
     At(p, 2, QStringLiteral("Total:"));
-    At(p, c.c2, Amount(s.ValTable(2, row), kMoney, c.w2));
-    At(p, c.c3, Amount(s.ValTable(3, row), kMoney, c.w3));
-    At(p, c.c4, Amount(s.ValTable(4, row), kMoney, c.w4));
+    At(p, c.c2, Amount(s.ValTable(ResultTable::FirstAmount, row), kMoney, c.w2));
+    At(p, c.c3, Amount(s.ValTable(ResultTable::SecondAmount, row), kMoney, c.w3));
+    At(p, c.c4, Amount(s.ValTable(ResultTable::Balance, row), kMoney, c.w4));
     p.endLine();
 }
 
@@ -131,10 +132,10 @@ void WriteIncomeReport(TextPrinter& p)
 
     PageCounter counter(p, fixed ? 15 : 17, 6, Repeated(heading));
     for (int i = 1; i <= n; ++i) {
-        At(p, 2, RJ(s.ValTable(1, i), QStringLiteral("###"), 3));
-        At(p, 17, RJ(s.ValTable(2, i), kMoney, 13));
-        At(p, 39, RJ(s.ValTable(3, i), kMoney, 14));
-        At(p, 61, RJ(s.ValTable(4, i), kMoney, 13));
+        At(p, 2, RJ(s.ValTable(ResultTable::Period, i), QStringLiteral("###"), 3));
+        At(p, 17, RJ(s.ValTable(ResultTable::FirstAmount, i), kMoney, 13));
+        At(p, 39, RJ(s.ValTable(ResultTable::SecondAmount, i), kMoney, 14));
+        At(p, 61, RJ(s.ValTable(ResultTable::Balance, i), kMoney, 13));
         p.endLine();
         counter.lineDone();
     }
@@ -171,7 +172,7 @@ void WritePlanKReport(TextPrinter& p)
     heading(p);
 
     int start = 25;
-    const Currency opening = s.ValTable(4, 0);
+    const Currency opening = s.ValTable(ResultTable::Balance, 0);
     if (opening > Currency::fromInt(1)) {
         At(p, 61, RJ(opening, kMoney, 13));
         p.endLine();
@@ -179,11 +180,11 @@ void WritePlanKReport(TextPrinter& p)
     }
     PageCounter counter(p, start, 6, Repeated(heading));
     for (int i = 1; i <= n; ++i) {
-        At(p, 2, RJ(s.ValTable(1, i), QStringLiteral("###"), 3));
-        At(p, 11, RJ(s.ValTable(0, i), kMoney, 12));
-        At(p, 24, RJ(s.ValTable(2, i), kMoney, 14));
-        At(p, 44, RJ(s.ValTable(3, i), kMoney, 13));
-        At(p, 61, RJ(s.ValTable(4, i), kMoney, 13));
+        At(p, 2, RJ(s.ValTable(ResultTable::Period, i), QStringLiteral("###"), 3));
+        At(p, 11, RJ(s.ValTable(ResultTable::Salary, i), kMoney, 12));
+        At(p, 24, RJ(s.ValTable(ResultTable::FirstAmount, i), kMoney, 14));
+        At(p, 44, RJ(s.ValTable(ResultTable::SecondAmount, i), kMoney, 13));
+        At(p, 61, RJ(s.ValTable(ResultTable::Balance, i), kMoney, 13));
         p.endLine();
         counter.lineDone();
     }
@@ -223,10 +224,10 @@ void WriteMortgageReport(TextPrinter& p, const MortgageScreenTexts& t)
 
     PageCounter counter(p, 22, 7, Repeated(heading));
     for (int k = 1; k <= n; ++k) {
-        At(p, 2, RJ(s.ValTable(1, k), QStringLiteral("###"), 3));
-        At(p, 15, RJ(s.ValTable(2, k), kMoney, 14));
-        At(p, 40, RJ(s.ValTable(3, k), kMoney, 14));
-        At(p, 63, RJ(s.ValTable(4, k), kMoney, 14));
+        At(p, 2, RJ(s.ValTable(ResultTable::Period, k), QStringLiteral("###"), 3));
+        At(p, 15, RJ(s.ValTable(ResultTable::FirstAmount, k), kMoney, 14));
+        At(p, 40, RJ(s.ValTable(ResultTable::SecondAmount, k), kMoney, 14));
+        At(p, 63, RJ(s.ValTable(ResultTable::Balance, k), kMoney, 14));
         p.endLine();
         counter.lineDone();
     }
