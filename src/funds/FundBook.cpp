@@ -58,74 +58,13 @@ void EraseFundBook()
 
 namespace {
 
-struct Field {
-    QString text;
-    bool quoted = false;
-};
-
-// Fields of the book file: a comma or a line end ends a field, blanks before
-// a field are skipped, a quoted text ends at its closing quote. A quotation
-// mark anywhere else (after the closing quote, inside a text without quotes)
-// means a text was cut short: the file is not read.
-class FieldReader {
-public:
-    explicit FieldReader(const QString& text) : m_t(text) {}
-
-    bool next(Field& f)
-    {
-        const qsizetype n = m_t.size();
-        while (m_i < n && isBlankOrBreak(m_t.at(m_i)))
-            ++m_i;
-        if (m_i >= n)
-            return false; // the file ends early
-        f = Field();
-        if (m_t.at(m_i) == QLatin1Char('"')) {
-            const qsizetype close = m_t.indexOf(QLatin1Char('"'), m_i + 1);
-            if (close < 0)
-                return false;
-            f.text = m_t.mid(m_i + 1, close - m_i - 1);
-            f.quoted = true;
-            m_i = close + 1;
-            while (m_i < n && isBlank(m_t.at(m_i)))
-                ++m_i;
-            if (m_i < n && !isSeparator(m_t.at(m_i)))
-                return false;
-        } else {
-            const qsizetype start = m_i;
-            while (m_i < n && !isSeparator(m_t.at(m_i))) {
-                if (m_t.at(m_i) == QLatin1Char('"'))
-                    return false;
-                ++m_i;
-            }
-            f.text = m_t.mid(start, m_i - start).trimmed();
-        }
-        if (m_i < n && m_t.at(m_i) == QLatin1Char(','))
-            ++m_i;
-        // A line end is taken by the blank skipping of the next field.
-        return true;
-    }
-
-private:
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-    static bool isBlankOrBreak(QChar c)
-    {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
-            || c == QLatin1Char('\n');
-    }
-    static bool isSeparator(QChar c)
-    {
-        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    }
-
-    const QString m_t;
-    qsizetype m_i = 0;
-};
+using Field = TextField;
 
 // An amount in the invariant syntax ("-575", "1234.5678", ".5", "0.5"),
 // rounded to four decimals, ties to even. False when it is not one.
 bool ParseAmount(const Field& f, Currency& out)
 {
-    if (f.quoted)
+    if (f.quoted())
         return false;
     const QString& t = f.text;
     qsizetype i = 0;
@@ -216,7 +155,7 @@ QDate ParseFileDate(const QString& t)
 bool ParseDate(const Field& f, Mixed& out)
 {
     const QString& t = f.text;
-    if (!f.quoted && t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))) {
+    if (!f.quoted() && t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))) {
         const QDate d = ParseFileDate(t.mid(1, t.size() - 2).trimmed());
         if (!d.isValid())
             return false;
@@ -254,7 +193,7 @@ bool ParseFundBook(const QByteArray& bytes)
 {
     if (bytes.size() > MaxBookBytes)
         return false;
-    FieldReader in(DecodeText(bytes));
+    FieldReader in(DecodeText(bytes), FieldReader::Rules::Strict);
 
     Field f;
     int recCount = 0, rowCount = 0;

@@ -70,85 +70,7 @@ void At(TextPrinter& p, int column, const QString& text)
 
 // ---- reading the file ----------------------------------------------------
 
-struct Field {
-    enum Kind { Nothing, Quoted, Bare } kind = Nothing;
-    QString text;
-};
-
-// The fields of the file one by one: a comma or a line end ends a field,
-// blanks before a field are skipped, a quoted field runs to its closing
-// quote. The line structure itself is not required.
-class FieldReader {
-public:
-    explicit FieldReader(QString text) : m_text(std::move(text)) {}
-
-    bool next(Field& f)
-    {
-        const qsizetype n = m_text.size();
-        while (m_pos < n && isBlank(m_text[m_pos]))
-            ++m_pos;
-        f = Field();
-        if (m_pos >= n) {
-            // "a," at the end of the data: the field after the comma is empty.
-            if (!m_afterComma)
-                return false;
-            m_afterComma = false;
-            return true;
-        }
-        if (m_text[m_pos] == QLatin1Char('"')) {
-            f.kind = Field::Quoted;
-            ++m_pos;
-            const qsizetype start = m_pos;
-            while (m_pos < n && m_text[m_pos] != QLatin1Char('"') && !isLineEnd(m_text[m_pos]))
-                ++m_pos;
-            f.text = m_text.mid(start, m_pos - start);
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('"'))
-                ++m_pos;
-            while (m_pos < n && !isDelimiter(m_text[m_pos]))
-                ++m_pos;
-        } else {
-            const qsizetype start = m_pos;
-            while (m_pos < n && !isDelimiter(m_text[m_pos]))
-                ++m_pos;
-            QString t = m_text.mid(start, m_pos - start);
-            while (!t.isEmpty() && isBlank(t.back()))
-                t.chop(1);
-            if (!t.isEmpty()) {
-                f.kind = Field::Bare;
-                f.text = t;
-            }
-        }
-        skipDelimiter();
-        return true;
-    }
-
-private:
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-    static bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-    static bool isDelimiter(QChar c) { return c == QLatin1Char(',') || isLineEnd(c); }
-
-    void skipDelimiter()
-    {
-        const qsizetype n = m_text.size();
-        m_afterComma = false;
-        if (m_pos >= n)
-            return;
-        if (m_text[m_pos] == QLatin1Char(',')) {
-            ++m_pos;
-            m_afterComma = true;
-        } else if (m_text[m_pos] == QLatin1Char('\r')) {
-            ++m_pos;
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('\n'))
-                ++m_pos;
-        } else if (m_text[m_pos] == QLatin1Char('\n')) {
-            ++m_pos;
-        }
-    }
-
-    QString m_text;
-    qsizetype m_pos = 0;
-    bool m_afterComma = false;
-};
+using Field = TextField;
 
 // A number in the file's syntax: optional sign, digits with at most one
 // period (at least one digit), an optional exponent. Finite values only.
@@ -199,7 +121,7 @@ bool ReadCount(FieldReader& r, int16_t& count)
 {
     Field f;
     double v = 0;
-    if (!r.next(f) || f.kind != Field::Bare || !ParseNumber(f.text, v))
+    if (!r.next(f) || f.kind != Field::Kind::Bare || !ParseNumber(f.text, v))
         return false;
     if (v < 0 || v > MaxLines || v != std::floor(v))
         return false;
@@ -215,13 +137,13 @@ bool ReadDescription(FieldReader& r, Mixed& out)
         return false;
     double v = 0;
     switch (f.kind) {
-    case Field::Nothing:
+    case Field::Kind::Nothing:
         out = Empty();
         break;
-    case Field::Quoted:
+    case Field::Kind::Quoted:
         out = f.text;
         break;
-    case Field::Bare:
+    case Field::Kind::Bare:
         if (ParseNumber(f.text, v))
             out = v;
         else
@@ -238,11 +160,11 @@ bool ReadAmount(FieldReader& r, Mixed& out)
     if (!r.next(f))
         return false;
     double v = 0;
-    if (f.kind == Field::Nothing) {
+    if (f.kind == Field::Kind::Nothing) {
         out = Empty();
         return true;
     }
-    if (f.kind != Field::Bare || !ParseNumber(f.text, v))
+    if (f.kind != Field::Kind::Bare || !ParseNumber(f.text, v))
         return false;
     out = v;
     return true;
@@ -251,7 +173,7 @@ bool ReadAmount(FieldReader& r, Mixed& out)
 // A field that holds nothing: an empty value or an empty quoted text.
 bool IsEmptyField(const Field& f)
 {
-    return f.kind == Field::Nothing || (f.kind == Field::Quoted && f.text.isEmpty());
+    return f.kind == Field::Kind::Nothing || (f.kind == Field::Kind::Quoted && f.text.isEmpty());
 }
 
 QByteArray FileField(const Mixed& v)
