@@ -9,6 +9,7 @@
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
+#include "funds/TransactionCodes.h"
 
 QString NumberWithBlank(int x)
 {
@@ -368,21 +369,9 @@ void SetTransName()
     const int r = s.CurIdx;
     if (!s.RecTags.inBounds(0, r) || !s.ValTable.inBounds(5, r))
         return;
-    const QString code = s.RecTags(0, r).toString();
-    const Currency price = s.ValTable(1, r);
-    const Currency book = s.ValTable(5, r);
-    if (code == QLatin1String("B"))
-        s.TransName = QStringLiteral("Bought  ");
-    else if (code == QLatin1String("S"))
-        s.TransName = QStringLiteral("Sold    ");
-    else if (code == QLatin1String("F") && price.isZero())
-        s.TransName = QStringLiteral("Fee Cash");
-    else if (code == QLatin1String("U") && price > Currency())
-        s.TransName = QStringLiteral("Unit Fee");
-    else if (code == QLatin1String("C") && price.isZero())
-        s.TransName = QStringLiteral("Cash Div.");
-    else if (code == QLatin1String("D") && book.isZero())
-        s.TransName = QStringLiteral("Div. Shares");
+    const QString name = Trans::NameOf(s.RecTags(0, r).toString(), s.ValTable(1, r), s.ValTable(5, r));
+    if (!name.isEmpty())
+        s.TransName = name;
 }
 
 QString BookInfoText()
@@ -425,30 +414,16 @@ QDate RecordDate(int r)
 
 bool MeetsCodeRule(const QString& code, Currency price, Currency shares, Currency comm, Currency div)
 {
-    const Currency zero;
-    if (code == QLatin1String("B") || code == QLatin1String("S"))
-        return price > zero && shares > zero && div.isZero();
-    if (code == QLatin1String("D") || code == QLatin1String("U"))
-        return price > zero && shares > zero && comm.isZero() && div.isZero();
-    if (code == QLatin1String("C"))
-        return price.isZero() && shares.isZero() && comm.isZero() && div > zero;
-    if (code == QLatin1String("F"))
-        return price.isZero() && shares.isZero() && comm > zero && div.isZero();
-    return false;
+    return Trans::MeetsRule(code, {price, shares, comm, div});
 }
 
 void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price, Currency shares,
                  Currency comm, Currency div)
 {
-    if (code == QLatin1String("S") || code == QLatin1String("U"))
+    const Trans::Code* c = Trans::Find(code);
+    if (c && c->sharesNegated)
         shares = -shares;
-    Currency book;
-    if (code == QLatin1String("B") || code == QLatin1String("S"))
-        book = Product(price, shares) + comm;
-    else if (code == QLatin1String("C"))
-        book = -div;
-    else if (code == QLatin1String("F"))
-        book = comm;
+    const Currency book = c ? Trans::BookValueOf(*c, price, shares, comm, div) : Currency();
     SharedState& s = State();
     s.ValTable(0, row) = Currency::fromInt(fund);
     s.ValTable(1, row) = price;

@@ -17,6 +17,7 @@
 #include "funds/FundMenu.h"
 #include "funds/FundScreens.h"
 #include "funds/NamInput.h"
+#include "funds/TransactionCodes.h"
 
 namespace {
 
@@ -277,13 +278,9 @@ void RecordEntry::unlockEntryBoxes()
         return;
     }
     const QString c = code();
-    const bool trade = c == QLatin1String("B") || c == QLatin1String("S");
-    const bool units = c == QLatin1String("D") || c == QLatin1String("U");
     m_date->setEnabled(true);
-    m_price->setEnabled(trade || units);
-    m_number->setEnabled(trade || units);
-    m_comm->setEnabled(trade || c == QLatin1String("F"));
-    m_cashDiv->setEnabled(c == QLatin1String("C"));
+    for (QLineEdit* box : amountBoxes())
+        box->setEnabled(Trans::Uses(c, Trans::Amount(amountIndex(box) - 1)));
     m_trans->setEnabled(false);
 }
 
@@ -687,17 +684,8 @@ bool RecordEntry::codeKey(QKeyEvent* e)
         m_date->setFocus(Qt::TabFocusReason);
         return true;
     }
-    const QChar c = enter ? QChar() : ch.at(0).toUpper();
-    QList<QLineEdit*> hide;
-    if (c == QLatin1Char('B') || c == QLatin1Char('S'))
-        hide = {m_cashDiv};
-    else if (c == QLatin1Char('C'))
-        hide = {m_price, m_number, m_comm};
-    else if (c == QLatin1Char('D') || c == QLatin1Char('U'))
-        hide = {m_comm, m_cashDiv};
-    else if (c == QLatin1Char('F'))
-        hide = {m_price, m_number, m_cashDiv};
-    else {
+    const Trans::Code* typed = enter ? nullptr : Trans::Find(ch.at(0).toUpper());
+    if (!typed) {
         m_trans->setText(enter ? QString() : ch);
         ShowMessage(this,
                     QStringLiteral("Transaction Code, one letter, must be:\nB=Bought, S=Sold, C=Cash Div, D=Div. "
@@ -707,8 +695,9 @@ bool RecordEntry::codeKey(QKeyEvent* e)
         return true;
     }
     resetTypeCode();
-    for (QLineEdit* box : hide)
-        box->hide();
+    for (QLineEdit* box : amountBoxes())
+        if (typed->use[amountIndex(box) - 1] == Trans::Use::Unused)
+            box->hide();
     return false; // the letter is typed into the emptied box
 }
 
@@ -716,14 +705,13 @@ bool RecordEntry::dateKey(QKeyEvent* e)
 {
     const int key = e->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // On to the code's first amount (the price while there is no code).
         const QString c = code();
-        QWidget* next = m_price;
-        if (c == QLatin1String("C"))
-            next = m_cashDiv;
-        else if (c == QLatin1String("F"))
-            next = m_comm;
-        else if (!c.isEmpty() && !QStringLiteral("BSUD").contains(c))
-            next = nullptr;
+        QWidget* next = c.isEmpty() ? m_price : nullptr;
+        for (QLineEdit* box : amountBoxes()) {
+            if (!next && Trans::Uses(c, Trans::Amount(amountIndex(box) - 1)))
+                next = box;
+        }
         if (next)
             next->setFocus(Qt::TabFocusReason);
         return true;
@@ -767,14 +755,20 @@ int RecordEntry::amountIndex(QLineEdit* box) const
 
 QWidget* RecordEntry::amountNext(QLineEdit* box) const
 {
+    // The next box the code uses, or every next box while there is no code;
+    // after the last one, the button that saves the record.
     const QString c = code();
-    if (box == m_price)
-        return m_number;
-    if (box == m_number)
-        return c == QLatin1String("D") || c == QLatin1String("U") ? static_cast<QWidget*>(m_add) : m_comm;
-    if (box == m_comm)
-        return QStringLiteral("BSUDF").contains(c) && !c.isEmpty() ? static_cast<QWidget*>(m_add) : m_cashDiv;
+    const bool known = Trans::Find(c) != nullptr;
+    const QList<QLineEdit*> boxes = amountBoxes();
+    for (qsizetype i = boxes.indexOf(box) + 1; i > 0 && i < boxes.size(); ++i)
+        if (!known || Trans::Uses(c, Trans::Amount(i)))
+            return boxes.at(i);
     return m_add;
+}
+
+QList<QLineEdit*> RecordEntry::amountBoxes() const
+{
+    return {m_price, m_number, m_comm, m_cashDiv};
 }
 
 bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
@@ -904,71 +898,4 @@ bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)
         }
     }
     return QWidget::eventFilter(obj, ev);
-}
-
-// ------------------------------------------------------------ help
-
-QString RecordEntry::entryHelpText()
-{
-    const QString today = TodayText();
-    QString t;
-    auto para = [&t](const QString& p) { t += p + QStringLiteral("\n\n"); };
-    para(QStringLiteral("On start the record boxes are blank. With a file loaded, open the list beside  Name of Fund "
-                        "and click a company to see its records."));
-    para(QStringLiteral("You must use the Add New Fund, Add Record or Correct Record buttons to activate the record "
-                        "form for data entry  - all toolbar buttons will disappear and be replaced with Save Record "
-                        "button."));
-    para(QStringLiteral("When a transaction code is chosen only the input boxes required will be shown. It is "
-                        "important to choose the right code, because the program calculates with it. The six "
-                        "examples below cover all possible transactions; most people will use only 3 of them."));
-    para(QStringLiteral("              To Create a New File."));
-    para(QStringLiteral("With no file loaded, click Add New Fund, type in the name of the Fund or Company and click "
-                        "OK. Type in the transaction code, the date and the data in the boxes shown, then click "
-                        "Save Record. More Funds can be added at any time."));
-    para(QStringLiteral("To add records to a company, select it in the list, click Add Record, enter the data and "
-                        "click Save Record. Save and name your file with Save Current File to Disk from the Fund "
-                        "Management Menu."));
-    struct Example {
-        QStringList heading;
-        QStringList values; // code, date, price, shares, commission, cash dividend ("" = box not used)
-    };
-    const QList<Example> examples = {
-        {{QStringLiteral(" Shows data entry for shares Bought.")},
-         {QStringLiteral(" B"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"), QString()}},
-        {{QStringLiteral(" Shows data entry for shares Sold. ")},
-         {QStringLiteral(" S"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"), QString()}},
-        {{QStringLiteral(" Shows data entry for total Cash Dividends.")},
-         {QStringLiteral(" C"), today, QString(), QString(), QString(), QStringLiteral(" 100.00")}},
-        {{QStringLiteral(" Shows data entry for shares received as"),
-          QStringLiteral(" Dividends. (Mainly used by Mutual Funds).")},
-         {QStringLiteral(" D"), today, QStringLiteral(" 10.00"), QStringLiteral(" 10"), QString(), QString()}},
-        {{QStringLiteral(" Shows data entry for a cash Fee charged"), QStringLiteral(" that was not part of a trade.")},
-         {QStringLiteral(" F"), today, QString(), QString(), QStringLiteral(" 100.00 "), QString()}},
-        {{QStringLiteral(" Shows data entry for Units/Shares sold to"),
-          QStringLiteral(" pay Management Fee. (Mutual Funds).")},
-         {QStringLiteral(" U"), today, QStringLiteral(" 10.00"), QStringLiteral(" 5"), QString(), QString()}},
-    };
-    for (const Example& ex : examples) {
-        t += ex.heading.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
-        QStringList values = ex.values;
-        // Trailing unused boxes need no lines.
-        while (!values.isEmpty() && values.last().isEmpty())
-            values.removeLast();
-        for (const QString& v : values)
-            t += v + QStringLiteral("\n\n");
-        t += QLatin1Char('\n');
-    }
-    para(QStringLiteral("Record: Clicking << or >> buttons will scroll through the selected Fund and show its "
-                        "records and number."));
-    para(QStringLiteral("To correct a record, display it and click Correct Record. Only cells used by that "
-                        "transaction type code will be active. Make the changes and click Save Record. Name or "
-                        "Type Code cannot be changed. Click Delete Record to delete record shown."));
-    para(QStringLiteral("To Delete a Fund Name all records in Fund must be deleted first. With no records left in "
-                        "Fund, Delete Record will delete the Fund Name from File."));
-    para(QStringLiteral("Book Value: A positive figure represents cash paid out by you, a negative figure cash "
-                        "received."));
-    para(QStringLiteral("For greater detail read 'How to use the Program'. Load the file DtaSampl.KZS and try out "
-                        "all the features."));
-    t += HelpEnd(30);
-    return t;
 }
