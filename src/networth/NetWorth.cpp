@@ -1,25 +1,16 @@
+// The statement in memory: its two lists, tidying and totalling them, the
+// grid texts, typing into a cell and inserting a line, and the help text.
 #include "networth/NetWorth.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <QFile>
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
-#include "common/Printing.h"
-#include "common/TextFile.h"
-#include "common/TextPrinter.h"
+#include "networth/NetWorthParts.h"
 
 namespace NetWorth {
 
-namespace {
-
-const QString kAmountPattern = QStringLiteral("####,,###.00");
-const QString kTypedPattern = QStringLiteral("###,,###.00");
-const QString kTotalPattern = QStringLiteral("####,,##0.00");
-
-// A statement file is a few kilobytes; a larger file is not one.
-constexpr qint64 MaxRead = 4 * 1024 * 1024;
+namespace Parts {
 
 bool IsNumber(const Mixed& v)
 {
@@ -36,7 +27,6 @@ bool IsNumber(const Mixed& v)
     }
 }
 
-// The amount of a line as a number: an empty amount counts 0.
 double AmountOf(const Mixed& v)
 {
     if (IsNumber(v))
@@ -46,14 +36,6 @@ double AmountOf(const Mixed& v)
     return ReadNumber(v.toString());
 }
 
-Mixed Empty()
-{
-    return Mixed();
-}
-
-// A line's amount in a pattern: as the amount it counts as in the totals,
-// so the line and the total agree to the last cent; an amount too large for
-// that is shown from the number itself.
 QString AmountShown(double v, const QString& pattern)
 {
     try {
@@ -63,136 +45,9 @@ QString AmountShown(double v, const QString& pattern)
     }
 }
 
-void At(TextPrinter& p, int column, const QString& text)
-{
-    p.printAt(column, text);
-}
+} // namespace Parts
 
-// ---- reading the file ----------------------------------------------------
-
-using Field = TextField;
-
-// A number in the file's syntax: optional sign, digits with at most one
-// period (at least one digit), an optional exponent. Finite values only.
-bool ParseNumber(const QString& t, double& out)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        ++i;
-    int digits = 0;
-    bool point = false;
-    while (i < n) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            ++digits;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (digits == 0)
-        return false;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-            ++i;
-        int expDigits = 0;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return false;
-    }
-    if (i != n)
-        return false;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
-bool ReadCount(FieldReader& r, int16_t& count)
-{
-    Field f;
-    double v = 0;
-    if (!r.next(f) || f.kind != Field::Kind::Bare || !ParseNumber(f.text, v))
-        return false;
-    if (v < 0 || v > MaxLines || v != std::floor(v))
-        return false;
-    count = int16_t(v);
-    return true;
-}
-
-// A description: a quoted text, a bare number, or a bare word (kept as text).
-bool ReadDescription(FieldReader& r, Mixed& out)
-{
-    Field f;
-    if (!r.next(f))
-        return false;
-    double v = 0;
-    switch (f.kind) {
-    case Field::Kind::Nothing:
-        out = Empty();
-        break;
-    case Field::Kind::Quoted:
-        out = f.text;
-        break;
-    case Field::Kind::Bare:
-        if (ParseNumber(f.text, v))
-            out = v;
-        else
-            out = f.text;
-        break;
-    }
-    return true;
-}
-
-// An amount: a bare number or nothing.
-bool ReadAmount(FieldReader& r, Mixed& out)
-{
-    Field f;
-    if (!r.next(f))
-        return false;
-    double v = 0;
-    if (f.kind == Field::Kind::Nothing) {
-        out = Empty();
-        return true;
-    }
-    if (f.kind != Field::Kind::Bare || !ParseNumber(f.text, v))
-        return false;
-    out = v;
-    return true;
-}
-
-// A field that holds nothing: an empty value or an empty quoted text.
-bool IsEmptyField(const Field& f)
-{
-    return f.kind == Field::Kind::Nothing || (f.kind == Field::Kind::Quoted && f.text.isEmpty());
-}
-
-QByteArray FileField(const Mixed& v)
-{
-    if (!v.isValid() || v.isNull())
-        return QByteArray();
-    if (IsNumber(v))
-        return AmountText(v.toDouble());
-    // A text ends at a double quote or a line end when it is read back; a
-    // description brought in by a file from elsewhere may hold one, and is
-    // written readable: an apostrophe for the quote, a blank for a line end.
-    QString t = v.toString();
-    t.replace(QLatin1Char('"'), QLatin1Char('\''));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return '"' + t.toUtf8() + '"';
-}
-
-} // namespace
+using namespace Parts;
 
 MixedTable2& Rows(List list)
 {
@@ -327,19 +182,19 @@ QVector<QStringList> GridTexts(List list, Currency total)
         // Zero amounts (the liability placeholder, an empty subtotal) stay
         // blank; a negative amount is shown, since it counts in the total.
         const bool shown = IsNumber(amount) && amount.toDouble() != 0;
-        texts[k - 1] = QStringList{Text(rows(0, k)), shown ? AmountShown(amount.toDouble(), kAmountPattern) : QString()};
+        texts[k - 1] = QStringList{Text(rows(0, k)), shown ? AmountShown(amount.toDouble(), AmountPattern) : QString()};
     }
     const int totalRow = count + 3;
     if (totalRow <= GridRows - 1)
         texts[totalRow - 1] = QStringList{
             list == List::Assets ? QStringLiteral("Total Assets") : QStringLiteral("Total Liabilities"),
-            State().CurrSym + Format(total, kTotalPattern)};
+            State().CurrSym + Format(total, TotalPattern)};
     return texts;
 }
 
 QString NetWorthText(Currency netWorth)
 {
-    return State().CurrSym + Format(netWorth, kAmountPattern);
+    return State().CurrSym + Format(netWorth, AmountPattern);
 }
 
 KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const QString& cellText)
@@ -387,7 +242,7 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
         buffer = next;
         const double value = ReadNumber(buffer);
         rows(1, row) = value;
-        res.cellText = AmountShown(value, kTypedPattern);
+        res.cellText = AmountShown(value, TypedPattern);
     } else {
         // A double quote ends a text in the statement file: a description
         // holding one could not be read back, so it cannot be typed.
@@ -440,134 +295,6 @@ bool InsertBlankLine(List list, const QString& answer)
     rows(1, a) = list == List::Assets ? Empty() : Mixed(0.0);
     Count(list) = int16_t(Count(list) + 1);
     return true;
-}
-
-QByteArray AmountText(double v)
-{
-    if (!std::isfinite(v) || v == 0)
-        return QByteArrayLiteral("0");
-    // The shortest decimal that reads back as the same double, never with an
-    // exponent: 12345678901234.56 keeps its last digit.
-    char buf[400];
-    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    if (r.ec != std::errc())
-        return QByteArrayLiteral("0");
-    return QByteArray(buf, qsizetype(r.ptr - buf));
-}
-
-QByteArray StatementFileBytes()
-{
-    const SharedState& s = State();
-    QByteArray out;
-    out += QByteArray::number(s.AssetCount) + ',' + QByteArray::number(s.LiabCount) + "\r\n";
-    for (int k = 1; k <= LastRow; ++k) {
-        out += FileField(s.AssetRows(0, k)) + ',' + FileField(s.AssetRows(1, k)) + ','
-             + FileField(s.LiabRows(0, k)) + ',' + FileField(s.LiabRows(1, k)) + "\r\n";
-    }
-    return out;
-}
-
-SaveResult WriteStatementFile(const QString& path)
-{
-    QByteArray bytes;
-    try {
-        bytes = StatementFileBytes();
-    } catch (const CalcError&) {
-        return SaveResult::Failed(QStringLiteral("an amount is too large"));
-    }
-    return SafeSave(path, bytes);
-}
-
-bool ParseStatementFile(const QByteArray& bytes)
-{
-    if (bytes.size() > MaxRead)
-        return false;
-    FieldReader r(DecodeText(bytes));
-    int16_t assetCount = 0, liabCount = 0;
-    if (!ReadCount(r, assetCount) || !ReadCount(r, liabCount))
-        return false;
-    MixedTable2 assets, liabs;
-    assets.allocate(1, LastRow);
-    liabs.allocate(1, LastRow);
-    for (int k = 1; k <= LastRow; ++k) {
-        if (!ReadDescription(r, assets(0, k)) || !ReadAmount(r, assets(1, k))
-            || !ReadDescription(r, liabs(0, k)) || !ReadAmount(r, liabs(1, k)))
-            return false;
-    }
-    // A list holds 30 lines: a file with anything in row 31 or after it is
-    // not a statement this program wrote, and reading it would drop lines.
-    for (int c = 0; c <= 1; ++c)
-        if (!IsEmpty(assets(c, LastRow)) || !IsEmpty(liabs(c, LastRow)))
-            return false;
-    Field f;
-    while (r.next(f))
-        if (!IsEmptyField(f))
-            return false;
-    SharedState& s = State();
-    s.AssetRows = assets;
-    s.LiabRows = liabs;
-    s.AssetCount = assetCount;
-    s.LiabCount = liabCount;
-    return true;
-}
-
-bool ReadStatementFile(const QString& path)
-{
-    QByteArray bytes;
-    if (!ReadSmallFile(path, MaxRead, bytes))
-        return false;
-    return ParseStatementFile(bytes);
-}
-
-void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& totals)
-{
-    const SharedState& s = State();
-    SetupPrinter(p);
-    const int m = std::min<int>(MaxLines, std::max(s.AssetCount, s.LiabCount));
-    p.endLine();
-    At(p, 2, header);
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 32, QStringLiteral("NET WORTH STATEMENT"));
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 2, QStringLiteral("ASSETS"));
-    At(p, 42, QStringLiteral("LIABILITIES"));
-    p.endLine();
-    At(p, 2, QStringLiteral("______"));
-    At(p, 42, QStringLiteral("___________"));
-    p.endLine();
-    p.endLine();
-    // A half of a line is printed only where its list has that line; an
-    // empty amount prints nothing.
-    auto half = [&p](const MixedTable2& rows, int k, int descColumn, int amountColumn) {
-        At(p, descColumn, Text(rows(0, k)).left(25));
-        const Mixed& amount = rows(1, k);
-        if (!IsEmpty(amount))
-            At(p, amountColumn, RightJustify(AmountShown(AmountOf(amount), kAmountPattern), 12));
-    };
-    for (int k = 1; k <= m; ++k) {
-        if (k <= s.AssetCount)
-            half(s.AssetRows, k, 2, 28);
-        if (k <= s.LiabCount)
-            half(s.LiabRows, k, 42, 68);
-        p.endLine();
-    }
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 2, QStringLiteral("Total Assets"));
-    At(p, 27, RightJustify(s.CurrSym + Format(totals.assets, kAmountPattern), 13));
-    At(p, 42, QStringLiteral("Total Liabilities"));
-    At(p, 67, RightJustify(s.CurrSym + Format(totals.liabilities, kAmountPattern), 13));
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 30, QStringLiteral("Net Worth = ") + RightJustify(s.CurrSym + Format(totals.netWorth, kAmountPattern), 14));
-    p.endLine();
-    EndPrintout(p);
 }
 
 QString HelpText()

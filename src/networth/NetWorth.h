@@ -3,7 +3,8 @@
 // lines of a description and an amount, kept in AssetRows / LiabRows
 // (columns 0..1 by rows 0..31; line k is row k). This is the logic behind
 // the DispNet screen: tidying and totalling, the grid texts, typing into a
-// cell, inserting a line, the statement file and the printout. QtCore only.
+// cell, inserting a line (NetWorth.cpp), the statement file (NetWorthFile.cpp)
+// and the printout (NetWorthReport.cpp). QtCore only.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
