@@ -11,7 +11,7 @@
 #include "common/SharedState.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
 
 CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Current Prices"), 9480, 6360)
 {
@@ -202,7 +202,7 @@ QWidget* CurrValue::calculate()
         }
     }
     s.PriceFlag = 1;
-    auto* table = new Table1Form;
+    auto* table = new FundTableScreen;
     table->show();
     table->showCurrentValue(rows);
     unload();

@@ -8,7 +8,7 @@
 #include "funds/CurrentValueCalc.h"
 #include "funds/FunChose.h"
 #include "funds/FundBook.h"
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
 
 namespace {
 bool FundHasRecords(int fund)
@@ -45,7 +45,7 @@ void OpenRecordsDisplay(QWidget* fundMenu)
     }
     if (fundMenu)
         fundMenu->hide();
-    auto* table = new Table1Form;
+    auto* table = new FundTableScreen;
     table->show();
     table->ShowRecords();
 }

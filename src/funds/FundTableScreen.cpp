@@ -1,4 +1,4 @@
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ public:
 };
 } // namespace
 
-Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
+FundTableScreen::FundTableScreen() : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
 {
     SharedState& s = State();
     QPalette pal = palette();
@@ -50,8 +50,8 @@ Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 636
     m_print = Ui::MakeButton(this, QStringLiteral("Printr"), QStringLiteral("To &Printer"),
                              QRect(7515, ButtonTop, 1545, ButtonHeight));
     setExitButton(m_exit);
-    connect(m_exit, &QPushButton::clicked, this, &Table1Form::exitToMenu);
-    connect(m_graph, &QPushButton::clicked, this, &Table1Form::drawGraphClicked);
+    connect(m_exit, &QPushButton::clicked, this, &FundTableScreen::exitToMenu);
+    connect(m_graph, &QPushButton::clicked, this, &FundTableScreen::drawGraphClicked);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintRecords(this); });
 
     s.PrintTitles.allocate(3);
@@ -64,7 +64,7 @@ Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 636
         m_graph->hide();
 }
 
-void Table1Form::setupGrid()
+void FundTableScreen::setupGrid()
 {
     const bool records = State().ScreenMode == 2;
     const QVector<int> extra = records ? QVector<int>{530, 595, 595, 630, 505, 505, 505, 750}
@@ -76,7 +76,7 @@ void Table1Form::setupGrid()
         m_grid->setColWidthExtra(c, extra[c]);
 }
 
-void Table1Form::ShowRecords()
+void FundTableScreen::ShowRecords()
 {
     SharedState& s = State();
     Hourglass wait;
@@ -106,7 +106,7 @@ void Table1Form::ShowRecords()
     m_grid->setCurrentCell(1, 0);
 }
 
-void Table1Form::showCurrentValue(const QVector<QStringList>& rows)
+void FundTableScreen::showCurrentValue(const QVector<QStringList>& rows)
 {
     Hourglass wait;
     m_grid->setRows(35);
@@ -121,7 +121,7 @@ void Table1Form::showCurrentValue(const QVector<QStringList>& rows)
     m_grid->setCurrentCell(1, 0);
 }
 
-void Table1Form::drawGraphClicked()
+void FundTableScreen::drawGraphClicked()
 {
     if (m_graph->text() == QLatin1String("&Current Value")) {
         ShowFundValue();
@@ -131,7 +131,7 @@ void Table1Form::drawGraphClicked()
     OpenChartScreen(this);
 }
 
-void Table1Form::ShowFundValue()
+void FundTableScreen::ShowFundValue()
 {
     SharedState& s = State();
     const int b = s.CurIdx;
@@ -149,7 +149,7 @@ void Table1Form::ShowFundValue()
             m_grid->setText(b + 2 + k, 2 + c, v.rows[k][c]);
 }
 
-void Table1Form::exitToMenu()
+void FundTableScreen::exitToMenu()
 {
     SharedState& s = State();
     s.PriceFlag = 0;
