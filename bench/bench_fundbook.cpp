@@ -1,9 +1,16 @@
 // The 1002-record fund book: reading the file, sorting the records by date,
 // putting the file's text together and writing it, as "Open a File from
-// Disk", "S&ort Records" and "Save" run them.
+// Disk", "S&ort Records" and "Save" run them. BM_WriteAndSyncFloor writes
+// the same bytes to one file and syncs it, with nothing else: the floor the
+// save (temporary file, sync, rename) is measured against. The time of a
+// sync depends on what else the machine writes: compare the two run
+// interleaved, e.g. --benchmark_filter='Write|Floor'
+// --benchmark_repetitions=15 --benchmark_enable_random_interleaving=true.
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
@@ -112,6 +119,28 @@ static void BM_FundBookWrite(benchmark::State& st)
     }
 }
 BENCHMARK(BM_FundBookWrite)->Unit(benchmark::kMillisecond);
+
+static void BM_WriteAndSyncFloor(benchmark::State& st)
+{
+    ReadFundBook(File().path);
+    QByteArray bytes;
+    if (!FormatFundBook(bytes)) {
+        st.SkipWithError("format failed");
+        return;
+    }
+    const QString path = File().dir.filePath(QStringLiteral("FLOOR.KZS"));
+    for (auto _ : st) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush()
+            || ::fsync(f.handle()) != 0) {
+            st.SkipWithError("write failed");
+            break;
+        }
+        f.close();
+    }
+    st.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_WriteAndSyncFloor)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
