@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
 #include "funds/FundTableScreen.h"
@@ -55,9 +56,9 @@ CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Cur
     m_grid->setText(0, 0, QStringLiteral("            Name of Fund/Company"));
     m_grid->setText(0, 1, QStringLiteral("  Current Price"));
     for (int i = 1; i <= s.RowCount; ++i) {
-        m_grid->setText(i, 0, s.NameTable(0, i));
-        if (!s.FundTotals(2, i).isZero())
-            m_grid->setText(i, 1, Format(s.FundTotals(2, i), QStringLiteral("####,,###.00")));
+        m_grid->setText(i, 0, s.NameTable(Col::Fund::Name, i));
+        if (!s.FundTotals(Col::Value::Price, i).isZero())
+            m_grid->setText(i, 1, Format(s.FundTotals(Col::Value::Price, i), QStringLiteral("####,,###.00")));
     }
     // The heading row starts as the active cell: nothing is typed until a
     // price cell is picked.
@@ -146,7 +147,7 @@ void CurrValue::keyPress(int code, const QString& text)
     }
     m_grid->setCurrentCell(m_priceRow, m_priceCol);
     m_priceText = typed;
-    s.FundTotals(2, m_priceRow) = price;
+    s.FundTotals(Col::Value::Price, m_priceRow) = price;
     m_grid->setText(m_priceRow, m_priceCol, Format(price, QStringLiteral("#,,###.00")));
 }
 
@@ -160,7 +161,7 @@ void CurrValue::clearPrice()
         return;
     m_grid->setCurrentCell(m_priceRow, m_priceCol);
     m_grid->setText(m_priceRow, m_priceCol, QString());
-    State().FundTotals(2, m_priceRow) = Currency();
+    State().FundTotals(Col::Value::Price, m_priceRow) = Currency();
     m_priceText.clear();
 }
 

@@ -9,6 +9,7 @@
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
+#include "funds/BookColumns.h"
 #include "funds/TransactionCodes.h"
 
 QString NumberWithBlank(int x)
@@ -19,14 +20,14 @@ QString NumberWithBlank(int x)
 void CreateBookTables()
 {
     SharedState& s = State();
-    s.ValTable.allocate(5, Book::MaxFileRecords);
-    s.RecTags.allocate(1, Book::MaxFileRecords);
-    s.FundTotals.allocate(6, Book::AllRecordsRow);
-    s.NameTable.allocate(1, Book::AllRecordsRow);
+    s.ValTable.allocate(Col::Rec::BookValue, Book::MaxFileRecords);
+    s.RecTags.allocate(Col::Tag::Date, Book::MaxFileRecords);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
+    s.NameTable.allocate(Col::Fund::Number, Book::AllRecordsRow);
     s.PrintTitles.allocate(3);
     s.PrintHeads.allocate(3);
-    s.NameTable(1, Book::AllRecordsRow) = QStringLiteral("31");
-    s.NameTable(0, Book::AllRecordsRow) = Book::AllRecordsName;
+    s.NameTable(Col::Fund::Number, Book::AllRecordsRow) = QStringLiteral("31");
+    s.NameTable(Col::Fund::Name, Book::AllRecordsRow) = Book::AllRecordsName;
     s.ChartSource = 0;
 }
 
@@ -238,18 +239,18 @@ bool ParseFundBook(const QByteArray& bytes)
 
     SharedState& s = State();
     CreateBookTables();
-    s.NameTable(0, Book::AllRecordsRow) = allName.text;
-    s.NameTable(1, Book::AllRecordsRow) = allNumber.text;
+    s.NameTable(Col::Fund::Name, Book::AllRecordsRow) = allName.text;
+    s.NameTable(Col::Fund::Number, Book::AllRecordsRow) = allNumber.text;
     for (int n = 1; n <= rowCount; ++n) {
-        s.NameTable(0, n) = funds[size_t(n - 1)].first;
-        s.NameTable(1, n) = funds[size_t(n - 1)].second;
+        s.NameTable(Col::Fund::Name, n) = funds[size_t(n - 1)].first;
+        s.NameTable(Col::Fund::Number, n) = funds[size_t(n - 1)].second;
     }
     for (int r = 1; r <= recCount; ++r) {
         const RecordLine& rec = records[size_t(r - 1)];
         for (int c = 0; c < 6; ++c)
             s.ValTable(c, r) = rec.v[c];
-        s.RecTags(0, r) = rec.code;
-        s.RecTags(1, r) = rec.date;
+        s.RecTags(Col::Tag::Code, r) = rec.code;
+        s.RecTags(Col::Tag::Date, r) = rec.date;
     }
     s.RecCount = int16_t(recCount);
     s.RowCount = int16_t(rowCount);
@@ -321,14 +322,14 @@ bool FormatFundBook(QByteArray& out)
     QByteArray b;
     b.reserve(64 * (s.RowCount + s.RecCount + 1));
     b += QByteArray::number(s.RecCount) + ',' + QByteArray::number(s.RowCount) + ',';
-    AppendQuoted(b, s.NameTable(0, Book::AllRecordsRow));
+    AppendQuoted(b, s.NameTable(Col::Fund::Name, Book::AllRecordsRow));
     b += ',';
-    AppendQuoted(b, s.NameTable(1, Book::AllRecordsRow));
+    AppendQuoted(b, s.NameTable(Col::Fund::Number, Book::AllRecordsRow));
     b += crlf;
     for (int n = 1; n <= s.RowCount; ++n) {
-        AppendQuoted(b, s.NameTable(0, n));
+        AppendQuoted(b, s.NameTable(Col::Fund::Name, n));
         b += ',';
-        AppendQuoted(b, s.NameTable(1, n));
+        AppendQuoted(b, s.NameTable(Col::Fund::Number, n));
         b += crlf;
     }
     for (int r = 1; r <= s.RecCount; ++r) {
@@ -341,7 +342,7 @@ bool FormatFundBook(QByteArray& out)
         const QDate d = trip(RecordDate(r));
         if (!d.isValid())
             return false;
-        AppendQuoted(b, s.RecTags(0, r).toString());
+        AppendQuoted(b, s.RecTags(Col::Tag::Code, r).toString());
         b += ',';
         AppendFileDate(b, d);
         b += crlf;
@@ -367,9 +368,10 @@ void SetTransName()
 {
     SharedState& s = State();
     const int r = s.CurIdx;
-    if (!s.RecTags.inBounds(0, r) || !s.ValTable.inBounds(5, r))
+    if (!s.RecTags.inBounds(Col::Tag::Code, r) || !s.ValTable.inBounds(Col::Rec::BookValue, r))
         return;
-    const QString name = Trans::NameOf(s.RecTags(0, r).toString(), s.ValTable(1, r), s.ValTable(5, r));
+    const QString name = Trans::NameOf(s.RecTags(Col::Tag::Code, r).toString(), s.ValTable(Col::Rec::Price, r),
+                                       s.ValTable(Col::Rec::BookValue, r));
     if (!name.isEmpty())
         s.TransName = name;
 }
@@ -378,8 +380,8 @@ QString BookInfoText()
 {
     const SharedState& s = State();
     const QString title = s.FileTitle.toString();
-    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =") + NumberWithBlank(s.RecCount)
-        + QLatin1Char(' ');
+    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =")
+        + NumberWithBlank(s.RecCount) + QLatin1Char(' ');
     if (!title.isEmpty())
         t = QLatin1Char(' ') + title + QStringLiteral("   ") + t;
     return t;
@@ -388,25 +390,25 @@ QString BookInfoText()
 int RecordFund(int r)
 {
     const SharedState& s = State();
-    if (!s.ValTable.inBounds(0, r))
+    if (!s.ValTable.inBounds(Col::Rec::Fund, r))
         return 0;
-    return int(s.ValTable(0, r).raw() / Currency::Scale);
+    return int(s.ValTable(Col::Rec::Fund, r).raw() / Currency::Scale);
 }
 
 int FundNumberOf(int n)
 {
     const SharedState& s = State();
-    if (!s.NameTable.inBounds(1, n))
+    if (!s.NameTable.inBounds(Col::Fund::Number, n))
         return 0;
-    return int(ReadNumber(s.NameTable(1, n)));
+    return int(ReadNumber(s.NameTable(Col::Fund::Number, n)));
 }
 
 QDate RecordDate(int r)
 {
     const SharedState& s = State();
-    if (!s.RecTags.inBounds(1, r))
+    if (!s.RecTags.inBounds(Col::Tag::Date, r))
         return QDate();
-    const Mixed& v = s.RecTags(1, r);
+    const Mixed& v = s.RecTags(Col::Tag::Date, r);
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
     return ReadShortDate(v.toString());
@@ -425,14 +427,14 @@ void StoreRecord(int row, int fund, const QString& code, const QDate& date, Curr
         shares = -shares;
     const Currency book = c ? Trans::BookValueOf(*c, price, shares, comm, div) : Currency();
     SharedState& s = State();
-    s.ValTable(0, row) = Currency::fromInt(fund);
-    s.ValTable(1, row) = price;
-    s.ValTable(2, row) = shares;
-    s.ValTable(3, row) = comm;
-    s.ValTable(4, row) = div;
-    s.ValTable(5, row) = book;
-    s.RecTags(0, row) = code;
-    s.RecTags(1, row) = date;
+    s.ValTable(Col::Rec::Fund, row) = Currency::fromInt(fund);
+    s.ValTable(Col::Rec::Price, row) = price;
+    s.ValTable(Col::Rec::Shares, row) = shares;
+    s.ValTable(Col::Rec::Commission, row) = comm;
+    s.ValTable(Col::Rec::CashDividend, row) = div;
+    s.ValTable(Col::Rec::BookValue, row) = book;
+    s.RecTags(Col::Tag::Code, row) = code;
+    s.RecTags(Col::Tag::Date, row) = date;
 }
 
 // ---------------------------------------------------------------- sorting
@@ -448,21 +450,21 @@ void SortFunds(int markedRow)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         if (a == markedRow || b == markedRow)
             return b == markedRow && a != markedRow;
-        return s.NameTable(0, a) < s.NameTable(0, b); // by character code
+        return s.NameTable(Col::Fund::Name, a) < s.NameTable(Col::Fund::Name, b); // by character code
     });
     // The fund in old row order[k] becomes fund k + 1.
     std::vector<QString> names(static_cast<size_t>(n));
     std::vector<int> newNumber(static_cast<size_t>(n) + 1, 0);
     for (int k = 0; k < n; ++k) {
-        names[size_t(k)] = s.NameTable(0, order[size_t(k)]);
+        names[size_t(k)] = s.NameTable(Col::Fund::Name, order[size_t(k)]);
         newNumber[size_t(order[size_t(k)])] = k + 1; // column 1 of row n reads n
     }
     for (int k = 0; k < n; ++k)
-        s.NameTable(0, k + 1) = names[size_t(k)];
+        s.NameTable(Col::Fund::Name, k + 1) = names[size_t(k)];
     for (int r = 1; r <= s.RecCount; ++r) {
         const int f = RecordFund(r);
         if (f >= 1 && f <= n && newNumber[size_t(f)] != 0)
-            s.ValTable(0, r) = Currency::fromInt(newNumber[size_t(f)]);
+            s.ValTable(Col::Rec::Fund, r) = Currency::fromInt(newNumber[size_t(f)]);
     }
 }
 
@@ -503,8 +505,8 @@ RecordSortResult SortRecords(int markedRow)
         Row& row = rows[size_t(k)];
         for (int c = 0; c < 6; ++c)
             row.v[c] = s.ValTable(c, from);
-        row.code = s.RecTags(0, from);
-        row.date = from == markedRow ? s.RecTags(1, from) : Mixed(keys[size_t(from)]);
+        row.code = s.RecTags(Col::Tag::Code, from);
+        row.date = from == markedRow ? s.RecTags(Col::Tag::Date, from) : Mixed(keys[size_t(from)]);
         if (from == markedRow)
             res.markedRow = k + 1;
     }
@@ -512,8 +514,8 @@ RecordSortResult SortRecords(int markedRow)
         const Row& row = rows[size_t(k)];
         for (int c = 0; c < 6; ++c)
             s.ValTable(c, k + 1) = row.v[c];
-        s.RecTags(0, k + 1) = row.code;
-        s.RecTags(1, k + 1) = row.date;
+        s.RecTags(Col::Tag::Code, k + 1) = row.code;
+        s.RecTags(Col::Tag::Date, k + 1) = row.date;
     }
     return res;
 }
@@ -526,8 +528,8 @@ void RemoveRecordRow(int r)
     for (int i = r; i < s.RecCount; ++i) {
         for (int c = 0; c < 6; ++c)
             s.ValTable(c, i) = s.ValTable(c, i + 1);
-        s.RecTags(0, i) = s.RecTags(0, i + 1);
-        s.RecTags(1, i) = s.RecTags(1, i + 1);
+        s.RecTags(Col::Tag::Code, i) = s.RecTags(Col::Tag::Code, i + 1);
+        s.RecTags(Col::Tag::Date, i) = s.RecTags(Col::Tag::Date, i + 1);
     }
     s.RecCount = int16_t(s.RecCount - 1);
 }

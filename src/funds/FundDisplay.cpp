@@ -4,6 +4,7 @@
 #include <QWidget>
 #include "common/Messages.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CurrValue.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FunChose.h"
@@ -38,7 +39,7 @@ void OpenRecordsDisplay(QWidget* fundMenu)
     }
     if (s.SelFund != Book::AllRecordsRow && !FundHasRecords(s.SelFund)) {
         // A fund created but never given a record: no table to show.
-        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(0, s.SelFund)), QStringLiteral("Help"));
+        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(Col::Fund::Name, s.SelFund)), QStringLiteral("Help"));
         s.ScreenMode = 0;
         s.SelFund = 0;
         return;

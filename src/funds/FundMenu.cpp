@@ -9,6 +9,7 @@
 #include "common/Navigation.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/FileDialogs.h"
 #include "funds/FundBook.h"
 #include "funds/FundScreens.h"
@@ -181,7 +182,7 @@ void FundMenu::openFile()
             ResetFundBook();
         }
     }
-    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     s.ScreenMode = 0;
     s.FilePath.clear();
     ShowFundMenu();
@@ -239,7 +240,7 @@ void FundMenu::sortRecords()
 {
     SharedState& s = State();
     s.FileDirty = 1;
-    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     SetInfoBox(QStringLiteral(" Sorting Funds and Records. "));
     {
         WaitCursor wait;
@@ -254,7 +255,8 @@ bool RecordsInMemory(QWidget* parent)
     // After every record was deleted, row 1 still holds the code of a
     // deleted record: the count says whether there is anything to show.
     const SharedState& s = State();
-    if (s.RecCount > 0 && s.RowCount > 0 && s.RecTags.inBounds(0, 1) && !s.RecTags(0, 1).toString().isEmpty())
+    if (s.RecCount > 0 && s.RowCount > 0 && s.RecTags.inBounds(Col::Tag::Code, 1)
+        && !s.RecTags(Col::Tag::Code, 1).toString().isEmpty())
         return true;
     ShowMessage(parent, QStringLiteral("No Records in Memory"), QStringLiteral("Help"));
     return false;

@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
 #include "funds/InCurVal.h"
@@ -97,7 +98,7 @@ void FundTableScreen::ShowRecords()
         m_grid->setColAlignment(c, Qt::AlignRight);
     m_grid->setFixedAlignment(Qt::AlignHCenter);
     m_grid->setHeadings(RecordsView::Headings());
-    setWindowTitle(s.NameTable(0, s.SelFund));
+    setWindowTitle(s.NameTable(Col::Fund::Name, s.SelFund));
     m_grid->setBlock(1, 0, f.rows);
     if (s.SelFund != 31) {
         m_graph->show();

@@ -13,6 +13,7 @@
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
 #include "funds/FundScreens.h"
@@ -184,7 +185,7 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     s.ScreenMode = 0;
     dateLabel->setText(QStringLiteral(" Transaction Date."));
     for (int n = 1; n <= s.RowCount; ++n)
-        m_funds->addItem(s.NameTable(0, n));
+        m_funds->addItem(s.NameTable(Col::Fund::Name, n));
     m_funds->setEditText(FundsPrompt);
     showDone();
     showCounters();
@@ -225,7 +226,7 @@ void RecordEntry::showChosenFund()
     const SharedState& s = State();
     if (s.SelFund >= 1 && s.SelFund <= m_funds->count()) {
         m_funds->setCurrentIndex(s.SelFund - 1);
-        m_funds->setEditText(s.NameTable(0, s.SelFund));
+        m_funds->setEditText(s.NameTable(Col::Fund::Name, s.SelFund));
     } else {
         setFundsText(QString());
     }
@@ -239,7 +240,8 @@ bool RecordEntry::inEntryMode() const
 bool RecordEntry::fundTextIsChosenFund() const
 {
     const SharedState& s = State();
-    const QString name = s.NameTable.inBounds(0, s.SelFund) ? s.NameTable(0, s.SelFund) : QString();
+    const QString name
+        = s.NameTable.inBounds(Col::Fund::Name, s.SelFund) ? s.NameTable(Col::Fund::Name, s.SelFund) : QString();
     return s.SelFund >= 1 && s.SelFund <= s.RowCount && m_funds->currentText() == name;
 }
 
@@ -300,12 +302,12 @@ void RecordEntry::showRecord(int i)
     SetTransName();
     m_trans->setText(s.TransName);
     const QDate d = RecordDate(i);
-    m_date->setText(d.isValid() ? ShortDate(d) : s.RecTags(1, i).toString());
-    const Currency price = s.ValTable(1, i);
-    Currency shares = s.ValTable(2, i);
+    m_date->setText(d.isValid() ? ShortDate(d) : s.RecTags(Col::Tag::Date, i).toString());
+    const Currency price = s.ValTable(Col::Rec::Price, i);
+    Currency shares = s.ValTable(Col::Rec::Shares, i);
     if (shares < Currency())
         shares = -shares;
-    const Currency comm = s.ValTable(3, i), div = s.ValTable(4, i);
+    const Currency comm = s.ValTable(Col::Rec::Commission, i), div = s.ValTable(Col::Rec::CashDividend, i);
     s.InVals(1) = price;
     s.InVals(2) = shares;
     s.InVals(3) = comm;
@@ -315,7 +317,7 @@ void RecordEntry::showRecord(int i)
     m_number->setText(Amount(shares));
     m_comm->setText(comm.isZero() ? QString() : cs + Amount(comm));
     m_cashDiv->setText(div.isZero() ? QString() : cs + Amount(div));
-    m_bookValue->setText(cs + Format(s.ValTable(5, i), AmountPattern));
+    m_bookValue->setText(cs + Format(s.ValTable(Col::Rec::BookValue, i), AmountPattern));
 }
 
 void RecordEntry::showNextRecord()
@@ -566,15 +568,15 @@ void RecordEntry::createFund()
     // them: a quote inside a name would make the saved book unreadable.
     name.replace(QLatin1Char('"'), QLatin1Char('\''));
     // The names table is shared; a fund is added only where it has a row.
-    if (!s.NameTable.inBounds(1, s.RowCount + 1)) {
+    if (!s.NameTable.inBounds(Col::Fund::Number, s.RowCount + 1)) {
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
         return;
     }
     unlockEntryBoxes();
     s.RowCount = int16_t(s.RowCount + 1);
     s.SelFund = s.RowCount;
-    s.NameTable(0, s.SelFund) = name;
-    s.NameTable(1, s.SelFund) = NumberWithBlank(s.SelFund);
+    s.NameTable(Col::Fund::Name, s.SelFund) = name;
+    s.NameTable(Col::Fund::Number, s.SelFund) = NumberWithBlank(s.SelFund);
     m_funds->addItem(name);
     showChosenFund();
     s.RecFirst = s.RowCount;
@@ -602,13 +604,13 @@ void RecordEntry::deleteRecord()
             ++count;
     if (count == 0) {
         const int fund = s.SelFund;
-        s.NameTable(0, fund) = QStringLiteral("zzzzzzzzz");
+        s.NameTable(Col::Fund::Name, fund) = QStringLiteral("zzzzzzzzz");
         {
             WaitCursor wait;
             SortFunds(fund);
         }
-        s.NameTable(0, s.RowCount).clear();
-        s.NameTable(1, s.RowCount).clear();
+        s.NameTable(Col::Fund::Name, s.RowCount).clear();
+        s.NameTable(Col::Fund::Number, s.RowCount).clear();
         s.RowCount = int16_t(s.RowCount - 1);
         exitToMenu();
         return;
@@ -619,7 +621,7 @@ void RecordEntry::deleteRecord()
     }
     const QString marker = ReadShortDate(QStringLiteral("12/10/2078")).isValid() ? QStringLiteral("12/10/2078")
                                                                                    : QStringLiteral("2078/12/12");
-    s.RecTags(1, s.RecMode) = marker;
+    s.RecTags(Col::Tag::Date, s.RecMode) = marker;
     const RecordSortResult sorted = RunRecordSort(this, s.RecMode);
     // Exactly the marked record goes, wherever the sort left it.
     if (sorted.ok && sorted.markedRow == s.RecCount)
