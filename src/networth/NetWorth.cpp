@@ -64,8 +64,8 @@ void ResetStatement()
     SharedState& s = State();
     s.PrintTitles.allocate(3);
     s.PrintHeads.allocate(3);
-    s.AssetRows.allocate(1, LastRow);
-    s.LiabRows.allocate(1, LastRow);
+    s.AssetRows.allocate(Line::Amount, LastRow);
+    s.LiabRows.allocate(Line::Amount, LastRow);
 }
 
 void ReleaseStatement()
@@ -105,7 +105,7 @@ int LastDescribedLine(List list)
 {
     const MixedTable2& rows = Rows(list);
     for (int i = MaxLines; i >= 1; --i)
-        if (!IsEmpty(rows(0, i)))
+        if (!IsEmpty(rows(Line::Description, i)))
             return i;
     return 0;
 }
@@ -120,15 +120,15 @@ RecalcResult RecalcStatement()
     // subtotal line is not typed but worked out below.
     for (int l = 0; l < 2; ++l) {
         const MixedTable2& rows = Rows(lists[l]);
-        work[l].allocate(1, LastRow);
+        work[l].allocate(Line::Amount, LastRow);
         int n = 0;
         for (int i = 1; i <= MaxLines; ++i) {
-            const Mixed& desc = rows(0, i);
+            const Mixed& desc = rows(Line::Description, i);
             if (IsEmpty(desc))
                 continue;
             ++n;
-            work[l](0, n) = desc;
-            work[l](1, n) = IsSubtotal(desc) ? Empty() : rows(1, i);
+            work[l](Line::Description, n) = desc;
+            work[l](Line::Amount, n) = IsSubtotal(desc) ? Empty() : rows(Line::Amount, i);
         }
         counts[l] = n;
     }
@@ -139,11 +139,11 @@ RecalcResult RecalcStatement()
         for (int l = 0; l < 2; ++l) {
             Currency total, running;
             for (int j = 1; j <= counts[l]; ++j) {
-                const Currency amount = Currency::fromDouble(AmountOf(work[l](1, j)));
+                const Currency amount = Currency::fromDouble(AmountOf(work[l](Line::Amount, j)));
                 total += amount;
                 running += amount;
-                if (IsSubtotal(work[l](0, j))) {
-                    work[l](1, j) = running.toDouble();
+                if (IsSubtotal(work[l](Line::Description, j))) {
+                    work[l](Line::Amount, j) = running.toDouble();
                     running = Currency();
                 }
             }
@@ -157,8 +157,8 @@ RecalcResult RecalcStatement()
         res.totals = Totals();
         for (int l = 0; l < 2; ++l)
             for (int j = 1; j <= counts[l]; ++j)
-                if (IsSubtotal(work[l](0, j)))
-                    work[l](1, j) = Empty();
+                if (IsSubtotal(work[l](Line::Description, j)))
+                    work[l](Line::Amount, j) = Empty();
     }
     for (int l = 0; l < 2; ++l) {
         Rows(lists[l]) = work[l];
@@ -178,11 +178,12 @@ QVector<QStringList> GridTexts(List list, Currency total)
     const int count = Count(list);
     QVector<QStringList> texts(GridRows - 1, QStringList{QString(), QString()});
     for (int k = 1; k <= count && k <= MaxLines; ++k) {
-        const Mixed& amount = rows(1, k);
+        const Mixed& amount = rows(Line::Amount, k);
         // Zero amounts (the liability placeholder, an empty subtotal) stay
         // blank; a negative amount is shown, since it counts in the total.
         const bool shown = IsNumber(amount) && amount.toDouble() != 0;
-        texts[k - 1] = QStringList{Text(rows(0, k)), shown ? AmountShown(amount.toDouble(), AmountPattern) : QString()};
+        texts[k - 1] = QStringList{Text(rows(Line::Description, k)),
+                                   shown ? AmountShown(amount.toDouble(), AmountPattern) : QString()};
     }
     const int totalRow = count + 3;
     if (totalRow <= GridRows - 1)
@@ -216,11 +217,11 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
             buffer = cellText;
             if (!buffer.isEmpty())
                 buffer.chop(1);
-            rows(0, row) = buffer;
+            rows(Line::Description, row) = buffer;
             res.cellText = buffer;
         } else {
             buffer.clear();
-            rows(1, row) = Empty();
+            rows(Line::Amount, row) = Empty();
             res.cellText = QString();
         }
         res.action = KeyAction::Typed;
@@ -241,7 +242,7 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
             return res;
         buffer = next;
         const double value = ReadNumber(buffer);
-        rows(1, row) = value;
+        rows(Line::Amount, row) = value;
         res.cellText = AmountShown(value, TypedPattern);
     } else {
         // A double quote ends a text in the statement file: a description
@@ -251,7 +252,7 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
             return res;
         }
         buffer += c;
-        rows(0, row) = buffer;
+        rows(Line::Description, row) = buffer;
         res.cellText = buffer;
     }
     res.action = KeyAction::Typed;
@@ -288,11 +289,11 @@ bool InsertBlankLine(List list, const QString& answer)
         return false;
     MixedTable2& rows = Rows(list);
     for (int i = last + 1; i > a; --i) {
-        rows(0, i) = rows(0, i - 1);
-        rows(1, i) = rows(1, i - 1);
+        rows(Line::Description, i) = rows(Line::Description, i - 1);
+        rows(Line::Amount, i) = rows(Line::Amount, i - 1);
     }
-    rows(0, a) = QStringLiteral("BlankLine");
-    rows(1, a) = list == List::Assets ? Empty() : Mixed(0.0);
+    rows(Line::Description, a) = QStringLiteral("BlankLine");
+    rows(Line::Amount, a) = list == List::Assets ? Empty() : Mixed(0.0);
     Count(list) = int16_t(Count(list) + 1);
     return true;
 }

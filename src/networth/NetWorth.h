@@ -22,6 +22,12 @@ constexpr int GridRows = 35;  // rows of each grid after a calculation
 
 enum class List { Assets, Liabilities };
 
+// The columns of a list's rows (AssetRows / LiabRows): a line's description
+// and its amount.
+namespace Line {
+enum : int { Description = 0, Amount = 1 };
+}
+
 MixedTable2& Rows(List list);
 int16_t& Count(List list);
 

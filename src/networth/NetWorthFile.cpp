@@ -160,8 +160,8 @@ QByteArray StatementFileBytes()
     QByteArray out;
     out += QByteArray::number(s.AssetCount) + ',' + QByteArray::number(s.LiabCount) + "\r\n";
     for (int k = 1; k <= LastRow; ++k) {
-        out += FileField(s.AssetRows(0, k)) + ',' + FileField(s.AssetRows(1, k)) + ','
-             + FileField(s.LiabRows(0, k)) + ',' + FileField(s.LiabRows(1, k)) + "\r\n";
+        out += FileField(s.AssetRows(Line::Description, k)) + ',' + FileField(s.AssetRows(Line::Amount, k)) + ','
+             + FileField(s.LiabRows(Line::Description, k)) + ',' + FileField(s.LiabRows(Line::Amount, k)) + "\r\n";
     }
     return out;
 }
@@ -186,11 +186,11 @@ bool ParseStatementFile(const QByteArray& bytes)
     if (!ReadCount(r, assetCount) || !ReadCount(r, liabCount))
         return false;
     MixedTable2 assets, liabs;
-    assets.allocate(1, LastRow);
-    liabs.allocate(1, LastRow);
+    assets.allocate(Line::Amount, LastRow);
+    liabs.allocate(Line::Amount, LastRow);
     for (int k = 1; k <= LastRow; ++k) {
-        if (!ReadDescription(r, assets(0, k)) || !ReadAmount(r, assets(1, k))
-            || !ReadDescription(r, liabs(0, k)) || !ReadAmount(r, liabs(1, k)))
+        if (!ReadDescription(r, assets(Line::Description, k)) || !ReadAmount(r, assets(Line::Amount, k))
+            || !ReadDescription(r, liabs(Line::Description, k)) || !ReadAmount(r, liabs(Line::Amount, k)))
             return false;
     }
     // A list holds 30 lines: a file with anything in row 31 or after it is

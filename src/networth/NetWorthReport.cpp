@@ -45,8 +45,8 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
     // A half of a line is printed only where its list has that line; an
     // empty amount prints nothing.
     auto half = [&p](const MixedTable2& rows, int k, int descColumn, int amountColumn) {
-        At(p, descColumn, Text(rows(0, k)).left(25));
-        const Mixed& amount = rows(1, k);
+        At(p, descColumn, Text(rows(Line::Description, k)).left(25));
+        const Mixed& amount = rows(Line::Amount, k);
         if (!IsEmpty(amount))
             At(p, amountColumn, RightJustify(AmountShown(AmountOf(amount), AmountPattern), 12));
     };
