@@ -139,7 +139,7 @@ bool IsAsciiDigit(QChar c)
 // the day also with one digit ("1996-1-5"), as other programs write them.
 QDate ParseFileDate(const QString& t)
 {
-    // The form this program writes, taken by the ISO parse.
+    // "yyyy-MM-dd", as this program writes it: Qt's ISO date parse.
     if (t.size() == 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
         bool digits = true;
         for (int i : {0, 1, 2, 3, 5, 6, 8, 9})

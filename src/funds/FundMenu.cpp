@@ -89,7 +89,8 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     command(help, &FundMenu::showHelp);
     command(exit, &FundMenu::leaveFundBook);
 
-    // Load: the summary line with the counters as they are, then the tables.
+    // The summary line shows the book's counters as they are; the book's
+    // tables are then made afresh for the commands to fill.
     ShowBookInfo();
     CreateBookTables();
 }
@@ -117,7 +118,7 @@ void SetInfoBox(const QString& text)
     const int w = l->fontMetrics().horizontalAdvance(text) + Ui::Tw(120);
     const int h = l->fontMetrics().height() + Ui::Tw(60);
     // The label grows to the right from its place; a long file name moves it
-    // left rather than past the edge of the form.
+    // left rather than past the edge of the window.
     const int left = std::max(Ui::Tw(60), std::min(Ui::Tw(InfoLeft), m->width() - Ui::Tw(60) - w));
     l->setGeometry(left, Ui::Tw(InfoTop), std::min(w, m->width() - Ui::Tw(120)), h);
 }

@@ -179,7 +179,8 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     connect(m_del, &QPushButton::clicked, this, &RecordEntry::deleteRecord);
     connect(m_exit, &QPushButton::clicked, this, &RecordEntry::exitToMenu);
 
-    // Load.
+    // Nothing is being entered yet; the list holds the book's funds and no
+    // record is shown.
     s.InVals.allocate(5);
     s.EditPending = 0;
     s.ScreenMode = 0;
