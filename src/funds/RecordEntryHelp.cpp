@@ -5,12 +5,12 @@
 
 #include <QDate>
 #include <QStringList>
-#include "common/Dates.h"
+#include "funds/RecordEntryText.h"
 #include "common/HelpToggle.h"
 
 QString RecordEntry::entryHelpText()
 {
-    const QString today = ShortDate(QDate::currentDate());
+    const QString today = EntryText::Today();
     QString t;
     auto para = [&t](const QString& p) { t += p + QStringLiteral("\n\n"); };
     para(QStringLiteral("On start the record boxes are blank. With a file loaded, open the list beside  Name of Fund "
