@@ -4,18 +4,20 @@ namespace Trans {
 
 namespace {
 
-constexpr Use U = Use::Unused;
-constexpr Use R = Use::Required;
-constexpr Use O = Use::Optional;
+constexpr Use N = Use::Unused; // not used: hidden, must be 0
+constexpr Use R = Use::Required; // above 0
+constexpr Use O = Use::Optional; // any amount
 
-//                 price shares comm div   shares < 0  book value
+// Each code: its letter; what it asks of price, shares, commission and cash
+// dividend; whether its shares are stored negative; its book value; the
+// name the lists show, and when.
 const Code Codes[] = {
-    {QChar(u'B'), {R, R, O, U}, false, BookValue::PriceTimesShares, "Bought  ", NamedWhen::Always},
-    {QChar(u'S'), {R, R, O, U}, true, BookValue::PriceTimesShares, "Sold    ", NamedWhen::Always},
-    {QChar(u'D'), {R, R, U, U}, false, BookValue::None, "Div. Shares", NamedWhen::BookValueZero},
-    {QChar(u'C'), {U, U, U, R}, false, BookValue::MinusDividend, "Cash Div.", NamedWhen::PriceZero},
-    {QChar(u'F'), {U, U, R, U}, false, BookValue::Commission, "Fee Cash", NamedWhen::PriceZero},
-    {QChar(u'U'), {R, R, U, U}, true, BookValue::None, "Unit Fee", NamedWhen::PricePositive},
+    {QChar(u'B'), {R, R, O, N}, false, BookValue::PriceTimesShares, "Bought  ", NamedWhen::Always},
+    {QChar(u'S'), {R, R, O, N}, true, BookValue::PriceTimesShares, "Sold    ", NamedWhen::Always},
+    {QChar(u'D'), {R, R, N, N}, false, BookValue::None, "Div. Shares", NamedWhen::BookValueZero},
+    {QChar(u'C'), {N, N, N, R}, false, BookValue::MinusDividend, "Cash Div.", NamedWhen::PriceZero},
+    {QChar(u'F'), {N, N, R, N}, false, BookValue::Commission, "Fee Cash", NamedWhen::PriceZero},
+    {QChar(u'U'), {R, R, N, N}, true, BookValue::None, "Unit Fee", NamedWhen::PricePositive},
 };
 
 } // namespace
