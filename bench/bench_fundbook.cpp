@@ -1,9 +1,19 @@
 // The 1002-record fund book: reading the file, sorting the records by date,
 // putting the file's text together and writing it, as "Open a File from
-// Disk", "S&ort Records" and "Save" run them.
+// Disk", "S&ort Records" and "Save" run them. BM_WriteAndSyncFloor writes
+// the same bytes to one file and syncs it, with nothing else: the floor the
+// save (temporary file, sync, rename) is measured against. The time of a
+// sync depends on what else the machine writes, so BM_SaveBesideFloor runs
+// the two in turns, one pair per iteration, and gives the medians of both
+// and their ratio: the two then meet the same disk.
+#include <algorithm>
+#include <chrono>
+#include <vector>
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFile>
 #include <QTemporaryDir>
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
@@ -56,6 +66,18 @@ BookFile& File()
     return f;
 }
 
+bool WriteAndSync(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush()
+        && ::fsync(f.handle()) == 0;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
 } // namespace
 
 static void BM_FundBookRead(benchmark::State& st)
@@ -112,6 +134,58 @@ static void BM_FundBookWrite(benchmark::State& st)
     }
 }
 BENCHMARK(BM_FundBookWrite)->Unit(benchmark::kMillisecond);
+
+static void BM_WriteAndSyncFloor(benchmark::State& st)
+{
+    ReadFundBook(File().path);
+    QByteArray bytes;
+    if (!FormatFundBook(bytes)) {
+        st.SkipWithError("format failed");
+        return;
+    }
+    const QString path = File().dir.filePath(QStringLiteral("FLOOR.KZS"));
+    for (auto _ : st) {
+        if (!WriteAndSync(path, bytes)) {
+            st.SkipWithError("write failed");
+            break;
+        }
+    }
+    st.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_WriteAndSyncFloor)->Unit(benchmark::kMillisecond);
+
+static void BM_SaveBesideFloor(benchmark::State& st)
+{
+    ReadFundBook(File().path);
+    QByteArray bytes;
+    if (!FormatFundBook(bytes)) {
+        st.SkipWithError("format failed");
+        return;
+    }
+    const QString floorPath = File().dir.filePath(QStringLiteral("FLOOR.KZS"));
+    const QString savePath = File().dir.filePath(QStringLiteral("SAVED.KZS"));
+    using Clock = std::chrono::steady_clock;
+    std::vector<double> saves, floors;
+    for (auto _ : st) {
+        const auto t0 = Clock::now();
+        const bool floorOk = WriteAndSync(floorPath, bytes);
+        const auto t1 = Clock::now();
+        const bool saved = bool(WriteFundBook(savePath));
+        const auto t2 = Clock::now();
+        if (!floorOk || !saved) {
+            st.SkipWithError("write failed");
+            break;
+        }
+        floors.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        saves.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+        st.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double save = Median(saves), floor = Median(floors);
+    st.counters["save_ms"] = save;
+    st.counters["floor_ms"] = floor;
+    st.counters["ratio"] = floor > 0 ? save / floor : 0;
+}
+BENCHMARK(BM_SaveBesideFloor)->UseManualTime()->Iterations(41)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
@@ -13,6 +12,7 @@
 #include "common/Messages.h"
 #include "common/Ui.h"
 #include "common/ProgramFiles.h"
+#include "common/TextFile.h"
 
 namespace {
 
@@ -46,13 +46,7 @@ QString ReadGuide(const QString& path)
 
 QString GuideText(const QByteArray& bytes)
 {
-    // Stateless: a sequence cut off at the end of the file is an error like
-    // any other, not a start kept back for more bytes that never come.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
-    return text;
+    return DecodeText(bytes);
 }
 
 QString GuideFileName(Guide g)

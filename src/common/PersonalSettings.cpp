@@ -45,62 +45,6 @@ QString UserCopy()
     return dir.isEmpty() ? QString() : QDir(dir).filePath(QString::fromLatin1(FileName));
 }
 
-// Reads the comma-separated fields of the file one by one.
-class FieldReader {
-public:
-    explicit FieldReader(QString text) : m_text(std::move(text)) {}
-
-    // The next field, or false when the data ends before it starts.
-    bool next(QString& field)
-    {
-        const qsizetype n = m_text.size();
-        while (m_pos < n && isBlank(m_text[m_pos]))
-            ++m_pos;
-        if (m_pos >= n)
-            return false;
-        field.clear();
-        if (m_text[m_pos] == QLatin1Char('"')) {
-            // A quoted text runs to the next quotation mark (commas belong to
-            // it); whatever follows up to the comma or line end is skipped.
-            ++m_pos;
-            while (m_pos < n && m_text[m_pos] != QLatin1Char('"') && !isLineEnd(m_text[m_pos]))
-                field.append(m_text[m_pos++]);
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('"'))
-                ++m_pos;
-            while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
-                ++m_pos;
-        } else {
-            while (m_pos < n && m_text[m_pos] != QLatin1Char(',') && !isLineEnd(m_text[m_pos]))
-                field.append(m_text[m_pos++]);
-        }
-        skipSeparator();
-        return true;
-    }
-
-private:
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-    static bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-
-    void skipSeparator()
-    {
-        const qsizetype n = m_text.size();
-        if (m_pos >= n)
-            return;
-        if (m_text[m_pos] == QLatin1Char(',')) {
-            ++m_pos;
-        } else if (m_text[m_pos] == QLatin1Char('\r')) {
-            ++m_pos;
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('\n'))
-                ++m_pos;
-        } else if (m_text[m_pos] == QLatin1Char('\n')) {
-            ++m_pos;
-        }
-    }
-
-    QString m_text;
-    qsizetype m_pos = 0;
-};
-
 QString TrimBlanks(QString s)
 {
     while (!s.isEmpty() && (s.front() == QLatin1Char(' ') || s.front() == QLatin1Char('\t')))
@@ -155,14 +99,14 @@ bool ReadPersonalSettings(const QString& path)
     if (f.open(QIODevice::ReadOnly)) {
         FieldReader r(DecodeText(f.read(MaxRead)));
         f.close();
-        QString field;
+        TextField field;
         if (r.next(field)) {
             // The symbol is at most two characters, without blanks around it.
-            s.CurrSym = TrimBlanks(field).left(2);
+            s.CurrSym = TrimBlanks(field.text).left(2);
             if (r.next(field)) {
-                s.PtrFont = FontChoice(field);
+                s.PtrFont = FontChoice(field.text);
                 if (r.next(field)) {
-                    s.UserName = field;
+                    s.UserName = field.text;
                     complete = true;
                 }
             }

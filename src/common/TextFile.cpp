@@ -41,3 +41,123 @@ QString DecodeText(const QByteArray& bytes)
         text = QString::fromLatin1(bytes);
     return text;
 }
+
+namespace {
+
+bool IsBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool IsLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+bool IsDelimiter(QChar c)
+{
+    return c == QLatin1Char(',') || IsLineEnd(c);
+}
+
+} // namespace
+
+FieldReader::FieldReader(QString text, Rules rules) : m_text(std::move(text)), m_rules(rules) {}
+
+bool FieldReader::next(TextField& f)
+{
+    return m_rules == Rules::Strict ? nextStrict(f) : nextLenient(f);
+}
+
+bool FieldReader::nextStrict(TextField& f)
+{
+    const qsizetype n = m_text.size();
+    while (m_pos < n && (IsBlank(m_text.at(m_pos)) || IsLineEnd(m_text.at(m_pos))))
+        ++m_pos;
+    if (m_pos >= n)
+        return false;
+    f = TextField();
+    if (m_text.at(m_pos) == QLatin1Char('"')) {
+        const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos + 1);
+        if (close < 0)
+            return false;
+        f.kind = TextField::Kind::Quoted;
+        f.text = m_text.mid(m_pos + 1, close - m_pos - 1);
+        m_pos = close + 1;
+        while (m_pos < n && IsBlank(m_text.at(m_pos)))
+            ++m_pos;
+        if (m_pos < n && !IsDelimiter(m_text.at(m_pos)))
+            return false;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < n && !IsDelimiter(m_text.at(m_pos))) {
+            if (m_text.at(m_pos) == QLatin1Char('"'))
+                return false;
+            ++m_pos;
+        }
+        f.text = m_text.mid(start, m_pos - start).trimmed();
+        if (!f.text.isEmpty())
+            f.kind = TextField::Kind::Bare;
+    }
+    if (m_pos < n && m_text.at(m_pos) == QLatin1Char(','))
+        ++m_pos;
+    // A line end is taken by the blank skipping of the next field.
+    return true;
+}
+
+bool FieldReader::nextLenient(TextField& f)
+{
+    const qsizetype n = m_text.size();
+    while (m_pos < n && IsBlank(m_text.at(m_pos)))
+        ++m_pos;
+    f = TextField();
+    if (m_pos >= n) {
+        // "a," at the end of the data: the field after the comma is empty.
+        if (!m_afterComma)
+            return false;
+        m_afterComma = false;
+        return true;
+    }
+    if (m_text.at(m_pos) == QLatin1Char('"')) {
+        f.kind = TextField::Kind::Quoted;
+        ++m_pos;
+        const qsizetype start = m_pos;
+        while (m_pos < n && m_text.at(m_pos) != QLatin1Char('"') && !IsLineEnd(m_text.at(m_pos)))
+            ++m_pos;
+        f.text = m_text.mid(start, m_pos - start);
+        if (m_pos < n && m_text.at(m_pos) == QLatin1Char('"'))
+            ++m_pos;
+        while (m_pos < n && !IsDelimiter(m_text.at(m_pos)))
+            ++m_pos;
+    } else {
+        const qsizetype start = m_pos;
+        while (m_pos < n && !IsDelimiter(m_text.at(m_pos)))
+            ++m_pos;
+        qsizetype end = m_pos;
+        while (end > start && IsBlank(m_text.at(end - 1)))
+            --end;
+        if (end > start) {
+            f.kind = TextField::Kind::Bare;
+            f.text = m_text.mid(start, end - start);
+        }
+    }
+    skipDelimiter();
+    return true;
+}
+
+void FieldReader::skipDelimiter()
+{
+    const qsizetype n = m_text.size();
+    m_afterComma = false;
+    if (m_pos >= n)
+        return;
+    if (m_text.at(m_pos) == QLatin1Char(',')) {
+        ++m_pos;
+        m_afterComma = true;
+    } else if (m_text.at(m_pos) == QLatin1Char('\r')) {
+        ++m_pos;
+        if (m_pos < n && m_text.at(m_pos) == QLatin1Char('\n'))
+            ++m_pos;
+    } else if (m_text.at(m_pos) == QLatin1Char('\n')) {
+        ++m_pos;
+    }
+}

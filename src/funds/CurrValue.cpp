@@ -9,9 +9,15 @@
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
+
+namespace {
+// The price grid's columns: a fund's name, the price typed for it.
+constexpr int NameColumn = 0, PriceColumn = 1;
+} // namespace
 
 CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Current Prices"), 9480, 6360)
 {
@@ -45,23 +51,23 @@ CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Cur
     m_grid->setCols(2);
     m_grid->setRows(2);
     m_grid->setRowHeightTwips(0, 300);
-    m_grid->setColWidthExtra(0, 3200);
-    m_grid->setColWidthExtra(1, 1000);
+    m_grid->setColWidthExtra(NameColumn, 3200);
+    m_grid->setColWidthExtra(PriceColumn, 1000);
     CurrentValue::PrepareTotals();
     m_grid->setRows(35);
     m_grid->clearBelowHeading();
-    m_grid->setColAlignment(0, Qt::AlignLeft);
-    m_grid->setColAlignment(1, Qt::AlignRight);
-    m_grid->setText(0, 0, QStringLiteral("            Name of Fund/Company"));
-    m_grid->setText(0, 1, QStringLiteral("  Current Price"));
+    m_grid->setColAlignment(NameColumn, Qt::AlignLeft);
+    m_grid->setColAlignment(PriceColumn, Qt::AlignRight);
+    m_grid->setText(0, NameColumn, QStringLiteral("            Name of Fund/Company"));
+    m_grid->setText(0, PriceColumn, QStringLiteral("  Current Price"));
     for (int i = 1; i <= s.RowCount; ++i) {
-        m_grid->setText(i, 0, s.NameTable(0, i));
-        if (!s.FundTotals(2, i).isZero())
-            m_grid->setText(i, 1, Format(s.FundTotals(2, i), QStringLiteral("####,,###.00")));
+        m_grid->setText(i, NameColumn, s.NameTable(Col::Fund::Name, i));
+        if (!s.FundTotals(Col::Value::Price, i).isZero())
+            m_grid->setText(i, PriceColumn, Format(s.FundTotals(Col::Value::Price, i), QStringLiteral("####,,###.00")));
     }
     // The heading row starts as the active cell: nothing is typed until a
     // price cell is picked.
-    m_grid->setCurrentCell(0, 0, QItemSelectionModel::NoUpdate);
+    m_grid->setCurrentCell(0, NameColumn, QItemSelectionModel::NoUpdate);
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { cellChanged(row, col); });
@@ -94,7 +100,7 @@ bool CurrValue::eventFilter(QObject* obj, QEvent* e)
         return false;
     switch (k->key()) {
     case Qt::Key_Delete:
-        if (m_grid->currentColumn() != 0)
+        if (m_grid->currentColumn() != NameColumn)
             clearPrice();
         return true;
     case Qt::Key_Return:
@@ -120,7 +126,7 @@ void CurrValue::keyPress(int code, const QString& text)
         ShowMessage(this, CurrentValue::RowLimitMessage, QStringLiteral("Help"));
         return;
     }
-    if (m_grid->currentColumn() == 0 || m_priceRow < 1)
+    if (m_grid->currentColumn() == NameColumn || m_priceRow < 1)
         return;
     if (code == 13) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
@@ -146,7 +152,7 @@ void CurrValue::keyPress(int code, const QString& text)
     }
     m_grid->setCurrentCell(m_priceRow, m_priceCol);
     m_priceText = typed;
-    s.FundTotals(2, m_priceRow) = price;
+    s.FundTotals(Col::Value::Price, m_priceRow) = price;
     m_grid->setText(m_priceRow, m_priceCol, Format(price, QStringLiteral("#,,###.00")));
 }
 
@@ -160,7 +166,7 @@ void CurrValue::clearPrice()
         return;
     m_grid->setCurrentCell(m_priceRow, m_priceCol);
     m_grid->setText(m_priceRow, m_priceCol, QString());
-    State().FundTotals(2, m_priceRow) = Currency();
+    State().FundTotals(Col::Value::Price, m_priceRow) = Currency();
     m_priceText.clear();
 }
 
@@ -202,7 +208,7 @@ QWidget* CurrValue::calculate()
         }
     }
     s.PriceFlag = 1;
-    auto* table = new Table1Form;
+    auto* table = new FundTableScreen;
     table->show();
     table->showCurrentValue(rows);
     unload();

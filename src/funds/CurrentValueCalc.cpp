@@ -4,9 +4,12 @@
 #include <limits>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/FundView.h"
 
 namespace CurrentValue {
+
+namespace Value = Col::Value;
 
 const QString EmptyFundMessage = QStringLiteral(
     "You have Added a Fund Name but have not entered a record in it. Either delete the Fund name or add a "
@@ -39,12 +42,12 @@ int FindEmptyFund()
 {
     const SharedState& s = State();
     for (int n = 1; n <= s.RowCount; ++n) {
-        if (s.NameTable(0, n).isEmpty())
+        if (s.NameTable(Col::Fund::Name, n).isEmpty())
             continue;
-        const int number = int(ReadNumber(s.NameTable(1, n)));
+        const int number = int(ReadNumber(s.NameTable(Col::Fund::Number, n)));
         bool found = false;
         for (int r = 1; r <= s.RecCount && !found; ++r)
-            found = s.ValTable(0, r) == Currency::fromInt(number);
+            found = s.ValTable(Col::Rec::Fund, r) == Currency::fromInt(number);
         if (!found)
             return n;
     }
@@ -60,8 +63,8 @@ void PrepareTotals()
         const CurrencyTable2 before = s.FundTotals;
         s.FundTotals.allocate(8, TotalsRow);
         for (int i = 1; i < TotalsRow; ++i)
-            if (before.inBounds(2, i))
-                s.FundTotals(2, i) = before(2, i);
+            if (before.inBounds(Value::Price, i))
+                s.FundTotals(Value::Price, i) = before(Value::Price, i);
     }
     ResetSums();
 }
@@ -72,7 +75,8 @@ void ResetSums()
     // has no cells to clear there.
     SharedState& s = State();
     for (int i = 1; i <= TotalsRow; ++i)
-        for (int c : {0, 1, 3, 4, 5, 6})
+        for (int c : {Value::Shares, Value::BookCost, Value::Total, Value::Gain,
+                      Value::GainPercent, Value::BoughtCost})
             if (s.FundTotals.inBounds(c, i))
                 s.FundTotals(c, i) = Currency();
 }
@@ -84,15 +88,15 @@ int SumRecords()
         const int i = FundView::FundOf(r);
         if (i < 1 || i > s.RowCount)
             continue;
-        s.FundTotals(0, i) += s.ValTable(2, r);
-        s.FundTotals(1, i) += s.ValTable(5, r);
-        if (s.RecTags(0, r).toString() != QLatin1String("S"))
-            s.FundTotals(6, i) += s.ValTable(5, r);
+        s.FundTotals(Value::Shares, i) += s.ValTable(Col::Rec::Shares, r);
+        s.FundTotals(Value::BookCost, i) += s.ValTable(Col::Rec::BookValue, r);
+        if (s.RecTags(Col::Tag::Code, r).toString() != QLatin1String("S"))
+            s.FundTotals(Value::BoughtCost, i) += s.ValTable(Col::Rec::BookValue, r);
     }
     for (int i = 1; i <= s.RowCount; ++i) {
-        if (s.NameTable(0, i).isEmpty())
+        if (s.NameTable(Col::Fund::Name, i).isEmpty())
             continue;
-        if (!(s.FundTotals(2, i) > Currency()) && !s.FundTotals(0, i).isZero()) {
+        if (!(s.FundTotals(Value::Price, i) > Currency()) && !s.FundTotals(Value::Shares, i).isZero()) {
             ResetSums();
             return i;
         }
@@ -113,21 +117,23 @@ QVector<QStringList> Compute()
     SharedState& s = State();
     auto& t = s.FundTotals;
     for (int i = 1; i <= s.RowCount; ++i) {
-        t(3, i) = Product(t(0, i), t(2, i));
-        t(4, i) = t(3, i) - t(1, i);
-        if (t(1, i).isZero())
-            t(5, i) = Currency::fromInt(100);
+        t(Value::Total, i) = Product(t(Value::Shares, i), t(Value::Price, i));
+        t(Value::Gain, i) = t(Value::Total, i) - t(Value::BookCost, i);
+        if (t(Value::BookCost, i).isZero())
+            t(Value::GainPercent, i) = Currency::fromInt(100);
         else
-            t(5, i) = Percent(t(4, i), t(1, i));
-        if (t(1, i) < HalfCent && !t(6, i).isZero())
-            t(5, i) = Percent(t(4, i), t(6, i));
-        for (int c : {3, 0, 1, 4, 6})
+            t(Value::GainPercent, i) = Percent(t(Value::Gain, i), t(Value::BookCost, i));
+        if (t(Value::BookCost, i) < HalfCent && !t(Value::BoughtCost, i).isZero())
+            t(Value::GainPercent, i) = Percent(t(Value::Gain, i), t(Value::BoughtCost, i));
+        for (int c : {Value::Total, Value::Shares, Value::BookCost, Value::Gain,
+                      Value::BoughtCost})
             t(c, TotalsRow) += t(c, i);
     }
-    if (!t(1, TotalsRow).isZero()) {
-        const Currency base = t(1, TotalsRow) < HalfCent ? t(6, TotalsRow) : t(1, TotalsRow);
+    if (!t(Value::BookCost, TotalsRow).isZero()) {
+        const Currency base = t(Value::BookCost, TotalsRow) < HalfCent ? t(Value::BoughtCost, TotalsRow)
+                                                                       : t(Value::BookCost, TotalsRow);
         // Purchases and cash dividends that cancel out leave no base: no percent.
-        t(5, TotalsRow) = base.isZero() ? Currency() : Percent(t(4, TotalsRow), base);
+        t(Value::GainPercent, TotalsRow) = base.isZero() ? Currency() : Percent(t(Value::Gain, TotalsRow), base);
     }
 
     const QString money = QStringLiteral("####,,###.00");
@@ -135,14 +141,16 @@ QVector<QStringList> Compute()
     const QString& cs = s.CurrSym;
     QVector<QStringList> rows;
     for (int i = 1; i <= s.RowCount; ++i)
-        rows.append({s.NameTable(0, i), Format(t(0, i), shares), Format(t(1, i), money),
-                     cs + Format(t(2, i), money), Format(t(3, i), money), Format(t(4, i), money),
-                     Format(t(5, i), money) + QLatin1Char('%')});
+        rows.append({s.NameTable(Col::Fund::Name, i), Format(t(Value::Shares, i), shares),
+                     Format(t(Value::BookCost, i), money), cs + Format(t(Value::Price, i), money),
+                     Format(t(Value::Total, i), money), Format(t(Value::Gain, i), money),
+                     Format(t(Value::GainPercent, i), money) + QLatin1Char('%')});
     rows.append(QStringList());
     rows.append(QStringList());
-    rows.append({QStringLiteral("Total:"), Format(t(0, TotalsRow), shares), cs + Format(t(1, TotalsRow), money),
-                 QString(), cs + Format(t(3, TotalsRow), money), cs + Format(t(4, TotalsRow), money),
-                 Format(t(5, TotalsRow), money) + QLatin1Char('%')});
+    rows.append({QStringLiteral("Total:"), Format(t(Value::Shares, TotalsRow), shares),
+                 cs + Format(t(Value::BookCost, TotalsRow), money), QString(),
+                 cs + Format(t(Value::Total, TotalsRow), money), cs + Format(t(Value::Gain, TotalsRow), money),
+                 Format(t(Value::GainPercent, TotalsRow), money) + QLatin1Char('%')});
     return rows;
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include "common/SharedState.h"
 #include "common/Ui.h"
+#include "funds/BookColumns.h"
 
 namespace {
 constexpr int DialogWidth = 4800, DialogHeight = 4380;
@@ -48,7 +49,7 @@ FunChose::FunChose(QWidget* parent)
     m_list->installEventFilter(this);
 
     for (int i = 1; i <= s.RowCount; ++i)
-        m_list->addItem(s.NameTable(0, i));
+        m_list->addItem(s.NameTable(Col::Fund::Name, i));
     if (s.RowCount > 0)
         m_list->setCurrentRow(0);
     m_list->setFocus(Qt::OtherFocusReason);

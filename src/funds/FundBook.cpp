@@ -9,6 +9,8 @@
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
 #include "common/TextFile.h"
+#include "funds/BookColumns.h"
+#include "funds/TransactionCodes.h"
 
 QString NumberWithBlank(int x)
 {
@@ -18,14 +20,14 @@ QString NumberWithBlank(int x)
 void CreateBookTables()
 {
     SharedState& s = State();
-    s.ValTable.allocate(5, Book::MaxFileRecords);
-    s.RecTags.allocate(1, Book::MaxFileRecords);
-    s.FundTotals.allocate(6, Book::AllRecordsRow);
-    s.NameTable.allocate(1, Book::AllRecordsRow);
+    s.ValTable.allocate(Col::Rec::BookValue, Book::MaxFileRecords);
+    s.RecTags.allocate(Col::Tag::Date, Book::MaxFileRecords);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
+    s.NameTable.allocate(Col::Fund::Number, Book::AllRecordsRow);
     s.PrintTitles.allocate(3);
     s.PrintHeads.allocate(3);
-    s.NameTable(1, Book::AllRecordsRow) = QStringLiteral("31");
-    s.NameTable(0, Book::AllRecordsRow) = Book::AllRecordsName;
+    s.NameTable(Col::Fund::Number, Book::AllRecordsRow) = QStringLiteral("31");
+    s.NameTable(Col::Fund::Name, Book::AllRecordsRow) = Book::AllRecordsName;
     s.ChartSource = 0;
 }
 
@@ -58,74 +60,13 @@ void EraseFundBook()
 
 namespace {
 
-struct Field {
-    QString text;
-    bool quoted = false;
-};
-
-// Fields of the book file: a comma or a line end ends a field, blanks before
-// a field are skipped, a quoted text ends at its closing quote. A quotation
-// mark anywhere else (after the closing quote, inside a text without quotes)
-// means a text was cut short: the file is not read.
-class FieldReader {
-public:
-    explicit FieldReader(const QString& text) : m_t(text) {}
-
-    bool next(Field& f)
-    {
-        const qsizetype n = m_t.size();
-        while (m_i < n && isBlankOrBreak(m_t.at(m_i)))
-            ++m_i;
-        if (m_i >= n)
-            return false; // the file ends early
-        f = Field();
-        if (m_t.at(m_i) == QLatin1Char('"')) {
-            const qsizetype close = m_t.indexOf(QLatin1Char('"'), m_i + 1);
-            if (close < 0)
-                return false;
-            f.text = m_t.mid(m_i + 1, close - m_i - 1);
-            f.quoted = true;
-            m_i = close + 1;
-            while (m_i < n && isBlank(m_t.at(m_i)))
-                ++m_i;
-            if (m_i < n && !isSeparator(m_t.at(m_i)))
-                return false;
-        } else {
-            const qsizetype start = m_i;
-            while (m_i < n && !isSeparator(m_t.at(m_i))) {
-                if (m_t.at(m_i) == QLatin1Char('"'))
-                    return false;
-                ++m_i;
-            }
-            f.text = m_t.mid(start, m_i - start).trimmed();
-        }
-        if (m_i < n && m_t.at(m_i) == QLatin1Char(','))
-            ++m_i;
-        // A line end is taken by the blank skipping of the next field.
-        return true;
-    }
-
-private:
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-    static bool isBlankOrBreak(QChar c)
-    {
-        return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r')
-            || c == QLatin1Char('\n');
-    }
-    static bool isSeparator(QChar c)
-    {
-        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
-    }
-
-    const QString m_t;
-    qsizetype m_i = 0;
-};
+using Field = TextField;
 
 // An amount in the invariant syntax ("-575", "1234.5678", ".5", "0.5"),
 // rounded to four decimals, ties to even. False when it is not one.
 bool ParseAmount(const Field& f, Currency& out)
 {
-    if (f.quoted)
+    if (f.quoted())
         return false;
     const QString& t = f.text;
     qsizetype i = 0;
@@ -198,7 +139,7 @@ bool IsAsciiDigit(QChar c)
 // the day also with one digit ("1996-1-5"), as other programs write them.
 QDate ParseFileDate(const QString& t)
 {
-    // The form this program writes, taken by the ISO parse.
+    // "yyyy-MM-dd", as this program writes it: Qt's ISO date parse.
     if (t.size() == 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
         bool digits = true;
         for (int i : {0, 1, 2, 3, 5, 6, 8, 9})
@@ -216,7 +157,7 @@ QDate ParseFileDate(const QString& t)
 bool ParseDate(const Field& f, Mixed& out)
 {
     const QString& t = f.text;
-    if (!f.quoted && t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))) {
+    if (!f.quoted() && t.size() >= 2 && t.startsWith(QLatin1Char('#')) && t.endsWith(QLatin1Char('#'))) {
         const QDate d = ParseFileDate(t.mid(1, t.size() - 2).trimmed());
         if (!d.isValid())
             return false;
@@ -254,7 +195,7 @@ bool ParseFundBook(const QByteArray& bytes)
 {
     if (bytes.size() > MaxBookBytes)
         return false;
-    FieldReader in(DecodeText(bytes));
+    FieldReader in(DecodeText(bytes), FieldReader::Rules::Strict);
 
     Field f;
     int recCount = 0, rowCount = 0;
@@ -298,18 +239,18 @@ bool ParseFundBook(const QByteArray& bytes)
 
     SharedState& s = State();
     CreateBookTables();
-    s.NameTable(0, Book::AllRecordsRow) = allName.text;
-    s.NameTable(1, Book::AllRecordsRow) = allNumber.text;
+    s.NameTable(Col::Fund::Name, Book::AllRecordsRow) = allName.text;
+    s.NameTable(Col::Fund::Number, Book::AllRecordsRow) = allNumber.text;
     for (int n = 1; n <= rowCount; ++n) {
-        s.NameTable(0, n) = funds[size_t(n - 1)].first;
-        s.NameTable(1, n) = funds[size_t(n - 1)].second;
+        s.NameTable(Col::Fund::Name, n) = funds[size_t(n - 1)].first;
+        s.NameTable(Col::Fund::Number, n) = funds[size_t(n - 1)].second;
     }
     for (int r = 1; r <= recCount; ++r) {
         const RecordLine& rec = records[size_t(r - 1)];
         for (int c = 0; c < 6; ++c)
             s.ValTable(c, r) = rec.v[c];
-        s.RecTags(0, r) = rec.code;
-        s.RecTags(1, r) = rec.date;
+        s.RecTags(Col::Tag::Code, r) = rec.code;
+        s.RecTags(Col::Tag::Date, r) = rec.date;
     }
     s.RecCount = int16_t(recCount);
     s.RowCount = int16_t(rowCount);
@@ -381,14 +322,14 @@ bool FormatFundBook(QByteArray& out)
     QByteArray b;
     b.reserve(64 * (s.RowCount + s.RecCount + 1));
     b += QByteArray::number(s.RecCount) + ',' + QByteArray::number(s.RowCount) + ',';
-    AppendQuoted(b, s.NameTable(0, Book::AllRecordsRow));
+    AppendQuoted(b, s.NameTable(Col::Fund::Name, Book::AllRecordsRow));
     b += ',';
-    AppendQuoted(b, s.NameTable(1, Book::AllRecordsRow));
+    AppendQuoted(b, s.NameTable(Col::Fund::Number, Book::AllRecordsRow));
     b += crlf;
     for (int n = 1; n <= s.RowCount; ++n) {
-        AppendQuoted(b, s.NameTable(0, n));
+        AppendQuoted(b, s.NameTable(Col::Fund::Name, n));
         b += ',';
-        AppendQuoted(b, s.NameTable(1, n));
+        AppendQuoted(b, s.NameTable(Col::Fund::Number, n));
         b += crlf;
     }
     for (int r = 1; r <= s.RecCount; ++r) {
@@ -401,7 +342,7 @@ bool FormatFundBook(QByteArray& out)
         const QDate d = trip(RecordDate(r));
         if (!d.isValid())
             return false;
-        AppendQuoted(b, s.RecTags(0, r).toString());
+        AppendQuoted(b, s.RecTags(Col::Tag::Code, r).toString());
         b += ',';
         AppendFileDate(b, d);
         b += crlf;
@@ -427,31 +368,20 @@ void SetTransName()
 {
     SharedState& s = State();
     const int r = s.CurIdx;
-    if (!s.RecTags.inBounds(0, r) || !s.ValTable.inBounds(5, r))
+    if (!s.RecTags.inBounds(Col::Tag::Code, r) || !s.ValTable.inBounds(Col::Rec::BookValue, r))
         return;
-    const QString code = s.RecTags(0, r).toString();
-    const Currency price = s.ValTable(1, r);
-    const Currency book = s.ValTable(5, r);
-    if (code == QLatin1String("B"))
-        s.TransName = QStringLiteral("Bought  ");
-    else if (code == QLatin1String("S"))
-        s.TransName = QStringLiteral("Sold    ");
-    else if (code == QLatin1String("F") && price.isZero())
-        s.TransName = QStringLiteral("Fee Cash");
-    else if (code == QLatin1String("U") && price > Currency())
-        s.TransName = QStringLiteral("Unit Fee");
-    else if (code == QLatin1String("C") && price.isZero())
-        s.TransName = QStringLiteral("Cash Div.");
-    else if (code == QLatin1String("D") && book.isZero())
-        s.TransName = QStringLiteral("Div. Shares");
+    const QString name = Trans::NameOf(s.RecTags(Col::Tag::Code, r).toString(), s.ValTable(Col::Rec::Price, r),
+                                       s.ValTable(Col::Rec::BookValue, r));
+    if (!name.isEmpty())
+        s.TransName = name;
 }
 
 QString BookInfoText()
 {
     const SharedState& s = State();
     const QString title = s.FileTitle.toString();
-    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =") + NumberWithBlank(s.RecCount)
-        + QLatin1Char(' ');
+    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =")
+        + NumberWithBlank(s.RecCount) + QLatin1Char(' ');
     if (!title.isEmpty())
         t = QLatin1Char(' ') + title + QStringLiteral("   ") + t;
     return t;
@@ -460,25 +390,25 @@ QString BookInfoText()
 int RecordFund(int r)
 {
     const SharedState& s = State();
-    if (!s.ValTable.inBounds(0, r))
+    if (!s.ValTable.inBounds(Col::Rec::Fund, r))
         return 0;
-    return int(s.ValTable(0, r).raw() / Currency::Scale);
+    return int(s.ValTable(Col::Rec::Fund, r).raw() / Currency::Scale);
 }
 
 int FundNumberOf(int n)
 {
     const SharedState& s = State();
-    if (!s.NameTable.inBounds(1, n))
+    if (!s.NameTable.inBounds(Col::Fund::Number, n))
         return 0;
-    return int(ReadNumber(s.NameTable(1, n)));
+    return int(ReadNumber(s.NameTable(Col::Fund::Number, n)));
 }
 
 QDate RecordDate(int r)
 {
     const SharedState& s = State();
-    if (!s.RecTags.inBounds(1, r))
+    if (!s.RecTags.inBounds(Col::Tag::Date, r))
         return QDate();
-    const Mixed& v = s.RecTags(1, r);
+    const Mixed& v = s.RecTags(Col::Tag::Date, r);
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();
     return ReadShortDate(v.toString());
@@ -486,39 +416,25 @@ QDate RecordDate(int r)
 
 bool MeetsCodeRule(const QString& code, Currency price, Currency shares, Currency comm, Currency div)
 {
-    const Currency zero;
-    if (code == QLatin1String("B") || code == QLatin1String("S"))
-        return price > zero && shares > zero && div.isZero();
-    if (code == QLatin1String("D") || code == QLatin1String("U"))
-        return price > zero && shares > zero && comm.isZero() && div.isZero();
-    if (code == QLatin1String("C"))
-        return price.isZero() && shares.isZero() && comm.isZero() && div > zero;
-    if (code == QLatin1String("F"))
-        return price.isZero() && shares.isZero() && comm > zero && div.isZero();
-    return false;
+    return Trans::MeetsRule(code, {price, shares, comm, div});
 }
 
 void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price, Currency shares,
                  Currency comm, Currency div)
 {
-    if (code == QLatin1String("S") || code == QLatin1String("U"))
+    const Trans::Code* c = Trans::Find(code);
+    if (c && c->sharesNegated)
         shares = -shares;
-    Currency book;
-    if (code == QLatin1String("B") || code == QLatin1String("S"))
-        book = Product(price, shares) + comm;
-    else if (code == QLatin1String("C"))
-        book = -div;
-    else if (code == QLatin1String("F"))
-        book = comm;
+    const Currency book = c ? Trans::BookValueOf(*c, price, shares, comm, div) : Currency();
     SharedState& s = State();
-    s.ValTable(0, row) = Currency::fromInt(fund);
-    s.ValTable(1, row) = price;
-    s.ValTable(2, row) = shares;
-    s.ValTable(3, row) = comm;
-    s.ValTable(4, row) = div;
-    s.ValTable(5, row) = book;
-    s.RecTags(0, row) = code;
-    s.RecTags(1, row) = date;
+    s.ValTable(Col::Rec::Fund, row) = Currency::fromInt(fund);
+    s.ValTable(Col::Rec::Price, row) = price;
+    s.ValTable(Col::Rec::Shares, row) = shares;
+    s.ValTable(Col::Rec::Commission, row) = comm;
+    s.ValTable(Col::Rec::CashDividend, row) = div;
+    s.ValTable(Col::Rec::BookValue, row) = book;
+    s.RecTags(Col::Tag::Code, row) = code;
+    s.RecTags(Col::Tag::Date, row) = date;
 }
 
 // ---------------------------------------------------------------- sorting
@@ -534,21 +450,21 @@ void SortFunds(int markedRow)
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
         if (a == markedRow || b == markedRow)
             return b == markedRow && a != markedRow;
-        return s.NameTable(0, a) < s.NameTable(0, b); // by character code
+        return s.NameTable(Col::Fund::Name, a) < s.NameTable(Col::Fund::Name, b); // by character code
     });
     // The fund in old row order[k] becomes fund k + 1.
     std::vector<QString> names(static_cast<size_t>(n));
     std::vector<int> newNumber(static_cast<size_t>(n) + 1, 0);
     for (int k = 0; k < n; ++k) {
-        names[size_t(k)] = s.NameTable(0, order[size_t(k)]);
+        names[size_t(k)] = s.NameTable(Col::Fund::Name, order[size_t(k)]);
         newNumber[size_t(order[size_t(k)])] = k + 1; // column 1 of row n reads n
     }
     for (int k = 0; k < n; ++k)
-        s.NameTable(0, k + 1) = names[size_t(k)];
+        s.NameTable(Col::Fund::Name, k + 1) = names[size_t(k)];
     for (int r = 1; r <= s.RecCount; ++r) {
         const int f = RecordFund(r);
         if (f >= 1 && f <= n && newNumber[size_t(f)] != 0)
-            s.ValTable(0, r) = Currency::fromInt(newNumber[size_t(f)]);
+            s.ValTable(Col::Rec::Fund, r) = Currency::fromInt(newNumber[size_t(f)]);
     }
 }
 
@@ -589,8 +505,8 @@ RecordSortResult SortRecords(int markedRow)
         Row& row = rows[size_t(k)];
         for (int c = 0; c < 6; ++c)
             row.v[c] = s.ValTable(c, from);
-        row.code = s.RecTags(0, from);
-        row.date = from == markedRow ? s.RecTags(1, from) : Mixed(keys[size_t(from)]);
+        row.code = s.RecTags(Col::Tag::Code, from);
+        row.date = from == markedRow ? s.RecTags(Col::Tag::Date, from) : Mixed(keys[size_t(from)]);
         if (from == markedRow)
             res.markedRow = k + 1;
     }
@@ -598,8 +514,8 @@ RecordSortResult SortRecords(int markedRow)
         const Row& row = rows[size_t(k)];
         for (int c = 0; c < 6; ++c)
             s.ValTable(c, k + 1) = row.v[c];
-        s.RecTags(0, k + 1) = row.code;
-        s.RecTags(1, k + 1) = row.date;
+        s.RecTags(Col::Tag::Code, k + 1) = row.code;
+        s.RecTags(Col::Tag::Date, k + 1) = row.date;
     }
     return res;
 }
@@ -612,8 +528,8 @@ void RemoveRecordRow(int r)
     for (int i = r; i < s.RecCount; ++i) {
         for (int c = 0; c < 6; ++c)
             s.ValTable(c, i) = s.ValTable(c, i + 1);
-        s.RecTags(0, i) = s.RecTags(0, i + 1);
-        s.RecTags(1, i) = s.RecTags(1, i + 1);
+        s.RecTags(Col::Tag::Code, i) = s.RecTags(Col::Tag::Code, i + 1);
+        s.RecTags(Col::Tag::Date, i) = s.RecTags(Col::Tag::Date, i + 1);
     }
     s.RecCount = int16_t(s.RecCount - 1);
 }

@@ -4,11 +4,12 @@
 #include <QWidget>
 #include "common/Messages.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CurrValue.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FunChose.h"
 #include "funds/FundBook.h"
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
 
 namespace {
 bool FundHasRecords(int fund)
@@ -38,14 +39,14 @@ void OpenRecordsDisplay(QWidget* fundMenu)
     }
     if (s.SelFund != Book::AllRecordsRow && !FundHasRecords(s.SelFund)) {
         // A fund created but never given a record: no table to show.
-        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(0, s.SelFund)), QStringLiteral("Help"));
+        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(Col::Fund::Name, s.SelFund)), QStringLiteral("Help"));
         s.ScreenMode = 0;
         s.SelFund = 0;
         return;
     }
     if (fundMenu)
         fundMenu->hide();
-    auto* table = new Table1Form;
+    auto* table = new FundTableScreen;
     table->show();
     table->ShowRecords();
 }

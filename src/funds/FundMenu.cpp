@@ -9,6 +9,7 @@
 #include "common/Navigation.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/FileDialogs.h"
 #include "funds/FundBook.h"
 #include "funds/FundScreens.h"
@@ -88,7 +89,8 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     command(help, &FundMenu::showHelp);
     command(exit, &FundMenu::leaveFundBook);
 
-    // Load: the summary line with the counters as they are, then the tables.
+    // The summary line shows the book's counters as they are; the book's
+    // tables are then made afresh for the commands to fill.
     ShowBookInfo();
     CreateBookTables();
 }
@@ -116,7 +118,7 @@ void SetInfoBox(const QString& text)
     const int w = l->fontMetrics().horizontalAdvance(text) + Ui::Tw(120);
     const int h = l->fontMetrics().height() + Ui::Tw(60);
     // The label grows to the right from its place; a long file name moves it
-    // left rather than past the edge of the form.
+    // left rather than past the edge of the window.
     const int left = std::max(Ui::Tw(60), std::min(Ui::Tw(InfoLeft), m->width() - Ui::Tw(60) - w));
     l->setGeometry(left, Ui::Tw(InfoTop), std::min(w, m->width() - Ui::Tw(120)), h);
 }
@@ -181,7 +183,7 @@ void FundMenu::openFile()
             ResetFundBook();
         }
     }
-    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     s.ScreenMode = 0;
     s.FilePath.clear();
     ShowFundMenu();
@@ -239,7 +241,7 @@ void FundMenu::sortRecords()
 {
     SharedState& s = State();
     s.FileDirty = 1;
-    s.FundTotals.allocate(6, Book::AllRecordsRow);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     SetInfoBox(QStringLiteral(" Sorting Funds and Records. "));
     {
         WaitCursor wait;
@@ -254,7 +256,8 @@ bool RecordsInMemory(QWidget* parent)
     // After every record was deleted, row 1 still holds the code of a
     // deleted record: the count says whether there is anything to show.
     const SharedState& s = State();
-    if (s.RecCount > 0 && s.RowCount > 0 && s.RecTags.inBounds(0, 1) && !s.RecTags(0, 1).toString().isEmpty())
+    if (s.RecCount > 0 && s.RowCount > 0 && s.RecTags.inBounds(Col::Tag::Code, 1)
+        && !s.RecTags(Col::Tag::Code, 1).toString().isEmpty())
         return true;
     ShowMessage(parent, QStringLiteral("No Records in Memory"), QStringLiteral("Help"));
     return false;

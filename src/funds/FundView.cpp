@@ -3,6 +3,7 @@
 #include <limits>
 #include "common/Dates.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 
 namespace FundView {
 
@@ -22,15 +23,15 @@ QString DateText(const Mixed& v)
 Currency DivShareValue(int row)
 {
     const SharedState& s = State();
-    const QString code = s.RecTags(0, row).toString();
+    const QString code = s.RecTags(Col::Tag::Code, row).toString();
     if (code == QLatin1String("U") || code == QLatin1String("D"))
-        return Product(s.ValTable(1, row), s.ValTable(2, row));
+        return Product(s.ValTable(Col::Rec::Price, row), s.ValTable(Col::Rec::Shares, row));
     return Currency();
 }
 
 int FundOf(int row)
 {
-    const Currency f = State().ValTable(0, row);
+    const Currency f = State().ValTable(Col::Rec::Fund, row);
     // Fund numbers are whole numbers; anything else belongs to no fund.
     if (f.raw() % Currency::Scale != 0)
         return 0;
@@ -41,7 +42,7 @@ int FundOf(int row)
 bool RecordShown(int row)
 {
     const SharedState& s = State();
-    if (s.NameTable(1, s.SelFund) == QLatin1String("31"))
+    if (s.NameTable(Col::Fund::Number, s.SelFund) == QLatin1String("31"))
         return true;
     return FundOf(row) == s.SelFund;
 }

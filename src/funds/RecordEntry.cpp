@@ -13,32 +13,25 @@
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
 #include "funds/FundScreens.h"
 #include "funds/NamInput.h"
+#include "funds/RecordEntryText.h"
+#include "funds/TransactionCodes.h"
+
+using namespace EntryText;
 
 namespace {
 
 const QString AddCaption = QStringLiteral("&Add Record");
 const QString SaveCaption = QStringLiteral("&Save Record");
 const QString FundsPrompt = QStringLiteral("Click Dn/Arrow for Funds List");
-const QString AmountPattern = QStringLiteral("####,,##0.0000");
 const QString Completed = QStringLiteral(" Instruction completed");
-constexpr int AmountMaxLength = 13;
 
 // The completion flash: " Instruction completed" on, then blanks, twice.
 constexpr int FlashOnMs = 350, FlashOffMs = 140;
-
-QString TodayText()
-{
-    return ShortDate(QDate::currentDate());
-}
-
-QString Amount(Currency v)
-{
-    return v.isZero() ? QString() : Format(v, AmountPattern);
-}
 
 QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect twips)
 {
@@ -177,13 +170,14 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     connect(m_del, &QPushButton::clicked, this, &RecordEntry::deleteRecord);
     connect(m_exit, &QPushButton::clicked, this, &RecordEntry::exitToMenu);
 
-    // Load.
+    // Nothing is being entered yet; the list holds the book's funds and no
+    // record is shown.
     s.InVals.allocate(5);
     s.EditPending = 0;
     s.ScreenMode = 0;
     dateLabel->setText(QStringLiteral(" Transaction Date."));
     for (int n = 1; n <= s.RowCount; ++n)
-        m_funds->addItem(s.NameTable(0, n));
+        m_funds->addItem(s.NameTable(Col::Fund::Name, n));
     m_funds->setEditText(FundsPrompt);
     showDone();
     showCounters();
@@ -224,7 +218,7 @@ void RecordEntry::showChosenFund()
     const SharedState& s = State();
     if (s.SelFund >= 1 && s.SelFund <= m_funds->count()) {
         m_funds->setCurrentIndex(s.SelFund - 1);
-        m_funds->setEditText(s.NameTable(0, s.SelFund));
+        m_funds->setEditText(s.NameTable(Col::Fund::Name, s.SelFund));
     } else {
         setFundsText(QString());
     }
@@ -238,7 +232,8 @@ bool RecordEntry::inEntryMode() const
 bool RecordEntry::fundTextIsChosenFund() const
 {
     const SharedState& s = State();
-    const QString name = s.NameTable.inBounds(0, s.SelFund) ? s.NameTable(0, s.SelFund) : QString();
+    const QString name
+        = s.NameTable.inBounds(Col::Fund::Name, s.SelFund) ? s.NameTable(Col::Fund::Name, s.SelFund) : QString();
     return s.SelFund >= 1 && s.SelFund <= s.RowCount && m_funds->currentText() == name;
 }
 
@@ -277,13 +272,9 @@ void RecordEntry::unlockEntryBoxes()
         return;
     }
     const QString c = code();
-    const bool trade = c == QLatin1String("B") || c == QLatin1String("S");
-    const bool units = c == QLatin1String("D") || c == QLatin1String("U");
     m_date->setEnabled(true);
-    m_price->setEnabled(trade || units);
-    m_number->setEnabled(trade || units);
-    m_comm->setEnabled(trade || c == QLatin1String("F"));
-    m_cashDiv->setEnabled(c == QLatin1String("C"));
+    for (QLineEdit* box : amountBoxes())
+        box->setEnabled(Trans::Uses(c, Trans::Amount(amountIndex(box) - 1)));
     m_trans->setEnabled(false);
 }
 
@@ -303,12 +294,12 @@ void RecordEntry::showRecord(int i)
     SetTransName();
     m_trans->setText(s.TransName);
     const QDate d = RecordDate(i);
-    m_date->setText(d.isValid() ? ShortDate(d) : s.RecTags(1, i).toString());
-    const Currency price = s.ValTable(1, i);
-    Currency shares = s.ValTable(2, i);
+    m_date->setText(d.isValid() ? ShortDate(d) : s.RecTags(Col::Tag::Date, i).toString());
+    const Currency price = s.ValTable(Col::Rec::Price, i);
+    Currency shares = s.ValTable(Col::Rec::Shares, i);
     if (shares < Currency())
         shares = -shares;
-    const Currency comm = s.ValTable(3, i), div = s.ValTable(4, i);
+    const Currency comm = s.ValTable(Col::Rec::Commission, i), div = s.ValTable(Col::Rec::CashDividend, i);
     s.InVals(1) = price;
     s.InVals(2) = shares;
     s.InVals(3) = comm;
@@ -318,7 +309,7 @@ void RecordEntry::showRecord(int i)
     m_number->setText(Amount(shares));
     m_comm->setText(comm.isZero() ? QString() : cs + Amount(comm));
     m_cashDiv->setText(div.isZero() ? QString() : cs + Amount(div));
-    m_bookValue->setText(cs + Format(s.ValTable(5, i), AmountPattern));
+    m_bookValue->setText(cs + Format(s.ValTable(Col::Rec::BookValue, i), AmountPattern));
 }
 
 void RecordEntry::showNextRecord()
@@ -492,7 +483,7 @@ bool RecordEntry::validateRecord()
     if (m_date->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("Record not saved. Must have a date."), QStringLiteral("Entry Error"));
     } else if (!ReadShortDate(m_date->text()).isValid()) {
-        ShowMessage(this, QStringLiteral("Correct date format is ") + TodayText(), QStringLiteral("Invalid Date"));
+        ShowMessage(this, QStringLiteral("Correct date format is ") + Today(), QStringLiteral("Invalid Date"));
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {
@@ -569,15 +560,15 @@ void RecordEntry::createFund()
     // them: a quote inside a name would make the saved book unreadable.
     name.replace(QLatin1Char('"'), QLatin1Char('\''));
     // The names table is shared; a fund is added only where it has a row.
-    if (!s.NameTable.inBounds(1, s.RowCount + 1)) {
+    if (!s.NameTable.inBounds(Col::Fund::Number, s.RowCount + 1)) {
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
         return;
     }
     unlockEntryBoxes();
     s.RowCount = int16_t(s.RowCount + 1);
     s.SelFund = s.RowCount;
-    s.NameTable(0, s.SelFund) = name;
-    s.NameTable(1, s.SelFund) = NumberWithBlank(s.SelFund);
+    s.NameTable(Col::Fund::Name, s.SelFund) = name;
+    s.NameTable(Col::Fund::Number, s.SelFund) = NumberWithBlank(s.SelFund);
     m_funds->addItem(name);
     showChosenFund();
     s.RecFirst = s.RowCount;
@@ -605,13 +596,13 @@ void RecordEntry::deleteRecord()
             ++count;
     if (count == 0) {
         const int fund = s.SelFund;
-        s.NameTable(0, fund) = QStringLiteral("zzzzzzzzz");
+        s.NameTable(Col::Fund::Name, fund) = QStringLiteral("zzzzzzzzz");
         {
             WaitCursor wait;
             SortFunds(fund);
         }
-        s.NameTable(0, s.RowCount).clear();
-        s.NameTable(1, s.RowCount).clear();
+        s.NameTable(Col::Fund::Name, s.RowCount).clear();
+        s.NameTable(Col::Fund::Number, s.RowCount).clear();
         s.RowCount = int16_t(s.RowCount - 1);
         exitToMenu();
         return;
@@ -622,7 +613,7 @@ void RecordEntry::deleteRecord()
     }
     const QString marker = ReadShortDate(QStringLiteral("12/10/2078")).isValid() ? QStringLiteral("12/10/2078")
                                                                                    : QStringLiteral("2078/12/12");
-    s.RecTags(1, s.RecMode) = marker;
+    s.RecTags(Col::Tag::Date, s.RecMode) = marker;
     const RecordSortResult sorted = RunRecordSort(this, s.RecMode);
     // Exactly the marked record goes, wherever the sort left it.
     if (sorted.ok && sorted.markedRow == s.RecCount)
@@ -655,320 +646,4 @@ void RecordEntry::exitToMenu()
     s.InVals.release();
     s.RecMode = 0;
     s.RecCursor = 0;
-}
-
-// ------------------------------------------------------------ keys and focus
-
-bool RecordEntry::codeKey(QKeyEvent* e)
-{
-    SharedState& s = State();
-    const int key = e->key();
-    QString ch = e->text();
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    const bool backspace = key == Qt::Key_Backspace;
-    if (key == Qt::Key_Delete) {
-        resetTypeCode();
-        return true;
-    }
-    if (!enter && !backspace && (ch.isEmpty() || !ch.at(0).isPrint()))
-        return false; // moving keys and Tab
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return !(e->modifiers() & Qt::AltModifier); // no pasting; access keys go to the buttons
-    // Every key of the code box starts the amounts again; the boxes are
-    // emptied with them so that they never show amounts the entry does not hold.
-    for (int i = 0; i <= 5; ++i)
-        s.InVals(i) = Currency();
-    for (QLineEdit* box : {m_price, m_number, m_comm, m_cashDiv})
-        box->clear();
-    s.EditPending = 0;
-    if (backspace)
-        return false;
-    if (enter && !m_trans->text().isEmpty()) {
-        m_date->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    const QChar c = enter ? QChar() : ch.at(0).toUpper();
-    QList<QLineEdit*> hide;
-    if (c == QLatin1Char('B') || c == QLatin1Char('S'))
-        hide = {m_cashDiv};
-    else if (c == QLatin1Char('C'))
-        hide = {m_price, m_number, m_comm};
-    else if (c == QLatin1Char('D') || c == QLatin1Char('U'))
-        hide = {m_comm, m_cashDiv};
-    else if (c == QLatin1Char('F'))
-        hide = {m_price, m_number, m_cashDiv};
-    else {
-        m_trans->setText(enter ? QString() : ch);
-        ShowMessage(this,
-                    QStringLiteral("Transaction Code, one letter, must be:\nB=Bought, S=Sold, C=Cash Div, D=Div. "
-                                   "Shares, \nF=Fee Cash or U=Unit Fee"),
-                    QStringLiteral("Help"));
-        resetTypeCode();
-        return true;
-    }
-    resetTypeCode();
-    for (QLineEdit* box : hide)
-        box->hide();
-    return false; // the letter is typed into the emptied box
-}
-
-bool RecordEntry::dateKey(QKeyEvent* e)
-{
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        const QString c = code();
-        QWidget* next = m_price;
-        if (c == QLatin1String("C"))
-            next = m_cashDiv;
-        else if (c == QLatin1String("F"))
-            next = m_comm;
-        else if (!c.isEmpty() && !QStringLiteral("BSUD").contains(c))
-            next = nullptr;
-        if (next)
-            next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (key == Qt::Key_Backspace)
-        return false;
-    const QString ch = e->text();
-    if (ch.isEmpty() || !ch.at(0).isPrint())
-        return false; // moving keys, Delete and Tab edit or move as usual
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return !(e->modifiers() & Qt::AltModifier);
-    const QChar c = ch.at(0);
-    if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('/') || c == QLatin1Char('.')
-        || c == QLatin1Char('-') || c == QLatin1Char(' '))
-        return false;
-    Beep();
-    return true;
-}
-
-void RecordEntry::dateLeft()
-{
-    if (m_trans->text().isEmpty() || ReadShortDate(m_date->text()).isValid())
-        return;
-    ShowMessage(this, QStringLiteral("Correct date format is ") + TodayText(), QStringLiteral("Invalid Date"));
-    QTimer::singleShot(0, m_date, [d = m_date] {
-        if (d->isEnabled() && d->isVisible())
-            d->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-int RecordEntry::amountIndex(QLineEdit* box) const
-{
-    if (box == m_price)
-        return 1;
-    if (box == m_number)
-        return 2;
-    if (box == m_comm)
-        return 3;
-    return 4;
-}
-
-QWidget* RecordEntry::amountNext(QLineEdit* box) const
-{
-    const QString c = code();
-    if (box == m_price)
-        return m_number;
-    if (box == m_number)
-        return c == QLatin1String("D") || c == QLatin1String("U") ? static_cast<QWidget*>(m_add) : m_comm;
-    if (box == m_comm)
-        return QStringLiteral("BSUDF").contains(c) && !c.isEmpty() ? static_cast<QWidget*>(m_add) : m_cashDiv;
-    return m_add;
-}
-
-bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
-{
-    SharedState& s = State();
-    const int key = e->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (QWidget* next = amountNext(box))
-            next->setFocus(Qt::TabFocusReason);
-        return true;
-    }
-    if (key == Qt::Key_Delete) {
-        // The Delete key edits the shown amount in place; the edited text is
-        // read again when the box is left, as any typed text is.
-        s.EditPending = 1;
-        return false;
-    }
-    int code = 0;
-    if (key == Qt::Key_Backspace)
-        code = 8;
-    else if (!e->text().isEmpty() && e->text().at(0).isPrint())
-        code = e->text().at(0).unicode();
-    else
-        return false; // moving keys and Tab
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
-        if (e->modifiers() & Qt::AltModifier)
-            return false;
-        if (key == Qt::Key_C || key == Qt::Key_A)
-            return false;
-        Beep();
-        return true;
-    }
-    code = FilterDecimalKey(code);
-    if (s.EditPending == 0) {
-        box->clear();
-        s.EditPending = 1;
-    }
-    if (code == 0)
-        return true;
-    if (code != 8 && box->text().size() - box->selectedText().size() >= AmountMaxLength) {
-        Beep();
-        return true;
-    }
-    return false;
-}
-
-void RecordEntry::amountReread(QLineEdit* box)
-{
-    SharedState& s = State();
-    if (s.EditPending != 1 || !s.InVals.inBounds(4))
-        return;
-    const bool withSymbol = box != m_number;
-    const QString prefix = withSymbol ? s.CurrSym : QString();
-    const double d = ReadFieldNumber(box->text(), prefix);
-    Currency v;
-    try {
-        v = Currency::fromDouble(d);
-    } catch (const CalcError&) {
-        // Too large to hold: kept at the largest amount; saving then refuses it.
-        v = Currency::fromRaw(d < 0 ? -std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::max());
-    }
-    s.InVals(amountIndex(box)) = v;
-    box->setText(prefix + Format(v, AmountPattern));
-    s.EditPending = 0;
-}
-
-bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)
-{
-    const QEvent::Type t = ev->type();
-    if (t == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(ev);
-        if (obj == m_funds || obj == m_funds->lineEdit()) {
-            const int key = e->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                if (m_next->isVisible() && m_next->isEnabled())
-                    m_next->setFocus(Qt::TabFocusReason);
-                return true;
-            }
-            if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_F4
-                || ((key == Qt::Key_Down || key == Qt::Key_Up) && (e->modifiers() & Qt::AltModifier)))
-                return false; // moving on, or opening the list
-            if (key == Qt::Key_Down && !(e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) {
-                // The Down arrow opens the list, as the prompt in the box says.
-                if (m_funds->count() > 0)
-                    m_funds->showPopup();
-                return true;
-            }
-            if (e->modifiers() & Qt::AltModifier)
-                return false; // access keys
-            // The fund is only picked from the list.
-            if (!e->text().isEmpty() && key != Qt::Key_Delete)
-                Beep();
-            return true;
-        }
-        if (obj == m_trans)
-            return codeKey(e);
-        if (obj == m_date)
-            return dateKey(e);
-        if (obj == m_price || obj == m_number || obj == m_comm || obj == m_cashDiv)
-            return amountKey(static_cast<QLineEdit*>(obj), e);
-        if (obj == m_txt) {
-            const int key = e->key();
-            if (e->text().isEmpty() || key == Qt::Key_Tab || key == Qt::Key_Backtab
-                || (e->modifiers() & Qt::AltModifier))
-                return false; // scrolling keys scroll
-            if (e->matches(QKeySequence::Copy))
-                return false;
-            Beep();
-            return true;
-        }
-    } else if (t == QEvent::FocusIn && obj == m_trans) {
-        m_legend->show();
-        m_codeLabel->setText(QStringLiteral(" Transaction Type Code."));
-    } else if (t == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(ev)->reason();
-        // Only a move inside the screen counts as leaving a box: a message
-        // box or another window taking the focus is not.
-        const bool leaving = reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-        if (obj == m_trans) {
-            m_trans->setText(m_trans->text().trimmed().left(1).toUpper());
-            m_legend->hide();
-            m_codeLabel->setText(QStringLiteral(" Transaction Type."));
-        } else if (obj == m_date && leaving) {
-            dateLeft();
-        } else if ((obj == m_price || obj == m_number || obj == m_comm || obj == m_cashDiv) && leaving) {
-            amountReread(static_cast<QLineEdit*>(obj));
-        }
-    }
-    return QWidget::eventFilter(obj, ev);
-}
-
-// ------------------------------------------------------------ help
-
-QString RecordEntry::entryHelpText()
-{
-    const QString today = TodayText();
-    QString t;
-    auto para = [&t](const QString& p) { t += p + QStringLiteral("\n\n"); };
-    para(QStringLiteral("On start the record boxes are blank. With a file loaded, open the list beside  Name of Fund "
-                        "and click a company to see its records."));
-    para(QStringLiteral("You must use the Add New Fund, Add Record or Correct Record buttons to activate the record "
-                        "form for data entry  - all toolbar buttons will disappear and be replaced with Save Record "
-                        "button."));
-    para(QStringLiteral("When a transaction code is chosen only the input boxes required will be shown. It is "
-                        "important to choose the right code, because the program calculates with it. The six "
-                        "examples below cover all possible transactions; most people will use only 3 of them."));
-    para(QStringLiteral("              To Create a New File."));
-    para(QStringLiteral("With no file loaded, click Add New Fund, type in the name of the Fund or Company and click "
-                        "OK. Type in the transaction code, the date and the data in the boxes shown, then click "
-                        "Save Record. More Funds can be added at any time."));
-    para(QStringLiteral("To add records to a company, select it in the list, click Add Record, enter the data and "
-                        "click Save Record. Save and name your file with Save Current File to Disk from the Fund "
-                        "Management Menu."));
-    struct Example {
-        QStringList heading;
-        QStringList values; // code, date, price, shares, commission, cash dividend ("" = box not used)
-    };
-    const QList<Example> examples = {
-        {{QStringLiteral(" Shows data entry for shares Bought.")},
-         {QStringLiteral(" B"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"), QString()}},
-        {{QStringLiteral(" Shows data entry for shares Sold. ")},
-         {QStringLiteral(" S"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"), QString()}},
-        {{QStringLiteral(" Shows data entry for total Cash Dividends.")},
-         {QStringLiteral(" C"), today, QString(), QString(), QString(), QStringLiteral(" 100.00")}},
-        {{QStringLiteral(" Shows data entry for shares received as"),
-          QStringLiteral(" Dividends. (Mainly used by Mutual Funds).")},
-         {QStringLiteral(" D"), today, QStringLiteral(" 10.00"), QStringLiteral(" 10"), QString(), QString()}},
-        {{QStringLiteral(" Shows data entry for a cash Fee charged"), QStringLiteral(" that was not part of a trade.")},
-         {QStringLiteral(" F"), today, QString(), QString(), QStringLiteral(" 100.00 "), QString()}},
-        {{QStringLiteral(" Shows data entry for Units/Shares sold to"),
-          QStringLiteral(" pay Management Fee. (Mutual Funds).")},
-         {QStringLiteral(" U"), today, QStringLiteral(" 10.00"), QStringLiteral(" 5"), QString(), QString()}},
-    };
-    for (const Example& ex : examples) {
-        t += ex.heading.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
-        QStringList values = ex.values;
-        // Trailing unused boxes need no lines.
-        while (!values.isEmpty() && values.last().isEmpty())
-            values.removeLast();
-        for (const QString& v : values)
-            t += v + QStringLiteral("\n\n");
-        t += QLatin1Char('\n');
-    }
-    para(QStringLiteral("Record: Clicking << or >> buttons will scroll through the selected Fund and show its "
-                        "records and number."));
-    para(QStringLiteral("To correct a record, display it and click Correct Record. Only cells used by that "
-                        "transaction type code will be active. Make the changes and click Save Record. Name or "
-                        "Type Code cannot be changed. Click Delete Record to delete record shown."));
-    para(QStringLiteral("To Delete a Fund Name all records in Fund must be deleted first. With no records left in "
-                        "Fund, Delete Record will delete the Fund Name from File."));
-    para(QStringLiteral("Book Value: A positive figure represents cash paid out by you, a negative figure cash "
-                        "received."));
-    para(QStringLiteral("For greater detail read 'How to use the Program'. Load the file DtaSampl.KZS and try out "
-                        "all the features."));
-    t += HelpEnd(30);
-    return t;
 }

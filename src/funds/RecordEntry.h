@@ -63,6 +63,8 @@ private:
     void dateLeft();
     QWidget* amountNext(QLineEdit* box) const;
     int amountIndex(QLineEdit* box) const;
+    // The four amount boxes in entry order: price, shares, commission, cash dividend.
+    QList<QLineEdit*> amountBoxes() const;
     QString code() const;
 
     QLabel* m_numFunds = nullptr;

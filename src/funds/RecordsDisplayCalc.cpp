@@ -3,10 +3,13 @@
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
 
 namespace RecordsView {
+
+namespace Total = Col::RecTotal;
 
 const QString CannotCalculateMessage = QStringLiteral("Cannot calculate.");
 
@@ -36,7 +39,8 @@ Fill ShowRecords()
     f.gridRows = n > 13 ? n + 11 : 25;
 
     s.TableFlag = 1;
-    for (int c : {0, 1, 2, 4, 5})
+    for (int c : {Total::Shares, Total::BookValue, Total::BoughtBookValue,
+                  Total::Commission, Total::CashDividend})
         t(c, TotalsRow) = Currency();
     s.GrandTotal = Currency();
     Currency divShares;
@@ -50,28 +54,32 @@ Fill ShowRecords()
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         divShares += dv;
-        f.rows.append({s.TransName, FundView::DateText(s.RecTags(1, r)), Format(s.ValTable(1, r), four),
-                       Format(s.ValTable(2, r), four), Format(s.ValTable(3, r), two), Format(dv, two),
-                       Format(s.ValTable(4, r), two), Format(s.ValTable(5, r), two)});
-        t(0, TotalsRow) += s.ValTable(2, r);
-        t(1, TotalsRow) += s.ValTable(5, r);
-        if (s.RecTags(0, r).toString() != QLatin1String("S"))
-            t(2, TotalsRow) += s.ValTable(5, r);
-        t(4, TotalsRow) += s.ValTable(3, r);
-        t(5, TotalsRow) += s.ValTable(4, r);
+        f.rows.append({s.TransName, FundView::DateText(s.RecTags(Col::Tag::Date, r)),
+                       Format(s.ValTable(Col::Rec::Price, r), four), Format(s.ValTable(Col::Rec::Shares, r), four),
+                       Format(s.ValTable(Col::Rec::Commission, r), two), Format(dv, two),
+                       Format(s.ValTable(Col::Rec::CashDividend, r), two),
+                       Format(s.ValTable(Col::Rec::BookValue, r), two)});
+        t(Total::Shares, TotalsRow) += s.ValTable(Col::Rec::Shares, r);
+        t(Total::BookValue, TotalsRow) += s.ValTable(Col::Rec::BookValue, r);
+        if (s.RecTags(Col::Tag::Code, r).toString() != QLatin1String("S"))
+            t(Total::BoughtBookValue, TotalsRow) += s.ValTable(Col::Rec::BookValue, r);
+        t(Total::Commission, TotalsRow) += s.ValTable(Col::Rec::Commission, r);
+        t(Total::CashDividend, TotalsRow) += s.ValTable(Col::Rec::CashDividend, r);
     }
 
-    if (t(0, TotalsRow) > HalfCent)
-        s.GrandTotal = Currency::fromDouble(t(1, TotalsRow).toDouble() / t(0, TotalsRow).toDouble());
-    if (t(1, TotalsRow) < HalfCent)
+    if (t(Total::Shares, TotalsRow) > HalfCent)
+        s.GrandTotal = Currency::fromDouble(t(Total::BookValue, TotalsRow).toDouble()
+                                            / t(Total::Shares, TotalsRow).toDouble());
+    if (t(Total::BookValue, TotalsRow) < HalfCent)
         s.GrandTotal = Currency();
 
     const QString& cs = s.CurrSym;
     const QString three = QStringLiteral("###,,###.00");
     f.rows.append(QStringList());
-    f.rows.append({QStringLiteral("Total:"), QString(), QString(), Format(t(0, TotalsRow), four),
-                   cs + Format(t(4, TotalsRow), three), cs + Format(divShares, three),
-                   cs + Format(t(5, TotalsRow), three), cs + Format(t(1, TotalsRow), two)});
+    f.rows.append({QStringLiteral("Total:"), QString(), QString(), Format(t(Total::Shares, TotalsRow), four),
+                   cs + Format(t(Total::Commission, TotalsRow), three), cs + Format(divShares, three),
+                   cs + Format(t(Total::CashDividend, TotalsRow), three),
+                   cs + Format(t(Total::BookValue, TotalsRow), two)});
     f.rows.append(QStringList());
     f.rows.append({QStringLiteral("Average per"), QStringLiteral("share cost = "), cs + Format(s.GrandTotal, four)});
     s.CurIdx = int16_t(n + 4);
@@ -88,15 +96,15 @@ FundValue ShowFundValue(const QString& typed)
     double price = ReadNumber(typed);
     double value = 0, gain = 0, pct = 0;
     try {
-        const Currency shares = t(0, TotalsRow);
-        const Currency book = t(1, TotalsRow);
+        const Currency shares = t(Total::Shares, TotalsRow);
+        const Currency book = t(Total::BookValue, TotalsRow);
         value = shares.toDouble() * price;
         gain = value - book.toDouble();
         const bool z = shares.isZero() != book.isZero();
         if ((gain != 0) != z)
             pct = CheckedDouble(100.0 * gain / book.toDouble());
         if (book < HalfCent) {
-            pct = CheckedDouble(100.0 * gain / t(2, TotalsRow).toDouble());
+            pct = CheckedDouble(100.0 * gain / t(Total::BoughtBookValue, TotalsRow).toDouble());
             if (value == 0)
                 price = 0;
         }
@@ -122,7 +130,8 @@ FundValue ShowFundValue(const QString& typed)
     if (s.PrintHeads.inBounds(1)) {
         const QString blanks12(12, QLatin1Char(' '));
         QString block = CrLf + CrLf + CrLf;
-        block += QStringLiteral(" Current Price                   Value                Gain $            Gain %") + CrLf;
+        block
+            += QStringLiteral(" Current Price                   Value                Gain $            Gain %") + CrLf;
         block += QLatin1Char(' ') + QString(77, QLatin1Char('_')) + CrLf + CrLf;
         block += QString(5, QLatin1Char(' ')) + RightJustify(cs + Format(price, QStringLiteral("#,,###.0000")), 9)
                  + blanks12 + RightJustify(cs + Format(value, money), 12) + blanks12

@@ -5,6 +5,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
+#include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
 #include "funds/NamInput.h"
@@ -78,7 +79,9 @@ void WriteCurrentValueReport(TextPrinter& p)
     p.endLine();
     int v = 10;
     for (int i = 1; i <= s.RowCount; ++i) {
-        At(p, 2, s.NameTable(0, i) + QStringLiteral(" (") + ShareText(t(3, i), t(3, TotalsRow)) + QStringLiteral("%)"));
+        At(p, 2,
+           s.NameTable(Col::Fund::Name, i) + QStringLiteral(" (") + ShareText(t(3, i), t(3, TotalsRow))
+               + QStringLiteral("%)"));
         p.endLine();
         p.endLine();
         At(p, 10, RightJustify(Format(t(0, i), QStringLiteral("##,,###.0000")), 12));
@@ -116,7 +119,7 @@ void WriteRecordsReport(TextPrinter& p)
     auto& t = s.FundTotals;
     const QString& cs = s.CurrSym;
     const int16_t savedIdx = s.CurIdx;
-    At(p, 32, s.NameTable(0, s.SelFund));
+    At(p, 32, s.NameTable(Col::Fund::Name, s.SelFund));
     p.endLine();
     p.endLine();
     p.endLine();
@@ -141,19 +144,19 @@ void WriteRecordsReport(TextPrinter& p)
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         At(p, 2, s.TransName);
-        At(p, 14, FundView::DateText(s.RecTags(1, r)));
-        At(p, 24, RightJustify(Format(s.ValTable(1, r), QStringLiteral("##,,##0.00")), 9));
-        At(p, 33, RightJustify(Format(s.ValTable(2, r), QStringLiteral("##,,##0.000")), 9));
-        At(p, 42, RightJustify(Format(s.ValTable(3, r), QStringLiteral("##,,##0.00")), 9));
+        At(p, 14, FundView::DateText(s.RecTags(Col::Tag::Date, r)));
+        At(p, 24, RightJustify(Format(s.ValTable(Col::Rec::Price, r), QStringLiteral("##,,##0.00")), 9));
+        At(p, 33, RightJustify(Format(s.ValTable(Col::Rec::Shares, r), QStringLiteral("##,,##0.000")), 9));
+        At(p, 42, RightJustify(Format(s.ValTable(Col::Rec::Commission, r), QStringLiteral("##,,##0.00")), 9));
         At(p, 51, RightJustify(Format(dv, QStringLiteral("##,,##0.00")), 9));
-        At(p, 60, RightJustify(Format(s.ValTable(4, r), QStringLiteral("#,,##0.00")), 9));
-        At(p, 69, RightJustify(Format(s.ValTable(5, r), QStringLiteral("###,,##0.00")), 11));
+        At(p, 60, RightJustify(Format(s.ValTable(Col::Rec::CashDividend, r), QStringLiteral("#,,##0.00")), 9));
+        At(p, 69, RightJustify(Format(s.ValTable(Col::Rec::BookValue, r), QStringLiteral("###,,##0.00")), 11));
         p.endLine();
         divShares += dv;
-        t(4, TotalsRow) += s.ValTable(3, r);
-        t(5, TotalsRow) += s.ValTable(4, r);
-        t(0, TotalsRow) += s.ValTable(2, r);
-        t(1, TotalsRow) += s.ValTable(5, r);
+        t(4, TotalsRow) += s.ValTable(Col::Rec::Commission, r);
+        t(5, TotalsRow) += s.ValTable(Col::Rec::CashDividend, r);
+        t(0, TotalsRow) += s.ValTable(Col::Rec::Shares, r);
+        t(1, TotalsRow) += s.ValTable(Col::Rec::BookValue, r);
         counter.lineDone();
     }
     if (t(0, TotalsRow) > HalfCent)
@@ -201,6 +204,6 @@ void PrintRecords(QWidget* parent)
     ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
     const QString header = s.DlgText == QLatin1String("1") ? QString() : s.DlgText;
     const QString name = s.PriceFlag == 1 ? QStringLiteral("Current Value of all Funds")
-                                          : s.NameTable(0, s.SelFund);
+                                          : s.NameTable(Col::Fund::Name, s.SelFund);
     RunPrintout(parent, name, [header](TextPrinter& p) { WriteRecordsPrintout(p, header); });
 }

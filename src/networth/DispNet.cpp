@@ -139,10 +139,10 @@ void DispNet::setupGrid(Grid* g)
     g->setCols(2);
     g->setRows(2);
     g->setRowHeightTwips(0, 300);
-    g->setColWidthExtra(0, 2350);
-    g->setColWidthExtra(1, 920);
-    g->setColAlignment(0, Qt::AlignLeft);
-    g->setColAlignment(1, Qt::AlignRight);
+    g->setColWidthExtra(NetWorth::Line::Description, 2350);
+    g->setColWidthExtra(NetWorth::Line::Amount, 920);
+    g->setColAlignment(NetWorth::Line::Description, Qt::AlignLeft);
+    g->setColAlignment(NetWorth::Line::Amount, Qt::AlignRight);
     g->setFixedAlignment(Qt::AlignLeft);
     g->setTabKeyNavigation(false);
 }
@@ -155,7 +155,7 @@ void DispNet::showStatement()
         m_settingCell = true;
         g->setRows(NetWorth::GridRows);
         g->clearBelowHeading();
-        g->setColAlignment(1, Qt::AlignRight);
+        g->setColAlignment(NetWorth::Line::Amount, Qt::AlignRight);
         g->setText(0, 0, NetWorth::Heading(list));
         g->setBlock(1, 0, NetWorth::GridTexts(list, list == List::Assets ? m_totals.assets : m_totals.liabilities));
         m_settingCell = was;

@@ -1,25 +1,16 @@
+// The statement in memory: its two lists, tidying and totalling them, the
+// grid texts, typing into a cell and inserting a line, and the help text.
 #include "networth/NetWorth.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <QFile>
 #include "common/HelpToggle.h"
 #include "common/NumberFormat.h"
-#include "common/Printing.h"
-#include "common/TextFile.h"
-#include "common/TextPrinter.h"
+#include "networth/NetWorthParts.h"
 
 namespace NetWorth {
 
-namespace {
-
-const QString kAmountPattern = QStringLiteral("####,,###.00");
-const QString kTypedPattern = QStringLiteral("###,,###.00");
-const QString kTotalPattern = QStringLiteral("####,,##0.00");
-
-// A statement file is a few kilobytes; a larger file is not one.
-constexpr qint64 MaxRead = 4 * 1024 * 1024;
+namespace Parts {
 
 bool IsNumber(const Mixed& v)
 {
@@ -36,7 +27,6 @@ bool IsNumber(const Mixed& v)
     }
 }
 
-// The amount of a line as a number: an empty amount counts 0.
 double AmountOf(const Mixed& v)
 {
     if (IsNumber(v))
@@ -46,14 +36,6 @@ double AmountOf(const Mixed& v)
     return ReadNumber(v.toString());
 }
 
-Mixed Empty()
-{
-    return Mixed();
-}
-
-// A line's amount in a pattern: as the amount it counts as in the totals,
-// so the line and the total agree to the last cent; an amount too large for
-// that is shown from the number itself.
 QString AmountShown(double v, const QString& pattern)
 {
     try {
@@ -63,214 +45,9 @@ QString AmountShown(double v, const QString& pattern)
     }
 }
 
-void At(TextPrinter& p, int column, const QString& text)
-{
-    p.printAt(column, text);
-}
+} // namespace Parts
 
-// ---- reading the file ----------------------------------------------------
-
-struct Field {
-    enum Kind { Nothing, Quoted, Bare } kind = Nothing;
-    QString text;
-};
-
-// The fields of the file one by one: a comma or a line end ends a field,
-// blanks before a field are skipped, a quoted field runs to its closing
-// quote. The line structure itself is not required.
-class FieldReader {
-public:
-    explicit FieldReader(QString text) : m_text(std::move(text)) {}
-
-    bool next(Field& f)
-    {
-        const qsizetype n = m_text.size();
-        while (m_pos < n && isBlank(m_text[m_pos]))
-            ++m_pos;
-        f = Field();
-        if (m_pos >= n) {
-            // "a," at the end of the data: the field after the comma is empty.
-            if (!m_afterComma)
-                return false;
-            m_afterComma = false;
-            return true;
-        }
-        if (m_text[m_pos] == QLatin1Char('"')) {
-            f.kind = Field::Quoted;
-            ++m_pos;
-            const qsizetype start = m_pos;
-            while (m_pos < n && m_text[m_pos] != QLatin1Char('"') && !isLineEnd(m_text[m_pos]))
-                ++m_pos;
-            f.text = m_text.mid(start, m_pos - start);
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('"'))
-                ++m_pos;
-            while (m_pos < n && !isDelimiter(m_text[m_pos]))
-                ++m_pos;
-        } else {
-            const qsizetype start = m_pos;
-            while (m_pos < n && !isDelimiter(m_text[m_pos]))
-                ++m_pos;
-            QString t = m_text.mid(start, m_pos - start);
-            while (!t.isEmpty() && isBlank(t.back()))
-                t.chop(1);
-            if (!t.isEmpty()) {
-                f.kind = Field::Bare;
-                f.text = t;
-            }
-        }
-        skipDelimiter();
-        return true;
-    }
-
-private:
-    static bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-    static bool isLineEnd(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-    static bool isDelimiter(QChar c) { return c == QLatin1Char(',') || isLineEnd(c); }
-
-    void skipDelimiter()
-    {
-        const qsizetype n = m_text.size();
-        m_afterComma = false;
-        if (m_pos >= n)
-            return;
-        if (m_text[m_pos] == QLatin1Char(',')) {
-            ++m_pos;
-            m_afterComma = true;
-        } else if (m_text[m_pos] == QLatin1Char('\r')) {
-            ++m_pos;
-            if (m_pos < n && m_text[m_pos] == QLatin1Char('\n'))
-                ++m_pos;
-        } else if (m_text[m_pos] == QLatin1Char('\n')) {
-            ++m_pos;
-        }
-    }
-
-    QString m_text;
-    qsizetype m_pos = 0;
-    bool m_afterComma = false;
-};
-
-// A number in the file's syntax: optional sign, digits with at most one
-// period (at least one digit), an optional exponent. Finite values only.
-bool ParseNumber(const QString& t, double& out)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        ++i;
-    int digits = 0;
-    bool point = false;
-    while (i < n) {
-        const QChar c = t[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            ++digits;
-        } else if (c == QLatin1Char('.') && !point) {
-            point = true;
-        } else {
-            break;
-        }
-        ++i;
-    }
-    if (digits == 0)
-        return false;
-    if (i < n && (t[i] == QLatin1Char('e') || t[i] == QLatin1Char('E'))) {
-        ++i;
-        if (i < n && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-            ++i;
-        int expDigits = 0;
-        while (i < n && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
-            ++i;
-            ++expDigits;
-        }
-        if (expDigits == 0)
-            return false;
-    }
-    if (i != n)
-        return false;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
-bool ReadCount(FieldReader& r, int16_t& count)
-{
-    Field f;
-    double v = 0;
-    if (!r.next(f) || f.kind != Field::Bare || !ParseNumber(f.text, v))
-        return false;
-    if (v < 0 || v > MaxLines || v != std::floor(v))
-        return false;
-    count = int16_t(v);
-    return true;
-}
-
-// A description: a quoted text, a bare number, or a bare word (kept as text).
-bool ReadDescription(FieldReader& r, Mixed& out)
-{
-    Field f;
-    if (!r.next(f))
-        return false;
-    double v = 0;
-    switch (f.kind) {
-    case Field::Nothing:
-        out = Empty();
-        break;
-    case Field::Quoted:
-        out = f.text;
-        break;
-    case Field::Bare:
-        if (ParseNumber(f.text, v))
-            out = v;
-        else
-            out = f.text;
-        break;
-    }
-    return true;
-}
-
-// An amount: a bare number or nothing.
-bool ReadAmount(FieldReader& r, Mixed& out)
-{
-    Field f;
-    if (!r.next(f))
-        return false;
-    double v = 0;
-    if (f.kind == Field::Nothing) {
-        out = Empty();
-        return true;
-    }
-    if (f.kind != Field::Bare || !ParseNumber(f.text, v))
-        return false;
-    out = v;
-    return true;
-}
-
-// A field that holds nothing: an empty value or an empty quoted text.
-bool IsEmptyField(const Field& f)
-{
-    return f.kind == Field::Nothing || (f.kind == Field::Quoted && f.text.isEmpty());
-}
-
-QByteArray FileField(const Mixed& v)
-{
-    if (!v.isValid() || v.isNull())
-        return QByteArray();
-    if (IsNumber(v))
-        return AmountText(v.toDouble());
-    // A text ends at a double quote or a line end when it is read back; a
-    // description brought in by a file from elsewhere may hold one, and is
-    // written readable: an apostrophe for the quote, a blank for a line end.
-    QString t = v.toString();
-    t.replace(QLatin1Char('"'), QLatin1Char('\''));
-    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return '"' + t.toUtf8() + '"';
-}
-
-} // namespace
+using namespace Parts;
 
 MixedTable2& Rows(List list)
 {
@@ -287,8 +64,8 @@ void ResetStatement()
     SharedState& s = State();
     s.PrintTitles.allocate(3);
     s.PrintHeads.allocate(3);
-    s.AssetRows.allocate(1, LastRow);
-    s.LiabRows.allocate(1, LastRow);
+    s.AssetRows.allocate(Line::Amount, LastRow);
+    s.LiabRows.allocate(Line::Amount, LastRow);
 }
 
 void ReleaseStatement()
@@ -328,7 +105,7 @@ int LastDescribedLine(List list)
 {
     const MixedTable2& rows = Rows(list);
     for (int i = MaxLines; i >= 1; --i)
-        if (!IsEmpty(rows(0, i)))
+        if (!IsEmpty(rows(Line::Description, i)))
             return i;
     return 0;
 }
@@ -343,15 +120,15 @@ RecalcResult RecalcStatement()
     // subtotal line is not typed but worked out below.
     for (int l = 0; l < 2; ++l) {
         const MixedTable2& rows = Rows(lists[l]);
-        work[l].allocate(1, LastRow);
+        work[l].allocate(Line::Amount, LastRow);
         int n = 0;
         for (int i = 1; i <= MaxLines; ++i) {
-            const Mixed& desc = rows(0, i);
+            const Mixed& desc = rows(Line::Description, i);
             if (IsEmpty(desc))
                 continue;
             ++n;
-            work[l](0, n) = desc;
-            work[l](1, n) = IsSubtotal(desc) ? Empty() : rows(1, i);
+            work[l](Line::Description, n) = desc;
+            work[l](Line::Amount, n) = IsSubtotal(desc) ? Empty() : rows(Line::Amount, i);
         }
         counts[l] = n;
     }
@@ -362,11 +139,11 @@ RecalcResult RecalcStatement()
         for (int l = 0; l < 2; ++l) {
             Currency total, running;
             for (int j = 1; j <= counts[l]; ++j) {
-                const Currency amount = Currency::fromDouble(AmountOf(work[l](1, j)));
+                const Currency amount = Currency::fromDouble(AmountOf(work[l](Line::Amount, j)));
                 total += amount;
                 running += amount;
-                if (IsSubtotal(work[l](0, j))) {
-                    work[l](1, j) = running.toDouble();
+                if (IsSubtotal(work[l](Line::Description, j))) {
+                    work[l](Line::Amount, j) = running.toDouble();
                     running = Currency();
                 }
             }
@@ -380,8 +157,8 @@ RecalcResult RecalcStatement()
         res.totals = Totals();
         for (int l = 0; l < 2; ++l)
             for (int j = 1; j <= counts[l]; ++j)
-                if (IsSubtotal(work[l](0, j)))
-                    work[l](1, j) = Empty();
+                if (IsSubtotal(work[l](Line::Description, j)))
+                    work[l](Line::Amount, j) = Empty();
     }
     for (int l = 0; l < 2; ++l) {
         Rows(lists[l]) = work[l];
@@ -401,23 +178,24 @@ QVector<QStringList> GridTexts(List list, Currency total)
     const int count = Count(list);
     QVector<QStringList> texts(GridRows - 1, QStringList{QString(), QString()});
     for (int k = 1; k <= count && k <= MaxLines; ++k) {
-        const Mixed& amount = rows(1, k);
+        const Mixed& amount = rows(Line::Amount, k);
         // Zero amounts (the liability placeholder, an empty subtotal) stay
         // blank; a negative amount is shown, since it counts in the total.
         const bool shown = IsNumber(amount) && amount.toDouble() != 0;
-        texts[k - 1] = QStringList{Text(rows(0, k)), shown ? AmountShown(amount.toDouble(), kAmountPattern) : QString()};
+        texts[k - 1] = QStringList{Text(rows(Line::Description, k)),
+                                   shown ? AmountShown(amount.toDouble(), AmountPattern) : QString()};
     }
     const int totalRow = count + 3;
     if (totalRow <= GridRows - 1)
         texts[totalRow - 1] = QStringList{
             list == List::Assets ? QStringLiteral("Total Assets") : QStringLiteral("Total Liabilities"),
-            State().CurrSym + Format(total, kTotalPattern)};
+            State().CurrSym + Format(total, TotalPattern)};
     return texts;
 }
 
 QString NetWorthText(Currency netWorth)
 {
-    return State().CurrSym + Format(netWorth, kAmountPattern);
+    return State().CurrSym + Format(netWorth, AmountPattern);
 }
 
 KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const QString& cellText)
@@ -439,11 +217,11 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
             buffer = cellText;
             if (!buffer.isEmpty())
                 buffer.chop(1);
-            rows(0, row) = buffer;
+            rows(Line::Description, row) = buffer;
             res.cellText = buffer;
         } else {
             buffer.clear();
-            rows(1, row) = Empty();
+            rows(Line::Amount, row) = Empty();
             res.cellText = QString();
         }
         res.action = KeyAction::Typed;
@@ -464,8 +242,8 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
             return res;
         buffer = next;
         const double value = ReadNumber(buffer);
-        rows(1, row) = value;
-        res.cellText = AmountShown(value, kTypedPattern);
+        rows(Line::Amount, row) = value;
+        res.cellText = AmountShown(value, TypedPattern);
     } else {
         // A double quote ends a text in the statement file: a description
         // holding one could not be read back, so it cannot be typed.
@@ -474,7 +252,7 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
             return res;
         }
         buffer += c;
-        rows(0, row) = buffer;
+        rows(Line::Description, row) = buffer;
         res.cellText = buffer;
     }
     res.action = KeyAction::Typed;
@@ -511,141 +289,13 @@ bool InsertBlankLine(List list, const QString& answer)
         return false;
     MixedTable2& rows = Rows(list);
     for (int i = last + 1; i > a; --i) {
-        rows(0, i) = rows(0, i - 1);
-        rows(1, i) = rows(1, i - 1);
+        rows(Line::Description, i) = rows(Line::Description, i - 1);
+        rows(Line::Amount, i) = rows(Line::Amount, i - 1);
     }
-    rows(0, a) = QStringLiteral("BlankLine");
-    rows(1, a) = list == List::Assets ? Empty() : Mixed(0.0);
+    rows(Line::Description, a) = QStringLiteral("BlankLine");
+    rows(Line::Amount, a) = list == List::Assets ? Empty() : Mixed(0.0);
     Count(list) = int16_t(Count(list) + 1);
     return true;
-}
-
-QByteArray AmountText(double v)
-{
-    if (!std::isfinite(v) || v == 0)
-        return QByteArrayLiteral("0");
-    // The shortest decimal that reads back as the same double, never with an
-    // exponent: 12345678901234.56 keeps its last digit.
-    char buf[400];
-    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    if (r.ec != std::errc())
-        return QByteArrayLiteral("0");
-    return QByteArray(buf, qsizetype(r.ptr - buf));
-}
-
-QByteArray StatementFileBytes()
-{
-    const SharedState& s = State();
-    QByteArray out;
-    out += QByteArray::number(s.AssetCount) + ',' + QByteArray::number(s.LiabCount) + "\r\n";
-    for (int k = 1; k <= LastRow; ++k) {
-        out += FileField(s.AssetRows(0, k)) + ',' + FileField(s.AssetRows(1, k)) + ','
-             + FileField(s.LiabRows(0, k)) + ',' + FileField(s.LiabRows(1, k)) + "\r\n";
-    }
-    return out;
-}
-
-SaveResult WriteStatementFile(const QString& path)
-{
-    QByteArray bytes;
-    try {
-        bytes = StatementFileBytes();
-    } catch (const CalcError&) {
-        return SaveResult::Failed(QStringLiteral("an amount is too large"));
-    }
-    return SafeSave(path, bytes);
-}
-
-bool ParseStatementFile(const QByteArray& bytes)
-{
-    if (bytes.size() > MaxRead)
-        return false;
-    FieldReader r(DecodeText(bytes));
-    int16_t assetCount = 0, liabCount = 0;
-    if (!ReadCount(r, assetCount) || !ReadCount(r, liabCount))
-        return false;
-    MixedTable2 assets, liabs;
-    assets.allocate(1, LastRow);
-    liabs.allocate(1, LastRow);
-    for (int k = 1; k <= LastRow; ++k) {
-        if (!ReadDescription(r, assets(0, k)) || !ReadAmount(r, assets(1, k))
-            || !ReadDescription(r, liabs(0, k)) || !ReadAmount(r, liabs(1, k)))
-            return false;
-    }
-    // A list holds 30 lines: a file with anything in row 31 or after it is
-    // not a statement this program wrote, and reading it would drop lines.
-    for (int c = 0; c <= 1; ++c)
-        if (!IsEmpty(assets(c, LastRow)) || !IsEmpty(liabs(c, LastRow)))
-            return false;
-    Field f;
-    while (r.next(f))
-        if (!IsEmptyField(f))
-            return false;
-    SharedState& s = State();
-    s.AssetRows = assets;
-    s.LiabRows = liabs;
-    s.AssetCount = assetCount;
-    s.LiabCount = liabCount;
-    return true;
-}
-
-bool ReadStatementFile(const QString& path)
-{
-    QByteArray bytes;
-    if (!ReadSmallFile(path, MaxRead, bytes))
-        return false;
-    return ParseStatementFile(bytes);
-}
-
-void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& totals)
-{
-    const SharedState& s = State();
-    SetupPrinter(p);
-    const int m = std::min<int>(MaxLines, std::max(s.AssetCount, s.LiabCount));
-    p.endLine();
-    At(p, 2, header);
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 32, QStringLiteral("NET WORTH STATEMENT"));
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 2, QStringLiteral("ASSETS"));
-    At(p, 42, QStringLiteral("LIABILITIES"));
-    p.endLine();
-    At(p, 2, QStringLiteral("______"));
-    At(p, 42, QStringLiteral("___________"));
-    p.endLine();
-    p.endLine();
-    // A half of a line is printed only where its list has that line; an
-    // empty amount prints nothing.
-    auto half = [&p](const MixedTable2& rows, int k, int descColumn, int amountColumn) {
-        At(p, descColumn, Text(rows(0, k)).left(25));
-        const Mixed& amount = rows(1, k);
-        if (!IsEmpty(amount))
-            At(p, amountColumn, RightJustify(AmountShown(AmountOf(amount), kAmountPattern), 12));
-    };
-    for (int k = 1; k <= m; ++k) {
-        if (k <= s.AssetCount)
-            half(s.AssetRows, k, 2, 28);
-        if (k <= s.LiabCount)
-            half(s.LiabRows, k, 42, 68);
-        p.endLine();
-    }
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 2, QStringLiteral("Total Assets"));
-    At(p, 27, RightJustify(s.CurrSym + Format(totals.assets, kAmountPattern), 13));
-    At(p, 42, QStringLiteral("Total Liabilities"));
-    At(p, 67, RightJustify(s.CurrSym + Format(totals.liabilities, kAmountPattern), 13));
-    p.endLine();
-    p.endLine();
-    p.endLine();
-    At(p, 30, QStringLiteral("Net Worth = ") + RightJustify(s.CurrSym + Format(totals.netWorth, kAmountPattern), 14));
-    p.endLine();
-    EndPrintout(p);
 }
 
 QString HelpText()

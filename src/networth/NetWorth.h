@@ -3,7 +3,8 @@
 // lines of a description and an amount, kept in AssetRows / LiabRows
 // (columns 0..1 by rows 0..31; line k is row k). This is the logic behind
 // the DispNet screen: tidying and totalling, the grid texts, typing into a
-// cell, inserting a line, the statement file and the printout. QtCore only.
+// cell, inserting a line (NetWorth.cpp), the statement file (NetWorthFile.cpp)
+// and the printout (NetWorthReport.cpp). QtCore only.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,12 @@ constexpr int LastRow = 31;   // rows 0..31 are allocated; rows 0 and 31 hold no
 constexpr int GridRows = 35;  // rows of each grid after a calculation
 
 enum class List { Assets, Liabilities };
+
+// The columns of a list's rows (AssetRows / LiabRows): a line's description
+// and its amount.
+namespace Line {
+enum : int { Description = 0, Amount = 1 };
+}
 
 MixedTable2& Rows(List list);
 int16_t& Count(List list);

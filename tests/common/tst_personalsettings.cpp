@@ -103,6 +103,8 @@ void TestPersonalSettings::reading_data()
                                                    << "EU" << 0 << "X" << true;
     QTest::newRow("single-byte pound sign") << true << QByteArray("\"\xa3\",0,\"X\"\r\n") << 0 << none
                                             << QString::fromUtf8("\u00a3") << 0 << "X" << true;
+    QTest::newRow("single-byte name") << true << QByteArray("\"$\",1,\"Ren\xe9" "e Caf\xe9\"\r\n") << 0 << none << "$" << 1
+                                      << QStringLiteral("Ren\u00e9e Caf\u00e9") << true;
     QTest::newRow("binary rubbish") << true << QByteArray("\xff\xfe\x00\x01\x02", 5) << 3 << "Old Name"
                                     << QString::fromLatin1("\xff\xfe") << 3 << "Old Name" << false;
 }

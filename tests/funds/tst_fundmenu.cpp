@@ -455,32 +455,14 @@ void TestFundMenu::changedBookQuestionKeepsTheBook()
     // The real message box, answered as a user does.
     delete m_msgs;
     m_msgs = nullptr;
-    QString title, text;
-    bool yesIsDefault = false, answered = false;
-    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box)
-            return;
-        answered = true;
-        title = box->windowTitle();
-        text = box->text();
-        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-        if (how == QLatin1String("Escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            box->close();
-        else if (how == QLatin1String("Enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            box->button(QMessageBox::No)->click();
+    const AnsweredBox box = AnswerMessageBox(how, [&] {
+        QTest::mouseClick(Find<QPushButton>(m_menu, command), Qt::LeftButton);
     });
-    QTest::mouseClick(Find<QPushButton>(m_menu, command), Qt::LeftButton);
-    StopWaiting();
     m_msgs = new MessageRecorder;
-    QVERIFY(answered);
-    QCOMPARE(title, QStringLiteral("Changed File in Memory"));
-    QVERIFY(text.startsWith(QStringLiteral("MINE.KZS file in memory will be erased.")));
-    QVERIFY(yesIsDefault);
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(box.text.startsWith(QStringLiteral("MINE.KZS file in memory will be erased.")));
+    QVERIFY(box.yesIsDefault);
     if (!erased) {
         QVERIFY(m_menu && m_menu->isVisible());
         QCOMPARE(m_calls.size(), 0);

@@ -74,6 +74,8 @@ private slots:
     void wrongCodeLetter();
     void amountTypedBeforeTheCodeIsDropped();
     void enterMovesByCode();
+    void enterWalksTheCodesBoxes_data();
+    void enterWalksTheCodesBoxes();
     void correctsASale();
     void refusedCorrectionShowsTheStoredRecord();
     void deleteKeyEditIsReadAgain();
@@ -441,6 +443,44 @@ void TestRecordEntry::enterMovesByCode()
     QTest::keyClicks(w("InNumber"), "3");
     QTest::keyClick(w("InNumber"), Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), w("AddaRec")); // code D uses no commission
+}
+
+void TestRecordEntry::enterWalksTheCodesBoxes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("walk"); // where Enter goes from the date on
+    const QStringList trade{"InPrice", "InNumber", "InComm", "AddaRec"};
+    const QStringList units{"InPrice", "InNumber", "AddaRec"};
+    QTest::newRow("B") << "B" << trade;
+    QTest::newRow("S") << "S" << trade;
+    QTest::newRow("D") << "D" << units;
+    QTest::newRow("U") << "U" << units;
+    QTest::newRow("C") << "C" << QStringList{"InCashDiv", "AddaRec"};
+    QTest::newRow("F") << "F" << QStringList{"InComm", "AddaRec"};
+}
+
+void TestRecordEntry::enterWalksTheCodesBoxes()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, walk);
+    choose("Acme Corp");
+    click("AddaRec");
+    typeCode(code);
+    QTest::keyClick(w("InTrans"), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w("InDate"));
+    QTest::keyClicks(w("InDate"), D(2001, 1, 1));
+    QWidget* at = w("InDate");
+    QStringList seen;
+    for (int step = 0; step < walk.size(); ++step) {
+        QTest::keyClick(at, Qt::Key_Return);
+        at = QApplication::focusWidget();
+        seen << (at ? at->objectName() : QStringLiteral("<none>"));
+        if (!at || at == w("AddaRec"))
+            break;
+        QVERIFY2(at->isEnabled() && !at->isHidden(), qPrintable(at->objectName()));
+        QTest::keyClicks(at, "1");
+    }
+    QCOMPARE(seen, walk);
 }
 
 void TestRecordEntry::correctsASale()

@@ -13,7 +13,7 @@
 #include "funds/FundScreens.h"
 #include "funds/InCurVal.h"
 #include "funds/RecordsDisplayCalc.h"
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
 
 using DisplayBook::Amt;
 
@@ -50,13 +50,13 @@ private slots:
     void inCurValTyping();
 
 private:
-    Table1Form* openDisplay(int fund);
+    FundTableScreen* openDisplay(int fund);
     QStringList row(int r) const;
     static QString date(int y, int m, int d) { return ShortDate(QDate(y, m, d)); }
     void answerPrice(const QString& typed);
 
     QWidget* m_menu = nullptr;
-    QPointer<Table1Form> m_table;
+    QPointer<FundTableScreen> m_table;
     MessageRecorder* m_msgs = nullptr;
 };
 
@@ -92,7 +92,7 @@ QStringList TestRecordsDisplay::row(int r) const
 }
 
 // The records display as the fund menu opens it, the chooser answered.
-Table1Form* TestRecordsDisplay::openDisplay(int fund)
+FundTableScreen* TestRecordsDisplay::openDisplay(int fund)
 {
     DisplayBook::WhenShown(QStringLiteral("FunChose"), [fund](QWidget* d) {
         if (fund == 31) {
@@ -104,7 +104,7 @@ Table1Form* TestRecordsDisplay::openDisplay(int fund)
         QTest::keyClick(list, Qt::Key_Return);
     });
     OpenRecordsDisplay(m_menu);
-    m_table = qobject_cast<Table1Form*>(TopLevel(QStringLiteral("Table1")));
+    m_table = qobject_cast<FundTableScreen*>(TopLevel(QStringLiteral("Table1")));
     return m_table;
 }
 
@@ -326,7 +326,7 @@ void TestRecordsDisplay::chooserPicksAFund()
     QVERIFY(checked);
     QCOMPARE(State().SelFund, int16_t(2));
     QVERIFY(!m_menu->isVisible());
-    m_table = qobject_cast<Table1Form*>(TopLevel(QStringLiteral("Table1")));
+    m_table = qobject_cast<FundTableScreen*>(TopLevel(QStringLiteral("Table1")));
     QVERIFY(m_table);
     QCOMPARE(m_table->windowTitle(), QStringLiteral("Acme Corp"));
     QCOMPARE(row(1)[0], QStringLiteral("Bought  "));
@@ -377,7 +377,7 @@ void TestRecordsDisplay::bookWithoutRecords()
     });
     OpenRecordsDisplay(m_menu);
     QCOMPARE(listed, 0);
-    m_table = qobject_cast<Table1Form*>(TopLevel(QStringLiteral("Table1")));
+    m_table = qobject_cast<FundTableScreen*>(TopLevel(QStringLiteral("Table1")));
     QVERIFY(m_table);
     QCOMPARE(Find<Grid>(m_table, QStringLiteral("Grid5"))->rows(), 25);
     QCOMPARE(row(1), QStringList(8, QString()));
@@ -489,7 +489,7 @@ void TestRecordsDisplay::exitBackToTheFundMenu()
 void TestRecordsDisplay::currentValueLayoutAndChart()
 {
     State().ScreenMode = 0;
-    m_table = new Table1Form;
+    m_table = new FundTableScreen;
     m_table->show();
     Grid* g = Find<Grid>(m_table, QStringLiteral("Grid5"));
     QCOMPARE(g->cols(), 7);

@@ -70,6 +70,7 @@ private slots:
     void insertThroughTheDialog();
     void help();
     void saveAndOpen();
+    void singleByteStatementShows();
     void openBadFile();
     void failedAndCancelledSaves();
     void saveCountsTheLinesAsTheyStand();
@@ -568,6 +569,24 @@ void TestDispNet::saveAndOpen()
     QVERIFY(m_w->isVisible());
 }
 
+void TestDispNet::singleByteStatementShows()
+{
+    // Written by another program in Latin-1: the descriptions show as typed there.
+    QByteArray bytes = "1,1\r\n\"Caf\xe9 R\xe9sum\xe9\",150,\"\xa3 Loan\",40\r\n";
+    for (int i = 2; i <= 31; ++i)
+        bytes += ",,,\r\n";
+    const QString path = m_dir.filePath(QStringLiteral("Latin1.kzw"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    m_w->openStatementFile(path);
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(cells(grid("Grid6"), 1), QStringLiteral("Caf\u00e9 R\u00e9sum\u00e9|150.00"));
+    QCOMPARE(cells(grid("Grid7"), 1), QStringLiteral("\u00a3 Loan|40.00"));
+}
+
 void TestDispNet::openBadFile()
 {
     typeExample();
@@ -793,28 +812,11 @@ void TestDispNet::changedStatementQuestionKeepsTheLines()
     // The real message box, answered as a user does.
     delete m_msgs;
     m_msgs = nullptr;
-    bool answered = false, yesIsDefault = false;
-    QString title;
-    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box)
-            return;
-        answered = true;
-        title = box->windowTitle();
-        yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
-        if (how == QLatin1String("Escape"))
-            QTest::keyClick(box, Qt::Key_Escape);
-        else if (how == QLatin1String("close"))
-            box->close();
-        else
-            box->button(QMessageBox::No)->click();
-    });
-    click(command.toLatin1().constData());
-    StopWaiting();
+    const AnsweredBox box = AnswerMessageBox(how, [&] { click(command.toLatin1().constData()); });
     m_msgs = new MessageRecorder;
-    QVERIFY(answered);
-    QCOMPARE(title, QStringLiteral("Changed File in Memory"));
-    QVERIFY(yesIsDefault);
+    QVERIFY(box.shown);
+    QCOMPARE(box.title, QStringLiteral("Changed File in Memory"));
+    QVERIFY(box.yesIsDefault);
     if (!erased) {
         QVERIFY(m_w && m_w->isVisible());
         QCOMPARE(dialogs, 0);

@@ -6,10 +6,12 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QList>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include "common/Messages.h"
 
@@ -118,6 +120,43 @@ inline void StopWaiting()
     for (const QPointer<QTimer>& t : PendingWaits())
         delete t.data();
     PendingWaits().clear();
+}
+
+// What a real message box showed, answered as a user answers it.
+struct AnsweredBox {
+    bool shown = false;
+    QString title;
+    QString text;
+    bool yesIsDefault = false;
+};
+
+// Runs `act`, answering the first message box it shows the way `how` says:
+// "Escape" (the key), "close" (the title bar's button), "Enter" (the key,
+// which takes the default button) or "No" (a click on No). No MessageRecorder
+// may be alive meanwhile, or it answers the box itself.
+inline AnsweredBox AnswerMessageBox(const QString& how, const std::function<void()>& act)
+{
+    AnsweredBox seen;
+    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return;
+        seen.shown = true;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(box, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            box->close();
+        else if (how == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            box->button(QMessageBox::No)->click();
+    });
+    act();
+    StopWaiting();
+    return seen;
 }
 
 // A printed line: each text starts at its column (columns count from 1).

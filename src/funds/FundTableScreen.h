@@ -1,8 +1,8 @@
 #pragma once
 // The investment manager's display screen: the records of one fund or of
 // the whole book (ScreenMode 2 when it opens), or the current value of all
-// funds (any other ScreenMode). The window is named Table1; the class is
-// Table1Form because Table1 names the one-dimensional table template.
+// funds (any other ScreenMode). The window's object name is Table1, which
+// tests and tools find it by.
 #include <QStringList>
 #include <QVector>
 #include "common/Ui.h"
@@ -10,10 +10,10 @@
 class Grid;
 class QPushButton;
 
-class Table1Form : public Screen {
+class FundTableScreen : public Screen {
     Q_OBJECT
 public:
-    Table1Form();
+    FundTableScreen();
 
     // Fills the grid with the records of SelFund, their totals and average.
     void ShowRecords();

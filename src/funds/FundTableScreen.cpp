@@ -1,4 +1,4 @@
-#include "funds/Table1Form.h"
+#include "funds/FundTableScreen.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
 #include "funds/InCurVal.h"
@@ -27,7 +28,7 @@ public:
 };
 } // namespace
 
-Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
+FundTableScreen::FundTableScreen() : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
 {
     SharedState& s = State();
     QPalette pal = palette();
@@ -50,8 +51,8 @@ Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 636
     m_print = Ui::MakeButton(this, QStringLiteral("Printr"), QStringLiteral("To &Printer"),
                              QRect(7515, ButtonTop, 1545, ButtonHeight));
     setExitButton(m_exit);
-    connect(m_exit, &QPushButton::clicked, this, &Table1Form::exitToMenu);
-    connect(m_graph, &QPushButton::clicked, this, &Table1Form::drawGraphClicked);
+    connect(m_exit, &QPushButton::clicked, this, &FundTableScreen::exitToMenu);
+    connect(m_graph, &QPushButton::clicked, this, &FundTableScreen::drawGraphClicked);
     connect(m_print, &QPushButton::clicked, this, [this] { PrintRecords(this); });
 
     s.PrintTitles.allocate(3);
@@ -64,7 +65,7 @@ Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 636
         m_graph->hide();
 }
 
-void Table1Form::setupGrid()
+void FundTableScreen::setupGrid()
 {
     const bool records = State().ScreenMode == 2;
     const QVector<int> extra = records ? QVector<int>{530, 595, 595, 630, 505, 505, 505, 750}
@@ -76,7 +77,7 @@ void Table1Form::setupGrid()
         m_grid->setColWidthExtra(c, extra[c]);
 }
 
-void Table1Form::ShowRecords()
+void FundTableScreen::ShowRecords()
 {
     SharedState& s = State();
     Hourglass wait;
@@ -97,7 +98,7 @@ void Table1Form::ShowRecords()
         m_grid->setColAlignment(c, Qt::AlignRight);
     m_grid->setFixedAlignment(Qt::AlignHCenter);
     m_grid->setHeadings(RecordsView::Headings());
-    setWindowTitle(s.NameTable(0, s.SelFund));
+    setWindowTitle(s.NameTable(Col::Fund::Name, s.SelFund));
     m_grid->setBlock(1, 0, f.rows);
     if (s.SelFund != 31) {
         m_graph->show();
@@ -106,7 +107,7 @@ void Table1Form::ShowRecords()
     m_grid->setCurrentCell(1, 0);
 }
 
-void Table1Form::showCurrentValue(const QVector<QStringList>& rows)
+void FundTableScreen::showCurrentValue(const QVector<QStringList>& rows)
 {
     Hourglass wait;
     m_grid->setRows(35);
@@ -121,7 +122,7 @@ void Table1Form::showCurrentValue(const QVector<QStringList>& rows)
     m_grid->setCurrentCell(1, 0);
 }
 
-void Table1Form::drawGraphClicked()
+void FundTableScreen::drawGraphClicked()
 {
     if (m_graph->text() == QLatin1String("&Current Value")) {
         ShowFundValue();
@@ -131,7 +132,7 @@ void Table1Form::drawGraphClicked()
     OpenChartScreen(this);
 }
 
-void Table1Form::ShowFundValue()
+void FundTableScreen::ShowFundValue()
 {
     SharedState& s = State();
     const int b = s.CurIdx;
@@ -149,7 +150,7 @@ void Table1Form::ShowFundValue()
             m_grid->setText(b + 2 + k, 2 + c, v.rows[k][c]);
 }
 
-void Table1Form::exitToMenu()
+void FundTableScreen::exitToMenu()
 {
     SharedState& s = State();
     s.PriceFlag = 0;

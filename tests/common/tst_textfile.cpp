@@ -1,0 +1,83 @@
+// The text files' shared reading: the bytes as text and the fields of the text.
+#include <QTest>
+#include "common/TextFile.h"
+
+using Rules = FieldReader::Rules;
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void decode_data();
+    void decode();
+    void fields_data();
+    void fields();
+};
+
+void TestTextFile::decode_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("\"Bo\",1\r\n") << QStringLiteral("\"Bo\",1\r\n");
+    QTest::newRow("UTF-8") << QByteArray("Caf\xc3\xa9 \xe2\x82\xac") << QStringLiteral("Caf\u00e9 \u20ac");
+    QTest::newRow("Latin-1") << QByteArray("Caf\xe9 \xa3") << QStringLiteral("Caf\u00e9 \u00a3");
+    // One byte that is not UTF-8 makes the whole file Latin-1, so a text is
+    // never half one and half the other.
+    QTest::newRow("mixed") << QByteArray("\xc3\xa9 \xe9") << QStringLiteral("\u00c3\u00a9 \u00e9");
+    QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xc3") << QStringLiteral("ab\u00c3");
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestTextFile::decode()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(DecodeText(bytes), text);
+}
+
+void TestTextFile::fields_data()
+{
+    // Each field as kind:text (N nothing, Q quoted, B bare), joined by "|";
+    // the reading stops where next() is false.
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fields");
+    const int lenient = int(Rules::Lenient), strict = int(Rules::Strict);
+
+    QTest::newRow("lenient: kinds and blanks") << lenient << "\"a\", b \t,,\t\"c d\"" << "Q:a|B:b|N:|Q:c d";
+    QTest::newRow("lenient: line ends of every kind") << lenient << "a\r\nb\nc\rd" << "B:a|B:b|B:c|B:d";
+    QTest::newRow("lenient: an empty line is an empty field") << lenient << "a\r\n\r\nb" << "B:a|N:|B:b";
+    QTest::newRow("lenient: text after a closing quote skipped") << lenient << "\"a\"junk,b" << "Q:a|B:b";
+    QTest::newRow("lenient: unclosed quote ends at the line end") << lenient << "\"ab\r\nc" << "Q:ab|B:c";
+    QTest::newRow("lenient: a comma at the end") << lenient << "a," << "B:a|N:";
+    QTest::newRow("lenient: a line end at the end") << lenient << "a\r\n" << "B:a";
+    QTest::newRow("lenient: a quote inside a bare text") << lenient << "a\"b,c" << "B:a\"b|B:c";
+    QTest::newRow("lenient: nothing") << lenient << "" << "";
+
+    QTest::newRow("strict: kinds and blanks") << strict << "\"a\", b \t,,\t\"c d\"" << "Q:a|B:b|N:|Q:c d";
+    QTest::newRow("strict: empty lines skipped") << strict << "a\r\n\r\n  \r\nb\n" << "B:a|B:b";
+    QTest::newRow("strict: a quoted text runs over a line end") << strict << "\"a\r\nb\",c" << "Q:a\r\nb|B:c";
+    QTest::newRow("strict: blanks after a closing quote") << strict << "\"a\"  ,b" << "Q:a|B:b";
+    QTest::newRow("strict: text after a closing quote stops") << strict << "x,\"a\"junk,b" << "B:x";
+    QTest::newRow("strict: a quote inside a bare text stops") << strict << "x,a\"b,c" << "B:x";
+    QTest::newRow("strict: unclosed quote stops") << strict << "x,\"ab\r\nc" << "B:x";
+    QTest::newRow("strict: a comma at the end") << strict << "a," << "B:a";
+}
+
+void TestTextFile::fields()
+{
+    QFETCH(int, rules);
+    QFETCH(QString, text);
+    QFETCH(QString, fields);
+    FieldReader r(text, Rules(rules));
+    QStringList seen;
+    TextField f;
+    for (int guard = 0; guard < 20 && r.next(f); ++guard) {
+        const char* kind = f.kind == TextField::Kind::Quoted ? "Q" : f.kind == TextField::Kind::Bare ? "B" : "N";
+        QCOMPARE(f.quoted(), f.kind == TextField::Kind::Quoted);
+        seen << QString::fromLatin1(kind) + QLatin1Char(':') + f.text;
+    }
+    QCOMPARE(seen.join(QLatin1Char('|')), fields);
+}
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "tst_textfile.moc"
