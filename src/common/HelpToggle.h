@@ -50,5 +50,3 @@ private:
     std::function<QString()> m_compose;
 };
 
-// " ... End" tail of every help text: `blanks` blanks, then "End".
-QString HelpEnd(int blanks = 50);

@@ -9,7 +9,7 @@
 #include "common/Navigation.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
-#include "funds/FileDialogs.h"
+#include "common/FileDialogs.h"
 #include "funds/FundBook.h"
 #include "funds/FundScreens.h"
 #include "funds/RecordEntry.h"

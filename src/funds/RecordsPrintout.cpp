@@ -7,7 +7,7 @@
 #include "common/TextPrinter.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
-#include "funds/NamInput.h"
+#include "common/NamInput.h"
 
 namespace {
 constexpr int TotalsRow = 31;

@@ -9,7 +9,7 @@
 #include "common/SharedState.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
-#include "funds/InCurVal.h"
+#include "common/InCurVal.h"
 #include "funds/RecordsDisplayCalc.h"
 #include "funds/RecordsPrintout.h"
 

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <QFile>
-#include "common/HelpToggle.h"
+#include "common/HelpText.h"
 #include "common/NumberFormat.h"
 #include "common/Printing.h"
 #include "common/TextFile.h"

@@ -10,6 +10,7 @@
 #include "common/CalculatorButtons.h"
 #include "common/EntryField.h"
 #include "common/Grid.h"
+#include "common/HelpText.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/Navigation.h"
