@@ -5,8 +5,8 @@
 # reads <prefix>/share/pelbrook, so the folders below are fixed.
 
 find_package(Qt6 REQUIRED COMPONENTS Svg)
-target_link_libraries(pelbrook PUBLIC Qt6::Svg)
-target_compile_definitions(pelbrook PRIVATE PELBROOK_VERSION="${PROJECT_VERSION}")
+target_link_libraries(pelbrook_ui_objects PUBLIC Qt6::Svg)
+target_compile_definitions(pelbrook_ui_objects PRIVATE PELBROOK_VERSION="${PROJECT_VERSION}")
 
 set(PELBROOK_APP_ID org.pelbrook.Pelbrook)
 set(PELBROOK_ICON_SIZES 16 24 32 48 64 128 256)
@@ -14,7 +14,7 @@ set(PELBROOK_ICON_PNGS "")
 foreach(s ${PELBROOK_ICON_SIZES})
   list(APPEND PELBROOK_ICON_PNGS dist/icons/${s}x${s}/${PELBROOK_APP_ID}.png)
 endforeach()
-qt_add_resources(pelbrook pelbrook_icons PREFIX /icons BASE dist/icons FILES ${PELBROOK_ICON_PNGS})
+qt_add_resources(pelbrook_ui_objects pelbrook_icons PREFIX /icons BASE dist/icons FILES ${PELBROOK_ICON_PNGS})
 
 install(TARGETS pelbrook-app RUNTIME DESTINATION bin)
 install(FILES ${PELBROOK_DATA} DESTINATION share/pelbrook)

@@ -1,11 +1,13 @@
 #!/bin/sh
 # Installs the Debian packages the build needs (when missing) and builds:
 # everything, or only the targets named (sh scripts/setup.sh pelbrook-app).
+# The build is the `default` preset (build/), or the preset named in
+# PELBROOK_PRESET (the test command's `ci`, in build-ci/).
 set -e
 cd "$(dirname "$0")/.."
 PKGS="qt6-base-dev qt6-charts-dev qt6-datavisualization-dev qt6-declarative-dev libqt6opengl6-dev
       qt6-svg-dev cmake ninja-build g++ xvfb xauth fonts-liberation poppler-utils
-      appstream dpkg-dev file"
+      appstream dpkg-dev file lld clang libclang-rt-14-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
@@ -16,9 +18,10 @@ if [ -n "$missing" ]; then
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing
 fi
-cmake --preset default >/dev/null
+preset="${PELBROOK_PRESET:-default}"
+cmake --preset "$preset" >/dev/null
 if [ $# -gt 0 ]; then
-  cmake --build --preset default --target "$@"
+  cmake --build --preset "$preset" --target "$@"
 else
-  cmake --build --preset default
+  cmake --build --preset "$preset"
 fi

@@ -85,8 +85,3 @@ bool HelpToggle::eventFilter(QObject* obj, QEvent* ev)
     }
     return false; // scrolling keys scroll
 }
-
-QString HelpEnd(int blanks)
-{
-    return QString(blanks, QLatin1Char(' ')) + QStringLiteral("End");
-}

@@ -53,5 +53,3 @@ private:
     std::function<QString()> m_compose;
 };
 
-// " ... End" tail of every help text: `blanks` blanks, then "End".
-QString HelpEnd(int blanks = 50);

@@ -138,21 +138,6 @@ void AnnouncePdf(QWidget* parent, const QString& path)
 }
 } // namespace
 
-int LinesPerPage(double twips)
-{
-    return LinesPerPage(twips, 15840.0);
-}
-
-int LinesPerPage(double twips, double pageTwips)
-{
-    if (!(twips > 0) || !(pageTwips > 0))
-        throw CalcError("no line height");
-    const double lines = std::nearbyint(pageTwips / twips - 8.0); // ties to even
-    if (!(lines >= 1) || lines > 32767)
-        throw CalcError("no usable lines per page");
-    return int(lines);
-}
-
 int StartupPageLines()
 {
     if (g_pdfOnly)
@@ -188,52 +173,6 @@ void EnsurePageLines()
 bool ConfirmPrintout(QWidget* parent)
 {
     return AskYesNo(parent, QStringLiteral("Continue with Printout."), kPrinterTitle);
-}
-
-void SetupPrinter(TextPrinter& printer)
-{
-    SharedState& s = State();
-    try {
-        printer.endLine();
-        if (s.PtrFont >= 1 && s.PtrFont <= 3)
-            printer.setFont(QStringLiteral("Courier New"), 9 + s.PtrFont, true);
-        // The lines are counted on the paper the printout is on.
-        const auto* real = dynamic_cast<const QtTextPrinter*>(&printer);
-        const double page = real ? real->pageHeightTwips() : 15840.0;
-        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc")), page));
-    } catch (const PrinterError&) {
-    } catch (const CalcError&) {
-    }
-}
-
-void EndPrintout(TextPrinter& printer)
-{
-    printer.newPage();
-    printer.endDoc();
-}
-
-PageCounter::PageCounter(TextPrinter& printer, int start, int restart, Headings headings)
-    : m_printer(printer), m_counter(start), m_restart(restart), m_headings(std::move(headings))
-{
-}
-
-void PageCounter::lineDone()
-{
-    ++m_counter;
-    const int lines = State().PageLines;
-    if (lines <= 0 || m_counter % lines != 0)
-        return;
-    m_printer.endLine();
-    m_printer.endLine();
-    m_printer.tab(40);
-    m_printer.print(QStringLiteral("Page"));
-    m_printer.printNumber(m_printer.page());
-    m_printer.endLine();
-    m_printer.newPage();
-    SetupPrinter(m_printer);
-    if (m_headings)
-        m_headings(m_printer);
-    m_counter = m_restart;
 }
 
 void RunPrintout(QWidget* parent, const QString& reportName,
@@ -281,22 +220,6 @@ void RunPrintout(QWidget* parent, const QString& reportName,
     }
     if (!pdfPath.isEmpty())
         AnnouncePdf(parent, pdfPath);
-}
-
-int WidestLine(const std::function<void(TextPrinter&)>& body)
-{
-    SharedState& s = State();
-    const int16_t pageLines = s.PageLines;
-    RecordingPrinter recording;
-    int widest = 0;
-    try {
-        body(recording);
-        widest = recording.widestLine();
-    } catch (const PrinterError&) {
-    } catch (const CalcError&) {
-    }
-    s.PageLines = pageLines;
-    return widest;
 }
 
 void PrintImage(QWidget* parent, const QImage& image, const QString& name)

@@ -44,7 +44,7 @@ public:
     ~QtTextPrinter() override;
 
     // The height of the paper, in 1/1440 inch.
-    double pageHeightTwips() const;
+    double pageHeightTwips() const override;
 
     bool isPdf() const { return !m_pdfPath.isEmpty(); }
     QString pdfPath() const { return m_pdfPath; }

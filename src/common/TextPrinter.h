@@ -52,6 +52,9 @@ public:
     // The height of a text in the current font, in 1/1440 inch.
     virtual double textHeight(const QString& text) = 0;
     virtual void setFont(const QString& name, double points, bool bold) = 0;
+    // The height of the paper, in 1/1440 inch: 11 inches unless the printer
+    // knows its own paper.
+    virtual double pageHeightTwips() const { return 15840.0; }
 
 protected:
     // One piece of text without line ends, at the current position.

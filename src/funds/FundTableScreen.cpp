@@ -10,7 +10,7 @@
 #include "funds/BookColumns.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
-#include "funds/InCurVal.h"
+#include "common/InCurVal.h"
 #include "funds/RecordsDisplayCalc.h"
 #include "funds/RecordsPrintout.h"
 

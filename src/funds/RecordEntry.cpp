@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include "common/Dates.h"
+#include "common/HelpText.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
@@ -17,7 +18,7 @@
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
 #include "funds/FundScreens.h"
-#include "funds/NamInput.h"
+#include "common/NamInput.h"
 #include "funds/RecordEntryText.h"
 #include "funds/TransactionCodes.h"
 

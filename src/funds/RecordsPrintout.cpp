@@ -8,7 +8,7 @@
 #include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
-#include "funds/NamInput.h"
+#include "common/NamInput.h"
 
 namespace {
 constexpr int TotalsRow = 31;

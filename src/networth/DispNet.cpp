@@ -15,9 +15,9 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
-#include "funds/FileDialogs.h"
-#include "funds/InCurVal.h"
-#include "funds/NamInput.h"
+#include "common/FileDialogs.h"
+#include "common/InCurVal.h"
+#include "common/NamInput.h"
 
 using NetWorth::KeyAction;
 using NetWorth::KeyResult;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include "common/HelpToggle.h"
+#include "common/HelpText.h"
 #include "common/NumberFormat.h"
 #include "networth/NetWorthParts.h"
 

@@ -21,7 +21,7 @@
 #include "common/Grid.h"
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
-#include "funds/FileDialogs.h"
+#include "common/FileDialogs.h"
 #include "funds/FundMenu.h"
 #include "networth/DispNet.h"
 

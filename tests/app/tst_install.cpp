@@ -25,10 +25,11 @@ void TestInstall::installIntoAPrefix()
     QCOMPARE(InstallLayout::FilesBelow(prefix), InstallLayout::ExpectedFiles());
 
     // The guides and samples are the ones beside the built program.
-    for (const QString& name : {"Plbuse.html", "plbdata.html", "Dtasampl.KZS", "NetSampl.KZW"}) {
-        QFile a(QDir(PELBROOK_BUILD_DIR).filePath(name)), b(QDir(prefix).filePath("share/pelbrook/" + name));
+    for (const char* name : {"Plbuse.html", "plbdata.html", "Dtasampl.KZS", "NetSampl.KZW"}) {
+        QFile a(QDir(PELBROOK_BUILD_DIR).filePath(name));
+        QFile b(QDir(prefix).filePath(QStringLiteral("share/pelbrook/") + QLatin1String(name)));
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-        QVERIFY2(a.readAll() == b.readAll(), qPrintable(name));
+        QVERIFY2(a.readAll() == b.readAll(), name);
     }
 
     const QString id = QStringLiteral(PELBROOK_APP_ID);

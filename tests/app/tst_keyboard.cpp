@@ -25,8 +25,8 @@
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "funds/FunChose.h"
-#include "funds/InCurVal.h"
-#include "funds/NamInput.h"
+#include "common/InCurVal.h"
+#include "common/NamInput.h"
 
 namespace {
 

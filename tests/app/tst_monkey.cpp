@@ -43,7 +43,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
-#include "funds/FileDialogs.h"
+#include "common/FileDialogs.h"
 
 namespace {
 

@@ -212,8 +212,10 @@ void TestChartImage::copyImage()
     const QImage copied = QApplication::clipboard()->image();
     QCOMPARE(copied.size(), m_form->graph()->size());
     QVERIFY(ColouredPixels(copied) > 50);
-    // Ctrl+C on the screen does the same.
+    // Ctrl+C on the screen does the same, once the menu has gone.
     QApplication::clipboard()->clear();
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QApplication::setActiveWindow(m_form);
     QTest::keyClick(m_form, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->image().size(), m_form->graph()->size());
 }

@@ -1,7 +1,7 @@
 #include <QTest>
 #include <limits>
 #include "common/NumberFormat.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 class TestNumberFormat : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "FileFailures.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 // Reading and writing "Personal.plb" on temporary files.
 class TestPersonalSettings : public QObject {

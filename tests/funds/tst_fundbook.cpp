@@ -5,7 +5,7 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include "common/SharedState.h"
-#include "funds/FileDialogs.h"
+#include "common/FileDialogs.h"
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
 #include "FileFailures.h"

@@ -12,7 +12,7 @@
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
-#include "funds/NamInput.h"
+#include "common/NamInput.h"
 #include "TestSupport.h"
 
 namespace {

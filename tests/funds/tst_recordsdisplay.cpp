@@ -11,7 +11,7 @@
 #include "common/SharedState.h"
 #include "funds/FunChose.h"
 #include "funds/FundScreens.h"
-#include "funds/InCurVal.h"
+#include "common/InCurVal.h"
 #include "funds/RecordsDisplayCalc.h"
 #include "funds/FundTableScreen.h"
 

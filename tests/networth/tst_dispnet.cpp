@@ -17,7 +17,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
-#include "funds/FileDialogs.h"
+#include "common/FileDialogs.h"
 #include "networth/DispNet.h"
 #include "FileFailures.h"
 #include "TestSupport.h"

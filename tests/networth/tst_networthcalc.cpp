@@ -2,7 +2,7 @@
 #include <QTest>
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 using NetWorth::List;
 

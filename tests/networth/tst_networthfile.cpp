@@ -7,7 +7,7 @@
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
 #include "FileFailures.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 using NetWorth::List;
 

@@ -3,7 +3,7 @@
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 #include "networth/NetWorth.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 using NetWorth::List;
 

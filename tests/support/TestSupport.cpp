@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
-#include "common/NumberFormat.h"
-#include "common/SharedState.h"
 
 MessageRecorder::MessageRecorder()
 {
@@ -24,16 +22,6 @@ MessageRecorder::MessageRecorder()
 MessageRecorder::~MessageRecorder()
 {
     SetMessageHook(nullptr);
-}
-
-BeepCounter::BeepCounter()
-{
-    SetBeepHandler([this] { ++m_count; });
-}
-
-BeepCounter::~BeepCounter()
-{
-    SetBeepHandler(nullptr);
 }
 
 QWidget* TopLevel(const QString& name)
@@ -82,11 +70,4 @@ QString ShownText(QWidget* field)
     if (auto* e = qobject_cast<QLineEdit*>(field))
         return e->text();
     return QString();
-}
-
-void FreshState()
-{
-    ResetState();
-    State().CurrSym = QStringLiteral("$");
-    State().PageLines = 59;
 }

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWidget>
 #include "common/Messages.h"
+#include "TestCore.h"
 
 struct SeenMessage {
     QString text;
@@ -36,18 +37,6 @@ public:
 private:
     QList<SeenMessage> m_seen;
     QList<MsgAnswer> m_answers;
-};
-
-// Counts beeps while alive.
-class BeepCounter {
-public:
-    BeepCounter();
-    ~BeepCounter();
-    int count() const { return m_count; }
-    void reset() { m_count = 0; }
-
-private:
-    int m_count = 0;
 };
 
 // A child of `root` (or a top-level window) by object name; fails the test if missing.
@@ -73,8 +62,6 @@ void TypeInto(QWidget* field, const QString& text, QWidget* focusAfter);
 void FocusOn(QWidget* w);
 // The shown text of an entry box (combo box or line edit).
 QString ShownText(QWidget* field);
-// Fresh program state with "$" as the currency symbol.
-void FreshState();
 
 inline QList<QPointer<QTimer>>& PendingWaits()
 {
@@ -157,21 +144,4 @@ inline AnsweredBox AnswerMessageBox(const QString& how, const std::function<void
     act();
     StopWaiting();
     return seen;
-}
-
-// A printed line: each text starts at its column (columns count from 1).
-inline QString Cols(std::initializer_list<std::pair<int, QString>> pieces)
-{
-    QString line;
-    for (const auto& [col, text] : pieces) {
-        line = line.leftJustified(col - 1, QLatin1Char(' '));
-        line += text;
-    }
-    return line;
-}
-
-// The footer of a printed page: "Page" and the number item at column 40.
-inline QString Footer(int page)
-{
-    return Cols({{40, QStringLiteral("Page %1 ").arg(page)}});
 }

@@ -7,6 +7,7 @@
 #include "calc/growth/GrowthPrintouts.h"
 #include "common/CalculatorButtons.h"
 #include "common/Grid.h"
+#include "common/HelpText.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"

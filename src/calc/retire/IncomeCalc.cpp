@@ -2,7 +2,7 @@
 
 #include <cmath>
 #include <limits>
-#include "common/HelpToggle.h"
+#include "common/HelpText.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "calc/ResultTable.h"

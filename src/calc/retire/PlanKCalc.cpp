@@ -1,7 +1,7 @@
 #include "calc/retire/PlanKCalc.h"
 
 #include "common/Currency.h"
-#include "common/HelpToggle.h"
+#include "common/HelpText.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "calc/ResultTable.h"

@@ -3,7 +3,7 @@
 #include "calc/growth/CapitalCalc.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <QTest>
 #include "calc/growth/CompoundCalc.h"
 #include "common/SharedState.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 namespace {
 

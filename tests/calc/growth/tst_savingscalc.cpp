@@ -3,7 +3,7 @@
 #include "calc/growth/Annualiser.h"
 #include "calc/growth/SavingsCalc.h"
 #include "common/SharedState.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 using namespace Savings;
 

@@ -2,7 +2,7 @@
 #include "calc/retire/IncomeCalc.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 // The retirement income calculation, read back as the grid's texts.
 class TestIncomeCalc : public QObject {

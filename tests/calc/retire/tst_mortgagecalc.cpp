@@ -1,6 +1,6 @@
 #include <QRegularExpression>
 #include <QTest>
-#include "TestSupport.h"
+#include "TestCore.h"
 #include "calc/retire/MortgageCalc.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"

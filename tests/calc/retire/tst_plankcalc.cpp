@@ -2,7 +2,7 @@
 #include "calc/retire/PlanKCalc.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
-#include "TestSupport.h"
+#include "TestCore.h"
 
 // The 401(k) projection, read back as the grid's texts.
 class TestPlanKCalc : public QObject {

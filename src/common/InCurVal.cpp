@@ -1,4 +1,4 @@
-#include "funds/InCurVal.h"
+#include "common/InCurVal.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "funds/NamInput.h"
+#include "common/NamInput.h"
 
 #include <QDialog>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "funds/FileDialogs.h"
+#include "common/FileDialogs.h"
 
 #include <QCoreApplication>
 #include <QDir>

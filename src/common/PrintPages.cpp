@@ -1,0 +1,85 @@
+#include "common/Printing.h"
+
+// The parts of the printing services that only write to a TextPrinter: the
+// lines per page, the start and end of a printout and the page counter. They
+// need no printer and no window.
+#include <cmath>
+#include "common/Currency.h"
+#include "common/SharedState.h"
+#include "common/TextPrinter.h"
+
+int LinesPerPage(double twips)
+{
+    return LinesPerPage(twips, 15840.0);
+}
+
+int LinesPerPage(double twips, double pageTwips)
+{
+    if (!(twips > 0) || !(pageTwips > 0))
+        throw CalcError("no line height");
+    const double lines = std::nearbyint(pageTwips / twips - 8.0); // ties to even
+    if (!(lines >= 1) || lines > 32767)
+        throw CalcError("no usable lines per page");
+    return int(lines);
+}
+
+void SetupPrinter(TextPrinter& printer)
+{
+    SharedState& s = State();
+    try {
+        printer.endLine();
+        if (s.PtrFont >= 1 && s.PtrFont <= 3)
+            printer.setFont(QStringLiteral("Courier New"), 9 + s.PtrFont, true);
+        // The lines are counted on the paper the printout is on.
+        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc")),
+                                           printer.pageHeightTwips()));
+    } catch (const PrinterError&) {
+    } catch (const CalcError&) {
+    }
+}
+
+void EndPrintout(TextPrinter& printer)
+{
+    printer.newPage();
+    printer.endDoc();
+}
+
+PageCounter::PageCounter(TextPrinter& printer, int start, int restart, Headings headings)
+    : m_printer(printer), m_counter(start), m_restart(restart), m_headings(std::move(headings))
+{
+}
+
+void PageCounter::lineDone()
+{
+    ++m_counter;
+    const int lines = State().PageLines;
+    if (lines <= 0 || m_counter % lines != 0)
+        return;
+    m_printer.endLine();
+    m_printer.endLine();
+    m_printer.tab(40);
+    m_printer.print(QStringLiteral("Page"));
+    m_printer.printNumber(m_printer.page());
+    m_printer.endLine();
+    m_printer.newPage();
+    SetupPrinter(m_printer);
+    if (m_headings)
+        m_headings(m_printer);
+    m_counter = m_restart;
+}
+
+int WidestLine(const std::function<void(TextPrinter&)>& body)
+{
+    SharedState& s = State();
+    const int16_t pageLines = s.PageLines;
+    RecordingPrinter recording;
+    int widest = 0;
+    try {
+        body(recording);
+        widest = recording.widestLine();
+    } catch (const PrinterError&) {
+    } catch (const CalcError&) {
+    }
+    s.PageLines = pageLines;
+    return widest;
+}
