@@ -556,10 +556,11 @@ void RecordEntry::createFund()
 {
     SharedState& s = State();
     s.ScreenMode = 0;
-    ShowNamInput(this);
-    QString name = s.DlgText;
-    if (name == QLatin1String("1") || name.isEmpty())
+    const std::optional<QString> typed = ShowNamInput(this);
+    // A name typed as "1" is taken as Cancel, as it always was.
+    if (!typed || *typed == QLatin1String("1") || typed->isEmpty())
         return;
+    QString name = *typed;
     if (s.RowCount >= Book::MaxFunds) {
         ShowMessage(this, QStringLiteral("Funds are limited to 30. \nYou will have to start a new\n File."),
                     QStringLiteral("Help"));

@@ -198,8 +198,8 @@ void PrintRecords(QWidget* parent)
     if (!ConfirmPrintout(parent))
         return;
     SharedState& s = State();
-    ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
-    const QString header = s.DlgText == QLatin1String("1") ? QString() : s.DlgText;
+    const std::optional<QString> typed = ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
+    const QString header = !typed || *typed == QLatin1String("1") ? QString() : *typed;
     const QString name = s.PriceFlag == 1 ? QStringLiteral("Current Value of all Funds")
                                           : s.NameTable(0, s.SelFund);
     RunPrintout(parent, name, [header](TextPrinter& p) { WriteRecordsPrintout(p, header); });

@@ -539,9 +539,8 @@ void DispNet::printStatement()
     // could not be worked out are not printed.
     if ((m_uncalculated || m_calcFailed) && !recalcStatement())
         return;
-    ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
-    const QString answer = State().DlgText;
-    const QString header = answer == QLatin1String("1") ? QString() : answer;
+    const std::optional<QString> answer = ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
+    const QString header = !answer || *answer == QLatin1String("1") ? QString() : *answer;
     const NetWorth::Totals totals = m_totals;
     RunPrintout(this, QStringLiteral("Net Worth Statement"),
                 [&](TextPrinter& p) { NetWorth::WriteStatementReport(p, header, totals); });

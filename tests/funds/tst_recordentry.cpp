@@ -788,13 +788,19 @@ void TestRecordEntry::nameDialog()
 {
     QString label;
     AnswerNamInput(QStringLiteral("Header"), true, &label);
-    ShowNamInput(m_entry);
+    QCOMPARE(ShowNamInput(m_entry), std::optional<QString>(QStringLiteral("Header")));
     QCOMPARE(label, QStringLiteral(" Type in new Fund or Company Name"));
-    QCOMPARE(State().DlgText, QStringLiteral("Header"));
+    AnswerNamInput(QString(), true);
+    QCOMPARE(ShowNamInput(m_entry), std::optional<QString>(QString()));
     AnswerNamInput(QStringLiteral("typed"), false, &label);
-    ShowNamInput(m_entry, QStringLiteral(" Enter Printout Header"));
+    QVERIFY(!ShowNamInput(m_entry, QStringLiteral(" Enter Printout Header")));
     QCOMPARE(label, QStringLiteral(" Enter Printout Header"));
-    QCOMPARE(State().DlgText, QStringLiteral("1"));
+    // Escape answers as Cancel.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dlg = QApplication::activeModalWidget())
+            QTest::keyClick(Find<QLineEdit>(dlg, "InFName"), Qt::Key_Escape);
+    });
+    QVERIFY(!ShowNamInput(m_entry));
     // Enter moves to "&OK"; nothing is accepted until it is pressed.
     bool focusOnOk = false;
     QString title;
@@ -810,10 +816,10 @@ void TestRecordEntry::nameDialog()
         focusOnOk = QApplication::focusWidget() == Find<QWidget>(dlg, "Acept") && dlg->isVisible();
         QTest::keyClick(Find<QWidget>(dlg, "Acept"), Qt::Key_Space);
     });
-    ShowNamInput(m_entry);
+    const std::optional<QString> typed = ShowNamInput(m_entry);
     QCOMPARE(title, QStringLiteral("Input"));
     QVERIFY(focusOnOk);
-    QCOMPARE(State().DlgText, QStringLiteral("abc"));
+    QCOMPARE(typed, std::optional<QString>(QStringLiteral("abc")));
 }
 
 QTEST_MAIN(TestRecordEntry)
