@@ -33,7 +33,6 @@ struct SharedState {
     Mixed FileTitle;
     QString FilePath;
     QString ChartTitle;
-    int16_t InsertLine = 0;
     CurrencyTable1 InVals;
     int16_t EditPending = 0;
     int16_t HelpShown = 0;

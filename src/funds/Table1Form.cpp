@@ -135,11 +135,10 @@ void Table1Form::ShowFundValue()
 {
     SharedState& s = State();
     const int b = s.CurIdx;
-    s.ScreenMode = 0;
-    ShowInCurVal(this);
-    if (s.DlgText.isEmpty())
+    const std::optional<QString> price = ShowInCurVal(this);
+    if (!price || price->isEmpty())
         return;
-    const RecordsView::FundValue v = RecordsView::ShowFundValue(s.DlgText);
+    const RecordsView::FundValue v = RecordsView::ShowFundValue(*price);
     if (!v.computed) {
         ShowMessage(this, RecordsView::CannotCalculateMessage, QStringLiteral("Error"));
         return;

@@ -283,18 +283,14 @@ void DispNet::edited()
 
 void DispNet::insertBlankLine(List list)
 {
-    SharedState& s = State();
-    s.ScreenMode = list == List::Assets ? 1 : 2;
-    s.InsertLine = int16_t(editing(list).row);
-    ShowInCurVal(this);
-    insertBlankLineAnswered(list, s.DlgText);
+    const std::optional<QString> answer = ShowInCurVal(this, editing(list).row);
+    insertBlankLineAnswered(list, answer.value_or(QString()));
 }
 
 void DispNet::insertBlankLineAnswered(List list, const QString& answer)
 {
     if (!NetWorth::InsertBlankLine(list, answer))
         return;
-    State().ScreenMode = 0;
     m_unsaved = true;
     recalcStatement();
 }

@@ -422,10 +422,17 @@ void TestRecordsDisplay::table1AllRecordsHidesTheButton()
 void TestRecordsDisplay::currentValueButtonWithInCurVal()
 {
     QVERIFY(openDisplay(1));
-    answerPrice(QStringLiteral("20"));
+    // The dialog asks for the price, not for a line to insert.
+    QString asked;
+    DisplayBook::WhenShown(QStringLiteral("InCurVal"), [&asked](QWidget* d) {
+        asked = Find<QLabel>(d, "Label1")->text();
+        auto* box = Find<QLineEdit>(d, "CurVal");
+        QTest::keyClicks(box, "20");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    });
     QTest::mouseClick(Find<QPushButton>(m_table, "DrwGraph"), Qt::LeftButton);
-    QCOMPARE(State().DlgText, QStringLiteral("20"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(asked, QStringLiteral("   Current Price per         Share"));
     // Average line at row 7: the value block in rows 9..12, columns 2..5.
     QCOMPARE(row(9), (QStringList{"", "", "Current   ", "Total      ", "Gain or   ", "Gain or   ", "", ""}));
     QCOMPARE(row(10)[4], QStringLiteral("Loss $   "));
@@ -449,7 +456,6 @@ void TestRecordsDisplay::currentValueCancelledAndFailed()
         QTest::mouseClick(Find<QPushButton>(d, "NoAccept"), Qt::LeftButton);
     });
     QTest::mouseClick(Find<QPushButton>(m_table, "DrwGraph"), Qt::LeftButton);
-    QCOMPARE(State().DlgText, QString());
     QCOMPARE(row(12)[2], QStringLiteral("$20.00"));
     QCOMPARE(State().PrintHeads(1), block);
     QCOMPARE(m_msgs->count(), 0);
@@ -507,26 +513,21 @@ void TestRecordsDisplay::currentValueLayoutAndChart()
 void TestRecordsDisplay::inCurValLabels()
 {
     struct Case {
-        int mode;
-        int line;
+        std::optional<int> line;
         QString label;
     };
     const QList<Case> cases = {
-        {0, 0, QStringLiteral("   Current Price per         Share")},
-        {1, 5, QStringLiteral("   Insert a blank line       at line number 5 ?")},
-        {2, 12, QStringLiteral("   Insert a blank line       at line number 12 ?")},
-        {10, 3, QStringLiteral("   Current Price per         Share")},
+        {std::nullopt, QStringLiteral("   Current Price per         Share")},
+        {5, QStringLiteral("   Insert a blank line       at line number 5 ?")},
+        {12, QStringLiteral("   Insert a blank line       at line number 12 ?")},
     };
     for (const Case& c : cases) {
-        State().ScreenMode = int16_t(c.mode);
-        State().InsertLine = int16_t(c.line);
-        InCurVal d;
+        InCurVal d(nullptr, c.line);
         QCOMPARE(d.windowTitle(), QStringLiteral("Input "));
         QCOMPARE(Find<QLabel>(&d, "Label1")->text(), c.label);
         QCOMPARE(Find<QLineEdit>(&d, "CurVal")->text(), QString());
         QCOMPARE(Find<QPushButton>(&d, "Accept")->text(), QStringLiteral("&OK"));
         QCOMPARE(Find<QPushButton>(&d, "NoAccept")->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(State().InsertLine, int16_t(0));
     }
 }
 
@@ -549,11 +550,10 @@ void TestRecordsDisplay::inCurValTyping()
         QVERIFY(d->isVisible()); // Enter in the box only moves on
         QTest::mouseClick(Find<QPushButton>(d, "Accept"), Qt::LeftButton);
     });
-    State().DlgText = QStringLiteral("old");
-    ShowInCurVal(m_menu);
+    const std::optional<QString> typed = ShowInCurVal(m_menu);
     QVERIFY(shown);
     QCOMPARE(beeps.count(), 2);
-    QCOMPARE(State().DlgText, QStringLiteral("12.7"));
+    QCOMPARE(typed, std::optional<QString>(QStringLiteral("12.7")));
     QVERIFY(!TopLevel(QStringLiteral("InCurVal")));
 
     // Escape cancels.
@@ -561,8 +561,13 @@ void TestRecordsDisplay::inCurValTyping()
         QTest::keyClicks(Find<QLineEdit>(d, "CurVal"), "3");
         QTest::keyClick(Find<QLineEdit>(d, "CurVal"), Qt::Key_Escape);
     });
-    ShowInCurVal(m_menu);
-    QCOMPARE(State().DlgText, QString());
+    QVERIFY(!ShowInCurVal(m_menu));
+
+    // OK with nothing typed answers the empty text.
+    DisplayBook::WhenShown(QStringLiteral("InCurVal"), [](QWidget* d) {
+        QTest::mouseClick(Find<QPushButton>(d, "Accept"), Qt::LeftButton);
+    });
+    QCOMPARE(ShowInCurVal(m_menu), std::optional<QString>(QString()));
 }
 
 QTEST_MAIN(TestRecordsDisplay)

@@ -38,6 +38,8 @@ public:
             if (!w || w->objectName() != form)
                 return;
             seen = true;
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label1")))
+                label = l->text();
             if (auto* box = w->findChild<QLineEdit*>(field))
                 QTest::keyClicks(box, text);
             if (auto* b = w->findChild<QPushButton*>(button))
@@ -46,6 +48,7 @@ public:
         t->start(10);
     }
     bool seen = false;
+    QString label;
 };
 
 } // namespace
@@ -435,9 +438,7 @@ void TestDispNet::insertLine()
     }
     typeAt(grid("Grid7"), 1, 0, "Loan");
     click("Calc7");
-    State().ScreenMode = 1;
     m_w->insertBlankLineAnswered(List::Assets, QStringLiteral("3"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(cells(a, 2), QStringLiteral("Line 2|20.00"));
     QCOMPARE(cells(a, 3), QStringLiteral("BlankLine|"));
     QCOMPARE(cells(a, 4), QStringLiteral("Line 3|30.00"));
@@ -451,10 +452,8 @@ void TestDispNet::insertLine()
     QCOMPARE(cells(a, 3), QStringLiteral("Bonds|5.00"));
     QCOMPARE(cells(a, 9), QStringLiteral("Total Assets|$155.00"));
     // 29 and more, or Cancel: nothing changes, the insert stays unfinished.
-    State().ScreenMode = 2;
     m_w->insertBlankLineAnswered(List::Liabilities, QStringLiteral("29"));
     m_w->insertBlankLineAnswered(List::Liabilities, QString());
-    QCOMPARE(State().ScreenMode, int16_t(2));
     QCOMPARE(cells(grid("Grid7"), 1), QStringLiteral("Loan|"));
     QCOMPARE(cells(grid("Grid7"), 2), QStringLiteral("|"));
     // The liability placeholder is 0, shown blank.
@@ -475,17 +474,11 @@ void TestDispNet::insertThroughTheDialog()
     DialogAnswerer answer(QStringLiteral("InCurVal"), QStringLiteral("CurVal"), QStringLiteral("2"),
                           QStringLiteral("Accept"));
     click("InsertLiab");
-    if (!answer.seen) {
-        // The row clicked is the one offered to the dialog.
-        QCOMPARE(State().InsertLine, int16_t(2));
-        QCOMPARE(cells(l, 2), QStringLiteral("B|")); // Cancel: nothing changes
-        QCOMPARE(State().ScreenMode, int16_t(2));
-        QSKIP("the insert dialog answers Cancel until it is built");
-    }
-    QCOMPARE(State().InsertLine, int16_t(0));
+    QVERIFY(answer.seen);
+    // The row clicked is the one offered to the dialog.
+    QCOMPARE(answer.label, QStringLiteral("   Insert a blank line       at line number 2 ?"));
     QCOMPARE(cells(l, 2), QStringLiteral("BlankLine|"));
     QCOMPARE(cells(l, 3), QStringLiteral("B|"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestDispNet::help()
