@@ -31,7 +31,6 @@ struct SharedState {
     int16_t CurIdx = 0;
     QString DlgText;
     Mixed FileTitle;
-    QString FilePath;
     QString ChartTitle;
     CurrencyTable1 InVals;
     int16_t EditPending = 0;

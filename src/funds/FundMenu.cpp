@@ -165,16 +165,14 @@ void FundMenu::openFile()
     if (!mayEraseBook())
         return;
     hide();
-    s.ScreenMode = 1;
-    RunFileDialog(this);
-    if (s.ScreenMode != 6) {
+    if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::OpenFundBook)) {
         bool loaded;
         {
             WaitCursor wait;
-            loaded = ReadFundBook(s.FilePath);
+            loaded = ReadFundBook(*path);
         }
         if (loaded) {
-            RememberFileFolder(s.FilePath);
+            RememberFileFolder(*path);
         } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
                         QStringLiteral("Load File"));
@@ -182,8 +180,6 @@ void FundMenu::openFile()
         }
     }
     s.FundTotals.allocate(6, Book::AllRecordsRow);
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     ShowFundMenu();
     ShowBookInfo();
 }
@@ -196,32 +192,28 @@ void FundMenu::saveFile()
         ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
     } else {
         const Mixed titleBefore = s.FileTitle;
-        s.ScreenMode = 2;
-        RunFileDialog(this);
-        if (s.ScreenMode != 6) {
+        if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::SaveFundBook)) {
             SaveResult written;
             {
                 WaitCursor wait;
-                written = WriteFundBook(s.FilePath);
+                written = WriteFundBook(*path);
             }
             if (written) {
                 // Only a book that reached the disk is no longer changed.
                 s.FileDirty = 0;
-                RememberFileFolder(s.FilePath);
+                RememberFileFolder(*path);
             } else {
                 if (written.outcome == SaveResult::Outcome::BadName)
                     ShowMessage(this,
                                 s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
                                 QStringLiteral("Saving Error"));
                 else
-                    ShowMessage(this, WriteFailedText(s.FilePath, written.reason), QStringLiteral("Saving Error"));
+                    ShowMessage(this, WriteFailedText(*path, written.reason), QStringLiteral("Saving Error"));
                 // The book in memory is still the one it was, and still unsaved.
                 s.FileTitle = titleBefore;
             }
         }
     }
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     ShowFundMenu();
     ShowBookInfo();
 }

@@ -380,12 +380,11 @@ void DispNet::endFileCommand()
     activateWindow();
 }
 
-void DispNet::chooseFile(const QString& path)
+std::optional<QString> DispNet::chooseFile(const QString& path)
 {
-    SharedState& s = State();
-    s.FilePath = path;
     const QFileInfo info(path);
-    s.FileTitle = info.exists() ? info.fileName() : QString();
+    State().FileTitle = info.exists() ? info.fileName() : QString();
+    return path;
 }
 
 bool DispNet::mayEraseStatement()
@@ -408,9 +407,7 @@ void DispNet::openStatement()
     if (!mayEraseStatement())
         return;
     beginFileCommand();
-    State().ScreenMode = 3;
-    RunFileDialog(this);
-    finishOpen();
+    finishOpen(RunFileDialog(this, FilePurpose::OpenNetWorth));
 }
 
 void DispNet::openStatementFile(const QString& path)
@@ -418,21 +415,19 @@ void DispNet::openStatementFile(const QString& path)
     if (!mayEraseStatement())
         return;
     beginFileCommand();
-    State().ScreenMode = 3;
-    chooseFile(path);
-    finishOpen();
+    finishOpen(chooseFile(path));
 }
 
-void DispNet::finishOpen()
+void DispNet::finishOpen(const std::optional<QString>& path)
 {
     SharedState& s = State();
-    if (s.ScreenMode != 6) {
+    if (path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = NetWorth::ReadStatementFile(s.FilePath);
+        const bool ok = NetWorth::ReadStatementFile(*path);
         QApplication::restoreOverrideCursor();
         if (ok) {
-            s.FileTitle = QFileInfo(s.FilePath).fileName();
-            RememberFileFolder(s.FilePath);
+            s.FileTitle = QFileInfo(*path).fileName();
+            RememberFileFolder(*path);
         } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."),
                         QStringLiteral("Loading Error"));
@@ -442,8 +437,6 @@ void DispNet::finishOpen()
         // The lists in memory are now those of the file (or empty).
         m_unsaved = false;
     }
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     recalcStatement();
     endFileCommand();
 }
@@ -468,39 +461,33 @@ void DispNet::saveStatement()
 {
     beginFileCommand();
     const Mixed titleBefore = State().FileTitle;
-    if (prepareSave()) {
-        State().ScreenMode = 4;
-        RunFileDialog(this);
-    } else {
-        State().ScreenMode = 6;
-    }
-    finishSave(titleBefore);
+    std::optional<QString> path;
+    if (prepareSave())
+        path = RunFileDialog(this, FilePurpose::SaveNetWorth);
+    finishSave(titleBefore, path);
 }
 
 void DispNet::saveStatementFile(const QString& path)
 {
     beginFileCommand();
     const Mixed titleBefore = State().FileTitle;
-    if (prepareSave()) {
-        State().ScreenMode = 4;
-        chooseFile(path);
-    } else {
-        State().ScreenMode = 6;
-    }
-    finishSave(titleBefore);
+    std::optional<QString> chosen;
+    if (prepareSave())
+        chosen = chooseFile(path);
+    finishSave(titleBefore, chosen);
 }
 
-void DispNet::finishSave(const Mixed& titleBefore)
+void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>& path)
 {
     SharedState& s = State();
     bool saved = false;
-    if (s.ScreenMode != 6) {
+    if (path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const SaveResult r = NetWorth::WriteStatementFile(s.FilePath);
+        const SaveResult r = NetWorth::WriteStatementFile(*path);
         QApplication::restoreOverrideCursor();
         if (r) {
-            s.FileTitle = QFileInfo(s.FilePath).fileName();
-            RememberFileFolder(s.FilePath);
+            s.FileTitle = QFileInfo(*path).fileName();
+            RememberFileFolder(*path);
             saved = true;
         } else {
             if (r.outcome == SaveResult::Outcome::BadName)
@@ -508,13 +495,11 @@ void DispNet::finishSave(const Mixed& titleBefore)
                             s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
                             QStringLiteral("Saving Error"));
             else
-                ShowMessage(this, WriteFailedText(s.FilePath, r.reason), QStringLiteral("Saving Error"));
+                ShowMessage(this, WriteFailedText(*path, r.reason), QStringLiteral("Saving Error"));
             // The statement in memory is still the file it was.
             s.FileTitle = titleBefore;
         }
     }
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     // Only a statement that reached the disk counts as saved: after a
     // cancelled or failed save, leaving still asks.
     if (saved) {

@@ -215,8 +215,8 @@ void TestAppFaults::exitUnderTheFileDialogWaits()
     QVERIFY(QFileInfo::exists(sample));
     const QString saved = m_dir.filePath(QStringLiteral("Copy.kzw"));
     bool aliveInDialog = false;
-    SetFileDialogHook([&](int mode, const QString&) {
-        if (mode == 3)
+    SetFileDialogHook([&](FilePurpose mode, const QString&) {
+        if (mode == FilePurpose::OpenNetWorth)
             return sample;
         Find<QPushButton>(screen, "Exit1")->click();
         screen->deleteLater();

@@ -19,6 +19,8 @@
 #include "FileFailures.h"
 #include "TestSupport.h"
 
+Q_DECLARE_METATYPE(FilePurpose)
+
 namespace {
 
 const QByteArray TwoFundBook = "3,2,\"All Records\",\"31\"\r\n"
@@ -29,7 +31,7 @@ const QByteArray TwoFundBook = "3,2,\"All Records\",\"31\"\r\n"
                                "1,12,-5,2,0,-58,\"S\",#1996-06-30#\r\n";
 
 struct DialogCall {
-    int mode;
+    FilePurpose mode;
     QString proposed;
 };
 
@@ -78,7 +80,7 @@ private:
     // The dialog answers `path` (empty = Cancel) and records how it was asked.
     void answerDialog(const QString& path)
     {
-        SetFileDialogHook([this, path](int mode, const QString& proposed) {
+        SetFileDialogHook([this, path](FilePurpose mode, const QString& proposed) {
             m_calls.append({mode, proposed});
             return path;
         });
@@ -212,7 +214,7 @@ void TestFundMenu::openReadsTheBook()
     State().FundTotals(2, 1) = Currency::fromInt(20);
     click("Loadfile");
     QCOMPARE(m_calls.size(), 1);
-    QCOMPARE(m_calls[0].mode, 1);
+    QVERIFY(m_calls[0].mode == FilePurpose::OpenFundBook);
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 3 "));
     QCOMPARE(State().NameTable(0, 2), QStringLiteral("Acme Corp"));
@@ -220,7 +222,6 @@ void TestFundMenu::openReadsTheBook()
     QCOMPARE(State().FileDirty, int16_t(1));
     QCOMPARE(State().FundTotals(2, 1), Currency());
     QCOMPARE(State().ScreenMode, int16_t(0));
-    QCOMPARE(State().FilePath, QString());
     QVERIFY(m_menu->isVisible());
     // Now there are records to display: the fund chooser opens (cancelled here).
     bool chooserShown = false;
@@ -288,7 +289,7 @@ void TestFundMenu::saveWritesTheBook()
     const QString out = m_dir.filePath(QStringLiteral("out.kzs"));
     answerDialog(out);
     click("SaveFile");
-    QCOMPARE(m_calls.last().mode, 2);
+    QVERIFY(m_calls.last().mode == FilePurpose::SaveFundBook);
     QCOMPARE(m_calls.last().proposed, QStringLiteral("in.kzs")); // the name of the book in memory
     QCOMPARE(m_msgs->count(), 0);
     QFile f(out);
@@ -296,7 +297,6 @@ void TestFundMenu::saveWritesTheBook()
     QCOMPARE(f.readAll(), TwoFundBook);
     QCOMPARE(State().FileDirty, int16_t(0));
     QCOMPARE(info(), QStringLiteral(" out.kzs    Funds = 2    Records = 3 "));
-    QCOMPARE(State().FilePath, QString());
     // Nothing changed since: leaving asks nothing.
     click("ExitButton");
     QCOMPARE(m_msgs->count(), 0);
@@ -502,7 +502,7 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
         QString folder, name;
         QList<QUrl> side;
     };
-    auto look = [this](int mode) {
+    auto look = [this](FilePurpose mode) {
         Seen seen;
         QTimer::singleShot(0, this, [&] {
             auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -516,15 +516,14 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
             dlg->reject();
         });
         SetFileDialogHook(nullptr);
-        State().ScreenMode = int16_t(mode);
-        RunFileDialog(m_menu);
+        RunFileDialog(m_menu, mode);
         return seen;
     };
     const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
 
     // Nothing opened yet: the user's Documents folder, never the program's.
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    Seen first = look(1);
+    Seen first = look(FilePurpose::OpenFundBook);
     QVERIFY(first.shown);
     QCOMPARE(first.folder, QFileInfo(docs).isDir() ? QDir(docs).absolutePath() : QDir::homePath());
     QVERIFY(first.side.contains(samples));
@@ -541,13 +540,13 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
     answerDialog(path);
     click("Loadfile");
     QCOMPARE(info(), QStringLiteral(" MINE.KZS    Funds = 2    Records = 3 "));
-    Seen save = look(2);
+    Seen save = look(FilePurpose::SaveFundBook);
     QVERIFY(save.shown);
     QCOMPARE(save.folder, QDir(folder).absolutePath());
     QCOMPARE(save.name, QStringLiteral("MINE.KZS"));
     QVERIFY(save.side.contains(samples));
     // The statement dialogs start there too.
-    QCOMPARE(look(3).folder, QDir(folder).absolutePath());
+    QCOMPARE(look(FilePurpose::OpenNetWorth).folder, QDir(folder).absolutePath());
 }
 
 void TestFundMenu::leavingWithChangesAsks()
@@ -638,24 +637,22 @@ void TestFundMenu::sortCommand()
 
 void TestFundMenu::fileDialogOffersTheBooks_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<FilePurpose>("mode");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("save");
-    QTest::newRow("open fund book") << 1 << "Investment Manager Database (*.kzs)" << false;
-    QTest::newRow("save fund book") << 2 << "Investment Manager Database (*.kzs)" << true;
-    QTest::newRow("open net worth") << 3 << "Net Worth Database (*.kzw)" << false;
-    QTest::newRow("save net worth") << 4 << "Net Worth Database (*.kzw)" << true;
+    QTest::newRow("open fund book") << FilePurpose::OpenFundBook << "Investment Manager Database (*.kzs)" << false;
+    QTest::newRow("save fund book") << FilePurpose::SaveFundBook << "Investment Manager Database (*.kzs)" << true;
+    QTest::newRow("open net worth") << FilePurpose::OpenNetWorth << "Net Worth Database (*.kzw)" << false;
+    QTest::newRow("save net worth") << FilePurpose::SaveNetWorth << "Net Worth Database (*.kzw)" << true;
 }
 
 void TestFundMenu::fileDialogOffersTheBooks()
 {
-    QFETCH(int, mode);
+    QFETCH(FilePurpose, mode);
     QFETCH(QString, filter);
     QFETCH(bool, save);
     // The real dialog, without the test hook: look at it, then cancel it.
-    State().ScreenMode = int16_t(mode);
     State().FileTitle = QStringLiteral("Mine.kzs");
-    State().FilePath = QStringLiteral("old");
     QString seenFilter, seenName;
     int seenAccept = -1;
     bool seen = false;
@@ -671,13 +668,12 @@ void TestFundMenu::fileDialogOffersTheBooks()
             : QString();
         dlg->reject();
     });
-    RunFileDialog(m_menu);
+    const std::optional<QString> chosen = RunFileDialog(m_menu, mode);
     QVERIFY(seen);
     QCOMPARE(seenFilter, filter);
     QCOMPARE(seenAccept, int(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen));
     QCOMPARE(seenName, QStringLiteral("Mine.kzs"));
-    QCOMPARE(State().ScreenMode, int16_t(6));
-    QCOMPARE(State().FilePath, QString());
+    QVERIFY(!chosen);
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Mine.kzs"));
 }
 

@@ -540,7 +540,6 @@ void TestDispNet::saveAndOpen()
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
     QCOMPARE(State().NetDirty, int16_t(0));
     QCOMPARE(State().ScreenMode, int16_t(0));
-    QCOMPARE(State().FilePath, QString());
 
     // Open the sample, then the saved statement again.
     m_w->openStatementFile(QStringLiteral("NetSampl.KZW"));
@@ -612,7 +611,7 @@ void TestDispNet::failedAndCancelledSaves()
     QCOMPARE(State().FileTitle.toString(), QString());
     // A cancelled dialog writes nothing; leaving still asks.
     int dialogs = 0;
-    SetFileDialogHook([&](int, const QString&) {
+    SetFileDialogHook([&](FilePurpose, const QString&) {
         ++dialogs;
         return QString(); // Cancel
     });
@@ -736,7 +735,7 @@ void TestDispNet::openAsksFirstWhenChanged()
     m_w->saveStatementFile(path);
     typeAt(grid("Grid7"), 2, 0, "Visa");
     int dialogs = 0;
-    SetFileDialogHook([&](int, const QString&) {
+    SetFileDialogHook([&](FilePurpose, const QString&) {
         ++dialogs;
         return QStringLiteral("NetSampl.KZW");
     });
@@ -779,7 +778,7 @@ void TestDispNet::changedStatementQuestionKeepsTheLines()
     typeExample();
     click("Calc7");
     int dialogs = 0;
-    SetFileDialogHook([&](int, const QString&) {
+    SetFileDialogHook([&](FilePurpose, const QString&) {
         ++dialogs;
         return QString(); // Cancel
     });
@@ -822,17 +821,13 @@ void TestDispNet::changedStatementQuestionKeepsTheLines()
 void TestDispNet::fileDialogThroughTheHook()
 {
     const QString path = m_dir.filePath(QStringLiteral("Hooked.kzw"));
-    QList<int> modes;
-    SetFileDialogHook([&](int mode, const QString&) {
+    QList<FilePurpose> modes;
+    SetFileDialogHook([&](FilePurpose mode, const QString&) {
         modes << mode;
         return path;
     });
     {
-        State().ScreenMode = 4;
-        RunFileDialog(nullptr);
-        const bool answered = State().ScreenMode != 6;
-        State().ScreenMode = 0;
-        State().FilePath.clear();
+        const bool answered = RunFileDialog(nullptr, FilePurpose::SaveNetWorth) == path;
         State().FileTitle = QString();
         modes.clear();
         if (!answered)
@@ -841,13 +836,13 @@ void TestDispNet::fileDialogThroughTheHook()
     typeExample();
     click("Calc7");
     click("SaveNet");
-    QCOMPARE(modes, QList<int>{4});
+    QVERIFY(modes == QList<FilePurpose>{FilePurpose::SaveNetWorth});
     QVERIFY(QFile::exists(path));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
     QCOMPARE(State().NetDirty, int16_t(0));
     m_w->openStatementFile(m_dir.filePath(QStringLiteral("none.kzw"))); // empties the statement
     click("Loadnet");
-    QCOMPARE(modes, (QList<int>{4, 3}));
+    QVERIFY(modes == (QList<FilePurpose>{FilePurpose::SaveNetWorth, FilePurpose::OpenNetWorth}));
     QCOMPARE(cells(grid("Grid6"), 7), QStringLiteral("Total Assets|$320.00"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
     QCOMPARE(State().ScreenMode, int16_t(0));
