@@ -29,7 +29,6 @@ struct SharedState {
     int16_t RecCursor = 0;
     QString TransName;
     int16_t CurIdx = 0;
-    QString DlgText;
     Mixed FileTitle;
     QString ChartTitle;
     CurrencyTable1 InVals;

@@ -172,7 +172,6 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
             s.ChartSource = 2;
             s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
         }
-        s.DlgText = LabelNumber(s.RowCount);
         return res;
     } catch (const CalcError&) {
         return Failure(wrongEntry, QStringLiteral("Help"));

@@ -106,7 +106,9 @@ void WriteIncomeReport(TextPrinter& p)
 {
     const SharedState& s = State();
     const bool fixed = s.ScreenMode == 2;
-    const int n = fixed ? RoundToInt16(ReadNumber(s.DlgText)) : RoundToInt16(s.InVals(4));
+    // Under "Fixed Amount" the capital may run out before the term: as many
+    // years as the calculation made.
+    const int n = fixed ? int(s.RowCount) : RoundToInt16(s.InVals(4));
     const TableHeading heading{
         QStringLiteral("Year         Interest/Growth         Annual Income         Current Value"), Rule(72)};
 

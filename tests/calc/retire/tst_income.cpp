@@ -204,7 +204,6 @@ void TestIncome::fixedAmountExampleTyped()
     QCOMPARE(gridRow(7), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(8), QStringList({"Total:", "$141.08", "$641.08", "$0.00"}));
     QCOMPARE(State().RowCount, int16_t(6));
-    QCOMPARE(State().DlgText, QString(" 6"));
     QCOMPARE(State().ChartSource, int16_t(3));
     QCOMPARE(State().ChartTitle, QString("Retirement value at start of each Year"));
 }
