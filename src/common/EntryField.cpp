@@ -87,7 +87,7 @@ void EntryField::reread()
     }
     State().InVals(m_spec.index) = v;
     show(v);
-    State().EditPending = 0;
+    State().EditPending = false;
 }
 
 void EntryField::focusNext()
@@ -141,7 +141,7 @@ bool EntryField::keyPress(QKeyEvent* e)
         return false;
     }
     code = m_spec.filter == FieldSpec::Digits ? FilterDigitKey(code) : FilterDecimalKey(code);
-    if (State().EditPending == 0) {
+    if (!State().EditPending) {
         setText(QString());
         if (m_change)
             m_change();
@@ -157,7 +157,7 @@ bool EntryField::eventFilter(QObject* obj, QEvent* ev)
         const auto* fe = static_cast<QFocusEvent*>(ev);
         // A screen that has already released its inputs (its exit ran while
         // the field was being edited) has nothing left to re-read into.
-        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1
+        if (fe->reason() != Qt::PopupFocusReason && State().EditPending
             && State().InVals.inBounds(m_spec.index))
             reread();
     }

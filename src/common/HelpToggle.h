@@ -26,7 +26,7 @@ public:
     // The view is open while the button reads "Close &Help".
     bool isOpen() const;
     // Step of ClearResults: caption "&Help", buttons enabled, text hidden,
-    // grid shown, EditPending 0.
+    // grid shown, EditPending false.
     void close();
     // Empties the help text box.
     void clearText();

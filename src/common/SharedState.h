@@ -20,10 +20,10 @@ struct SharedState {
     int16_t RecCount = 0;
     int16_t SelFund = 0;
     int16_t RowCount = 0;
-    int16_t TableFlag = 0;
+    bool TableFlag = false;      // the records display is open
     int16_t ScreenMode = 0;
     int16_t ChartSource = 0;
-    int16_t PriceFlag = 0;
+    bool PriceFlag = false;      // the display shows the current value of all funds
     int16_t RecFirst = 0;
     int16_t RecMode = 0;
     int16_t RecCursor = 0;
@@ -32,10 +32,10 @@ struct SharedState {
     Mixed FileTitle;
     QString ChartTitle;
     CurrencyTable1 InVals;
-    int16_t EditPending = 0;
-    int16_t HelpShown = 0;
-    int16_t FileDirty = 0;
-    int16_t NetDirty = 0;
+    bool EditPending = false;    // a numeric entry field is being retyped
+    bool HelpShown = false;      // a calculator shows its help text
+    bool FileDirty = false;      // the fund book changed since it was saved
+    bool NetDirty = false;       // the statement was calculated and not saved
     int16_t PtrFont = 0;
     int16_t PageLines = 0;
     QString CurrSym;

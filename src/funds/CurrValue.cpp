@@ -201,7 +201,7 @@ QWidget* CurrValue::calculate()
             return nullptr;
         }
     }
-    s.PriceFlag = 1;
+    s.PriceFlag = true;
     auto* table = new Table1Form;
     table->show();
     table->showCurrentValue(rows);

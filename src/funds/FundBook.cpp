@@ -42,7 +42,7 @@ void ResetFundBook()
 void EraseFundBook()
 {
     SharedState& s = State();
-    s.FileDirty = 0;
+    s.FileDirty = false;
     s.FileTitle = QString();
     s.RecCount = 0;
     s.RowCount = 0;

@@ -151,7 +151,7 @@ RecordSortResult RunRecordSort(QWidget* parent, int markedRow)
 bool FundMenu::mayEraseBook()
 {
     const SharedState& s = State();
-    if (s.FileDirty != 1 || s.RecCount == 0)
+    if (!s.FileDirty || s.RecCount == 0)
         return true;
     const QString text = s.FileTitle.toString()
         + QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
@@ -200,7 +200,7 @@ void FundMenu::saveFile()
             }
             if (written) {
                 // Only a book that reached the disk is no longer changed.
-                s.FileDirty = 0;
+                s.FileDirty = false;
                 RememberFileFolder(*path);
             } else {
                 if (written.outcome == SaveResult::Outcome::BadName)
@@ -230,7 +230,7 @@ void FundMenu::editRecords()
 void FundMenu::sortRecords()
 {
     SharedState& s = State();
-    s.FileDirty = 1;
+    s.FileDirty = true;
     s.FundTotals.allocate(6, Book::AllRecordsRow);
     SetInfoBox(QStringLiteral(" Sorting Funds and Records. "));
     {

@@ -179,7 +179,7 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
 
     // Load.
     s.InVals.allocate(5);
-    s.EditPending = 0;
+    s.EditPending = false;
     s.ScreenMode = 0;
     dateLabel->setText(QStringLiteral(" Transaction Date."));
     for (int n = 1; n <= s.RowCount; ++n)
@@ -543,7 +543,7 @@ void RecordEntry::saveRecord()
 
 void RecordEntry::flashCompleted()
 {
-    State().FileDirty = 1;
+    State().FileDirty = true;
     m_flashStep = 0;
     m_done->setText(Completed);
     m_done->adjustSize();
@@ -649,7 +649,7 @@ void RecordEntry::exitToMenu()
         return;
     SharedState& s = State();
     s.ScreenMode = 0;
-    s.EditPending = 0;
+    s.EditPending = false;
     unload();
     ShowFundMenu();
     ShowBookInfo();
@@ -681,7 +681,7 @@ bool RecordEntry::codeKey(QKeyEvent* e)
         s.InVals(i) = Currency();
     for (QLineEdit* box : {m_price, m_number, m_comm, m_cashDiv})
         box->clear();
-    s.EditPending = 0;
+    s.EditPending = false;
     if (backspace)
         return false;
     if (enter && !m_trans->text().isEmpty()) {
@@ -790,7 +790,7 @@ bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
     if (key == Qt::Key_Delete) {
         // The Delete key edits the shown amount in place; the edited text is
         // read again when the box is left, as any typed text is.
-        s.EditPending = 1;
+        s.EditPending = true;
         return false;
     }
     int code = 0;
@@ -809,9 +809,9 @@ bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
         return true;
     }
     code = FilterDecimalKey(code);
-    if (s.EditPending == 0) {
+    if (!s.EditPending) {
         box->clear();
-        s.EditPending = 1;
+        s.EditPending = true;
     }
     if (code == 0)
         return true;
@@ -825,7 +825,7 @@ bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
 void RecordEntry::amountReread(QLineEdit* box)
 {
     SharedState& s = State();
-    if (s.EditPending != 1 || !s.InVals.inBounds(4))
+    if (!s.EditPending || !s.InVals.inBounds(4))
         return;
     const bool withSymbol = box != m_number;
     const QString prefix = withSymbol ? s.CurrSym : QString();
@@ -839,7 +839,7 @@ void RecordEntry::amountReread(QLineEdit* box)
     }
     s.InVals(amountIndex(box)) = v;
     box->setText(prefix + Format(v, AmountPattern));
-    s.EditPending = 0;
+    s.EditPending = false;
 }
 
 bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)

@@ -185,7 +185,7 @@ void WriteRecordsPrintout(TextPrinter& p, const QString& header)
     At(p, 2, header);
     p.endLine();
     p.endLine();
-    if (State().PriceFlag == 1)
+    if (State().PriceFlag)
         WriteCurrentValueReport(p);
     else
         WriteRecordsReport(p);
@@ -200,7 +200,7 @@ void PrintRecords(QWidget* parent)
     SharedState& s = State();
     const std::optional<QString> typed = ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
     const QString header = !typed || *typed == QLatin1String("1") ? QString() : *typed;
-    const QString name = s.PriceFlag == 1 ? QStringLiteral("Current Value of all Funds")
+    const QString name = s.PriceFlag ? QStringLiteral("Current Value of all Funds")
                                           : s.NameTable(0, s.SelFund);
     RunPrintout(parent, name, [header](TextPrinter& p) { WriteRecordsPrintout(p, header); });
 }

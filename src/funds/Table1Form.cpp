@@ -151,12 +151,12 @@ void Table1Form::ShowFundValue()
 void Table1Form::exitToMenu()
 {
     SharedState& s = State();
-    s.PriceFlag = 0;
+    s.PriceFlag = false;
     s.ScreenMode = 0;
     m_graph->show();
     s.PrintHeads.release();
     s.PrintTitles.release();
-    s.TableFlag = 0;
+    s.TableFlag = false;
     s.SelFund = 0;
     unload();
     ShowFundMenu();

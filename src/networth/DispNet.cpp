@@ -57,7 +57,7 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     NetWorth::ResetStatement();
     // The help button's first click must not be swallowed by an edit left
     // pending on another screen.
-    s.EditPending = 0;
+    s.EditPending = false;
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ui::Blue());
@@ -180,7 +180,7 @@ bool DispNet::recalcStatement()
 void DispNet::calculate()
 {
     recalcStatement();
-    State().NetDirty = 1;
+    State().NetDirty = true;
     m_netInfo->hide();
 }
 
@@ -300,9 +300,9 @@ void DispNet::insertBlankLineAnswered(List list, const QString& answer)
 void DispNet::helpClicked()
 {
     SharedState& s = State();
-    if (s.EditPending == 1) {
+    if (s.EditPending) {
         // The click that took the focus from the open help text closed it.
-        s.EditPending = 0;
+        s.EditPending = false;
         return;
     }
     if (m_helpButton->text() == kHelpCaption) {
@@ -324,7 +324,7 @@ void DispNet::closeHelpOnFocusLoss()
     m_helpButton->setText(kHelpCaption);
     m_help->clear();
     m_help->hide();
-    State().EditPending = 1;
+    State().EditPending = true;
 }
 
 bool DispNet::eventFilter(QObject* obj, QEvent* ev)
@@ -390,7 +390,7 @@ std::optional<QString> DispNet::chooseFile(const QString& path)
 bool DispNet::mayEraseStatement()
 {
     const SharedState& s = State();
-    if (s.NetDirty != 1 && !m_unsaved)
+    if (!s.NetDirty && !m_unsaved)
         return true;
     const bool empty = s.AssetCount == 0 && s.LiabCount == 0 && NetWorth::LastDescribedLine(List::Assets) == 0
                     && NetWorth::LastDescribedLine(List::Liabilities) == 0;
@@ -503,7 +503,7 @@ void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>&
     // Only a statement that reached the disk counts as saved: after a
     // cancelled or failed save, leaving still asks.
     if (saved) {
-        s.NetDirty = 0;
+        s.NetDirty = false;
         m_unsaved = false;
     }
     endFileCommand();
@@ -534,8 +534,8 @@ void DispNet::leaveStatement()
     SharedState& s = State();
     if (!mayEraseStatement())
         return;
-    s.NetDirty = 0;
-    s.EditPending = 0;
+    s.NetDirty = false;
+    s.EditPending = false;
     // An insert cancelled in its dialog leaves its mode behind; the next
     // screen starts from 0, as after every working screen.
     s.ScreenMode = 0;

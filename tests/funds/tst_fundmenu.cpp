@@ -210,7 +210,7 @@ void TestFundMenu::fundWithoutRecordsIsNotDisplayed()
 void TestFundMenu::openReadsTheBook()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("MYFILE.KZS")));
-    State().FileDirty = 1;
+    State().FileDirty = true;
     State().FundTotals(2, 1) = Currency::fromInt(20);
     click("Loadfile");
     QCOMPARE(m_calls.size(), 1);
@@ -219,7 +219,7 @@ void TestFundMenu::openReadsTheBook()
     QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 3 "));
     QCOMPARE(State().NameTable(0, 2), QStringLiteral("Acme Corp"));
     // Opening asks nothing about changes and keeps the flag; prices are forgotten.
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(State().FundTotals(2, 1), Currency());
     QCOMPARE(State().ScreenMode, int16_t(0));
     QVERIFY(m_menu->isVisible());
@@ -285,7 +285,7 @@ void TestFundMenu::saveWritesTheBook()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     const QString out = m_dir.filePath(QStringLiteral("out.kzs"));
     answerDialog(out);
     click("SaveFile");
@@ -295,7 +295,7 @@ void TestFundMenu::saveWritesTheBook()
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), TwoFundBook);
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     QCOMPARE(info(), QStringLiteral(" out.kzs    Funds = 2    Records = 3 "));
     // Nothing changed since: leaving asks nothing.
     click("ExitButton");
@@ -306,10 +306,10 @@ void TestFundMenu::cancelledSaveKeepsTheChangedFlag()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     answerDialog(QString());
     click("SaveFile");
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(State().ScreenMode, int16_t(0));
     // Nothing reached the disk, so leaving still warns.
     m_msgs->answerNext(MsgAnswer::Yes);
@@ -323,14 +323,14 @@ void TestFundMenu::failedSaveKeepsTheBookAndItsName()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     answerDialog(m_dir.filePath(QStringLiteral("no such folder/out.kzs")));
     click("SaveFile");
     QCOMPARE(m_msgs->count(), 1);
     // The dialog chose a file that does not exist yet, so the name is empty.
     QCOMPARE(m_msgs->last().text, QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(info(), QStringLiteral(" in.kzs    Funds = 2    Records = 3 "));
 }
 
@@ -361,7 +361,7 @@ void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile()
     s.RecCount = 4;
     StoreRecord(4, 2, QStringLiteral("C"), QDate(1997, 1, 1), Currency(), Currency(), Currency(),
                 Currency::fromInt(12));
-    s.FileDirty = 1;
+    s.FileDirty = true;
     if (sizeLimit) {
         FileSizeLimit limit(64);
         QVERIFY(limit.active());
@@ -382,7 +382,7 @@ void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile()
     QCOMPARE(f.readAll(), TwoFundBook);
     QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("MYFILE.KZS")});
     // The book is still changed: leaving asks, and Yes keeps it.
-    QCOMPARE(s.FileDirty, int16_t(1));
+    QCOMPARE(s.FileDirty, true);
     QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 4 "));
     m_msgs->answerNext(MsgAnswer::Yes);
     click("ExitButton");
@@ -404,7 +404,7 @@ void TestFundMenu::openAsksFirstWhenChanged()
     QFETCH(int, answer);
     answerDialog(write(TwoFundBook, QStringLiteral("MINE.KZS")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     State().FundTotals(2, 1) = Currency::fromInt(20);
     answerDialog(write("1,1,\"All Records\",\"31\"\r\n\"Other\",\" 1\"\r\n1,1,1,0,0,1,\"B\",#2000-01-01#\r\n",
                        QStringLiteral("OTHER.KZS")));
@@ -421,7 +421,7 @@ void TestFundMenu::openAsksFirstWhenChanged()
         QCOMPARE(m_calls.size(), 0);
         QCOMPARE(info(), QStringLiteral(" MINE.KZS    Funds = 2    Records = 3 "));
         QCOMPARE(State().FundTotals(2, 1), Currency::fromInt(20));
-        QCOMPARE(State().FileDirty, int16_t(1));
+        QCOMPARE(State().FileDirty, true);
     } else {
         QCOMPARE(m_calls.size(), 1);
         QCOMPARE(info(), QStringLiteral(" OTHER.KZS    Funds = 1    Records = 1 "));
@@ -449,7 +449,7 @@ void TestFundMenu::changedBookQuestionKeepsTheBook()
     QFETCH(bool, erased);
     answerDialog(write(TwoFundBook, QStringLiteral("MINE.KZS")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     answerDialog(QString()); // an open that gets as far as the dialog is cancelled there
     m_calls.clear();
     // The real message box, answered as a user does.
@@ -485,7 +485,7 @@ void TestFundMenu::changedBookQuestionKeepsTheBook()
         QVERIFY(m_menu && m_menu->isVisible());
         QCOMPARE(m_calls.size(), 0);
         QCOMPARE(State().RecCount, int16_t(3));
-        QCOMPARE(State().FileDirty, int16_t(1));
+        QCOMPARE(State().FileDirty, true);
     } else if (command == QLatin1String("ExitButton")) {
         QTRY_VERIFY(m_menu.isNull());
         QCOMPARE(State().RecCount, int16_t(0));
@@ -553,7 +553,7 @@ void TestFundMenu::leavingWithChangesAsks()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("MYFILE.KZS")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     m_msgs->answerNext(MsgAnswer::Yes);
     click("ExitButton");
     QCOMPARE(m_msgs->count(), 1);
@@ -564,7 +564,7 @@ void TestFundMenu::leavingWithChangesAsks()
     // Yes: back to the menu, the book untouched.
     QVERIFY(m_menu->isVisible());
     QCOMPARE(State().RecCount, int16_t(3));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
 
     m_msgs->answerNext(MsgAnswer::No);
     click("ExitButton");
@@ -573,7 +573,7 @@ void TestFundMenu::leavingWithChangesAsks()
     const SharedState& s = State();
     QCOMPARE(s.RecCount, int16_t(0));
     QCOMPARE(s.RowCount, int16_t(0));
-    QCOMPARE(s.FileDirty, int16_t(0));
+    QCOMPARE(s.FileDirty, false);
     QCOMPARE(s.FileTitle.toString(), QString());
     QVERIFY(!s.ValTable.allocated());
     QVERIFY(!s.NameTable.allocated());
@@ -601,14 +601,14 @@ void TestFundMenu::leavingWithoutChanges()
         State().NameTable(1, 1) = QStringLiteral(" 1");
         State().FileTitle = QStringLiteral("MYFILE.KZS");
     }
-    State().FileDirty = int16_t(dirty);
+    State().FileDirty = dirty != 0;
     click("ExitButton");
     QCOMPARE(m_msgs->count(), 0);
     QTRY_VERIFY(m_menu.isNull());
     // Nothing of the book is left behind for the next visit.
     QCOMPARE(State().RowCount, int16_t(0));
     QCOMPARE(State().FileTitle.toString(), QString());
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
 }
 
 void TestFundMenu::sortCommand()
@@ -623,7 +623,7 @@ void TestFundMenu::sortCommand()
     State().FundTotals(2, 1) = Currency::fromInt(20);
     click("SortRec");
     QCOMPARE(m_msgs->count(), 0);
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(State().FundTotals(2, 1), Currency());
     QCOMPARE(info(), QStringLiteral(" s.kzs    Funds = 3    Records = 3 "));
     QByteArray out;

@@ -322,7 +322,7 @@ void TestRecordEntry::addsEveryCode()
     QCOMPARE(text("Label8"), QStringLiteral("2"));
     QCOMPARE(text("NumRec"), QStringLiteral(" 6"));
     QCOMPARE(text("Done"), QStringLiteral(" Instruction completed"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(Find<QLabel>(m_menu, "InfoBox")->text(), QStringLiteral(" book.kzs    Funds = 3    Records = 6 "));
 }
 
@@ -374,7 +374,7 @@ void TestRecordEntry::rejectedEntries()
     QCOMPARE(m_msgs->last().text, message);
     QCOMPARE(m_msgs->last().title, title);
     QCOMPARE(Records(), before);
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     // Back to browse mode on the record shown before.
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
     QVERIFY(!w("InDate")->isEnabled());
@@ -466,7 +466,7 @@ void TestRecordEntry::correctsASale()
     QCOMPARE(Records().at(2), QStringLiteral("1 S 1996-06-30 13 -5 2 0 -63"));
     QCOMPARE(text("Label13"), QStringLiteral("$-63.0000"));
     QCOMPARE(text("Label8"), QStringLiteral("2"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
 }
 
 void TestRecordEntry::refusedCorrectionShowsTheStoredRecord()
@@ -641,7 +641,7 @@ void TestRecordEntry::createsFunds()
     QCOMPARE(w<QComboBox>("Funds")->itemText(3), QStringLiteral("New 'Star' Fund"));
     QCOMPARE(text("NumFunds"), QStringLiteral(" 4"));
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Save Record"));
-    QCOMPARE(s.FileDirty, int16_t(0));
+    QCOMPARE(s.FileDirty, false);
     enter("B", D(2003, 3, 3), {{"InPrice", "20"}, {"InNumber", "5"}, {"InComm", "1"}});
     click("AddaRec");
     QCOMPARE(Records().last(), QStringLiteral("4 B 2003-03-03 20 5 1 0 101"));
@@ -716,7 +716,7 @@ void TestRecordEntry::deletesARecordAndSortsTheBook()
     QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
     QCOMPARE(text("Label8"), QStringLiteral("1"));
     QCOMPARE(text("Done"), QStringLiteral(" Instruction completed"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(Find<QLabel>(m_menu, "InfoBox")->text(), QStringLiteral(" book.kzs    Funds = 3    Records = 4 "));
 }
 
@@ -727,7 +727,7 @@ void TestRecordEntry::deleteCancelled()
     m_msgs->answerNext(MsgAnswer::No);
     click("DelRec");
     QCOMPARE(Records(), before);
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
 }
 
@@ -739,7 +739,7 @@ void TestRecordEntry::deletesTheLastRecordThenTheFund()
     QCOMPARE(text("InTrans"), QString());
     QCOMPARE(text("Label13"), QString());
     QCOMPARE(State().RecMode, int16_t(0));
-    State().FileDirty = 0;
+    State().FileDirty = false;
     click("DelRec");
     QCOMPARE(m_msgs->count(), 2);
     // The fund is gone and the later fund's record follows its new number.
@@ -751,7 +751,7 @@ void TestRecordEntry::deletesTheLastRecordThenTheFund()
     QCOMPARE(State().NameTable(0, 3), QString());
     QCOMPARE(State().NameTable(1, 3), QString());
     QVERIFY(Records().contains(QStringLiteral("2 D 1996-04-01 10 2 0 0 0")));
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     QCOMPARE(Find<QLabel>(m_menu, "InfoBox")->text(), QStringLiteral(" book.kzs    Funds = 2    Records = 4 "));
     openEntry();
     QCOMPARE(w<QComboBox>("Funds")->count(), 2);

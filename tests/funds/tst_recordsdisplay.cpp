@@ -142,7 +142,7 @@ void TestRecordsDisplay::oneFundRecordsAndTotals()
     QCOMPARE(s.FundTotals(2, 31), Amt(105));
     QCOMPARE(s.FundTotals(4, 31), Amt(7));
     QCOMPARE(s.CurIdx, int16_t(7));
-    QCOMPARE(s.TableFlag, int16_t(1));
+    QCOMPARE(s.TableFlag, true);
 }
 
 void TestRecordsDisplay::allRecords()
@@ -477,13 +477,13 @@ void TestRecordsDisplay::currentValueCancelledAndFailed()
 void TestRecordsDisplay::exitBackToTheFundMenu()
 {
     QVERIFY(openDisplay(1));
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
     QTest::mouseClick(Find<QPushButton>(m_table, "ExitBut"), Qt::LeftButton);
     QTRY_VERIFY(!m_table);
     const SharedState& s = State();
-    QCOMPARE(s.PriceFlag, int16_t(0));
+    QCOMPARE(s.PriceFlag, false);
     QCOMPARE(s.ScreenMode, int16_t(0));
-    QCOMPARE(s.TableFlag, int16_t(0));
+    QCOMPARE(s.TableFlag, false);
     QCOMPARE(s.SelFund, int16_t(0));
     QVERIFY(!s.PrintHeads.allocated());
     QVERIFY(!s.PrintTitles.allocated());

@@ -86,7 +86,7 @@ void TestRecordsPrintout::priceTheBook()
     State().FundTotals(2, 3) = Amt(60);
     QCOMPARE(CurrentValue::SumRecords(), 0);
     CurrentValue::Compute();
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
 }
 
 QWidget* TestRecordsPrintout::openDisplay(int fund)
@@ -153,7 +153,7 @@ void TestRecordsPrintout::fundShares()
     QFETCH(QList<double>, values);
     QFETCH(QStringList, shares);
     DisplayBook::CreateTables();
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
     Currency total;
     for (int i = 0; i < values.size(); ++i) {
         DisplayBook::AddFund(QStringLiteral("F%1").arg(i + 1));
@@ -171,7 +171,7 @@ void TestRecordsPrintout::fundShares()
 void TestRecordsPrintout::currentValuePageBreaks()
 {
     DisplayBook::CreateTables();
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
     for (int i = 1; i <= 26; ++i) {
         DisplayBook::AddFund(QStringLiteral("F%1").arg(i));
         State().FundTotals(3, i) = Amt(1);

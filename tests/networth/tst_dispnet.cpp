@@ -211,7 +211,7 @@ void TestDispNet::typeAStatementAndCalculate()
     QCOMPARE(cells(a, 4), QStringLiteral("Savings|50.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
     QVERIFY(label("NetInfo")->isVisible());
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     click("Calc7");
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(cells(a, 1), QStringLiteral("House|150.00"));
@@ -224,7 +224,7 @@ void TestDispNet::typeAStatementAndCalculate()
     QCOMPARE(cells(grid("Grid7"), 3), QStringLiteral("|"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
     QVERIFY(!label("NetInfo")->isVisible());
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QCOMPARE(State().AssetCount, int16_t(4));
     QCOMPARE(State().LiabCount, int16_t(1));
     // The net worth label grows with its text.
@@ -508,7 +508,7 @@ void TestDispNet::help()
     QCOMPARE(button("Help9")->text(), QStringLiteral("&Help"));
     QVERIFY(!txt->isVisible());
     QCOMPARE(txt->toPlainText(), QString());
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
     click("Help9");
     QVERIFY(txt->isVisible());
     // Clicking a sheet closes it too.
@@ -538,7 +538,7 @@ void TestDispNet::saveAndOpen()
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("4,1\r\n\"House\",150,\"Mortgage\",80\r\n\"Car\",120,,\r\n\"Sub Total\",270,,\r\n"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     QCOMPARE(State().ScreenMode, int16_t(0));
 
     // Open the sample, then the saved statement again.
@@ -602,7 +602,7 @@ void TestDispNet::failedAndCancelledSaves()
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QCOMPARE(State().ScreenMode, int16_t(0));
     // The file dialog's name for a file that exists leads the message.
     m_w->saveStatementFile(m_dir.path());
@@ -618,7 +618,7 @@ void TestDispNet::failedAndCancelledSaves()
     m_w->saveStatement();
     QCOMPARE(dialogs, 1);
     QCOMPARE(State().ScreenMode, int16_t(0));
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QVERIFY(m_w->isVisible());
     m_msgs->answerNext(MsgAnswer::Yes);
     click("Exit1");
@@ -708,7 +708,7 @@ void TestDispNet::saveThatCannotBeWrittenKeepsTheFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Family.kzw")});
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QVERIFY(m_w->isVisible());
     // Leaving still asks, about the file in memory; Yes stays with the lines.
     m_msgs->answerNext(MsgAnswer::Yes);
@@ -839,7 +839,7 @@ void TestDispNet::fileDialogThroughTheHook()
     QVERIFY(modes == QList<FilePurpose>{FilePurpose::SaveNetWorth});
     QVERIFY(QFile::exists(path));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     m_w->openStatementFile(m_dir.filePath(QStringLiteral("none.kzw"))); // empties the statement
     click("Loadnet");
     QVERIFY(modes == (QList<FilePurpose>{FilePurpose::SaveNetWorth, FilePurpose::OpenNetWorth}));
@@ -915,7 +915,7 @@ void TestDispNet::leaving()
     m_msgs->answerNext(MsgAnswer::No);
     click("Exit1");
     QTRY_VERIFY(m_w.isNull());
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     QCOMPARE(State().FileTitle.toString(), QString());
     QCOMPARE(State().AssetCount, int16_t(0));
     QVERIFY(!State().AssetRows.allocated());
@@ -935,11 +935,11 @@ void TestDispNet::leaving()
     choose(grid("Grid6"), 1, 0);
     QTest::keyClick(grid("Grid6"), Qt::Key_Delete);
     click("Calc7");
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     click("Exit1");
     QTRY_VERIFY(m_w.isNull());
     QCOMPARE(m_msgs->count(), 3);
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
 
     // Saved, then opened again and only looked at: no question.
     m_w = new DispNet;

@@ -33,9 +33,9 @@ CalCaptl::CalCaptl() : Screen(QStringLiteral("CalCaptl"), Capital::Caption, 9480
     SharedState& s = State();
     s.ValTable.allocate(5, 101);
     s.InVals.allocate(3);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     // A field left half-edited on another screen must not carry over.
-    s.EditPending = 0;
+    s.EditPending = false;
 
     // Only the form's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();
@@ -132,23 +132,23 @@ void CalCaptl::setupGrid()
 void CalCaptl::clearResults()
 {
     SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
+    s.EditPending = true;
+    if (s.HelpShown)
         return;
     m_help->clearText();
     m_grid->clearBelowHeading();
     if (m_help->isOpen())
         m_help->close();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     s.RowCount = 0;
 }
 
 void CalCaptl::calculate()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     clearResults();
-    s.EditPending = 0;
+    s.EditPending = false;
     s.RowCount = 0;
 
     const CapitalResult res = CalculateCapital(s);

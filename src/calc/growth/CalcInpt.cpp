@@ -108,8 +108,8 @@ CalcInpt::CalcInpt()
 
     Savings::AllocateTables();
     m_compareCount = 0;
-    s.HelpShown = 0;
-    s.EditPending = 0;
+    s.HelpShown = false;
+    s.EditPending = false;
 
     m_grid = new Grid(this, QStringLiteral("Grid1"));
     m_grid->setGeometry(Ui::TwRect(GridLeft, GridTop, GridWidth, GridHeight));
@@ -231,27 +231,27 @@ void CalcInpt::SetupGrid()
 void CalcInpt::ClearResults()
 {
     SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
+    s.EditPending = true;
+    if (s.HelpShown)
         return;
     m_help->clearText();
     if (m_compareCount == 0)
         m_grid->clearBelowHeading();
     if (m_help->isOpen()) {
         m_help->close();
-        s.EditPending = 0;
+        s.EditPending = false;
     }
-    s.HelpShown = 0;
+    s.HelpShown = false;
     s.RowCount = 0;
 }
 
 void CalcInpt::Calculate()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     ClearResults();
     s.RowCount = 0;
-    s.EditPending = 0;
+    s.EditPending = false;
     GridAdapter grid(m_grid);
     const Savings::Outcome o = Savings::Calculate(m_mode, m_compareCount, grid);
     grid.commit();
@@ -274,7 +274,7 @@ void CalcInpt::openYear()
     auto* dlg = new Calcyear(this);
     connect(dlg, &QDialog::finished, this, [this] {
         ClearResults();
-        State().EditPending = 0;
+        State().EditPending = false;
     });
     dlg->setWindowModality(Qt::ApplicationModal);
     dlg->show();

@@ -38,9 +38,9 @@ FindComp::FindComp() : Screen(QStringLiteral("FindComp"), Compound::Caption, 948
     s.PrintHeads.allocate(3);
     s.PrintTitles.allocate(3);
     s.ValTable.allocate(5, 101);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     // A field left half-edited on another screen must not carry over.
-    s.EditPending = 0;
+    s.EditPending = false;
 
     // Only the form's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();
@@ -138,21 +138,21 @@ void FindComp::setupGrid()
 void FindComp::beginEntry()
 {
     SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
+    s.EditPending = true;
+    if (s.HelpShown)
         return;
     m_help->clearText();
     if (m_help->isOpen())
         m_help->close();
-    s.HelpShown = 0;
+    s.HelpShown = false;
 }
 
 void FindComp::calculateEntry()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     beginEntry();
-    s.EditPending = 0;
+    s.EditPending = false;
 
     const CompoundResult res = AddCompoundEntry(s, m_name->text());
     switch (res.status) {

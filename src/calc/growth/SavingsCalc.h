@@ -72,8 +72,8 @@ struct Outcome {
     QString title;
 };
 
-// Calculate, after the screen has run its own first step (HelpShown 0,
-// ClearResults, RowCount 0, EditPending 0). Reads InVals(1..6); fills
+// Calculate, after the screen has run its own first step (HelpShown false,
+// ClearResults, RowCount 0, EditPending false). Reads InVals(1..6); fills
 // ValTable, the grid, RowCount and ChartTitle; in comparison mode also
 // NameTable, FundTotals and PrintHeads, and advances `compareCount`.
 Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid);

@@ -100,7 +100,7 @@ CdnMort::CdnMort()
     // Setup at load.
     s.ValTable.allocate(5, 500);
     s.InVals.allocate(5);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     SetupGrid();
 
     auto change = [this] { ClearResults(); };
@@ -142,7 +142,7 @@ CdnMort::CdnMort()
     m_comperiod->installEventFilter(this);
     connect(m_comperiod, qOverload<int>(&QComboBox::activated), this, [this] { ClearResults(); });
 
-    s.EditPending = 0;
+    s.EditPending = false;
 }
 
 void CdnMort::SetupGrid()
@@ -174,24 +174,24 @@ void CdnMort::ClearResults()
     m_monthPI->clear();
     m_totYear->clear();
     m_allPayments->clear();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
+    s.EditPending = true;
+    if (s.HelpShown)
         return;
     m_helpToggle->clearText();
     m_grid->clearBelowHeading();
     if (m_helpToggle->isOpen())
         m_helpToggle->close();
     m_grid->setCurrentCell(1, 0);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     s.RowCount = 0;
 }
 
 void CdnMort::Calculate()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     ClearResults();
-    s.EditPending = 0;
+    s.EditPending = false;
     s.RowCount = 0;
 
     Input in;
@@ -224,7 +224,7 @@ void CdnMort::Calculate()
 
 void CdnMort::commitEntry()
 {
-    if (State().EditPending != 1)
+    if (!State().EditPending)
         return;
     QWidget* focus = focusWidget();
     for (EntryField* f : m_fields) {

@@ -40,7 +40,7 @@ Income::Income()
     // Setup at load: the tables this screen works in.
     s.ValTable.allocate(5, 362);
     s.InVals.allocate(5);
-    s.HelpShown = 0;
+    s.HelpShown = false;
 
     const QColor cyan = Ui::Cyan();
     Ui::MakeLabel(this, QStringLiteral("Label1"),
@@ -217,21 +217,21 @@ void Income::setupWithdrawal()
         m_termField->setText(QString());
         s.ScreenMode = 2;
     }
-    s.EditPending = 0;
+    s.EditPending = false;
 }
 
 void Income::clearResults()
 {
     SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
+    s.EditPending = true;
+    if (s.HelpShown)
         return;
     m_help->clearText();
     m_grid->clearBelowHeading();
     if (m_help->isOpen())
         m_help->close();
     m_grid->setCurrentCell(1, 0);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     s.RowCount = 0;
 }
 
@@ -243,9 +243,9 @@ void Income::showHelpText()
 void Income::calculate()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     clearResults();
-    s.EditPending = 0;
+    s.EditPending = false;
     const IncomeResult r = CalculateIncome(s, option());
     if (!r.ok) {
         if (r.emptiesHelpText)

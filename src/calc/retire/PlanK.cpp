@@ -57,8 +57,8 @@ PlanK::PlanK()
 
     s.ValTable.allocate(5, 101);
     s.InVals.allocate(8);
-    s.HelpShown = 0;
-    s.EditPending = 0;
+    s.HelpShown = false;
+    s.EditPending = false;
     setWindowTitle(PlanKCaption());
 
     auto clear = [this] { clearResults(); };
@@ -153,25 +153,25 @@ void PlanK::setupGrid()
 void PlanK::clearResults()
 {
     SharedState& s = State();
-    s.EditPending = 1;
-    if (s.HelpShown == 1)
+    s.EditPending = true;
+    if (s.HelpShown)
         return;
     m_help->clearText();
     m_grid->clearBelowHeading();
     if (m_help->isOpen())
         m_help->close();
     m_grid->setCurrentCell(1, 0);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     s.RowCount = 0;
 }
 
 void PlanK::calculate()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     clearResults();
     s.RowCount = 0;
-    s.EditPending = 0;
+    s.EditPending = false;
     const PlanKResult r = CalculatePlanK(s);
     if (r.gridRows > 0)
         m_grid->setTable(r.gridRows, r.ok ? r.cells : QVector<QStringList>());

@@ -254,7 +254,7 @@ void TestCalCaptl::helpToggle()
     QVERIFY(button("Prt")->isEnabled());
     QCOMPARE(State().RowCount, 0);
     QCOMPARE(grid()->text(1, 1), QString());
-    QCOMPARE(State().HelpShown, 0);
+    QCOMPARE(State().HelpShown, false);
 }
 
 void TestCalCaptl::helpOpenThenCalculate()

@@ -199,7 +199,7 @@ void TestCalcInpt::typing()
     QCOMPARE(ShownText(b), shown);
     QCOMPARE(State().InVals(index), C(stored));
     QCOMPARE(beep.count(), beeps);
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestCalcInpt::listChoice()
@@ -325,7 +325,7 @@ void TestCalcInpt::fieldChangeClearsResults()
     QCOMPARE(cell(27, 0), QString());
     QCOMPARE(cell(0, 0), QString(" Year Number"));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
 }
 
 void TestCalcInpt::helpOpenAndClose()
@@ -342,7 +342,7 @@ void TestCalcInpt::helpOpenAndClose()
     QVERIFY(!button("Graphs")->isEnabled());
     QVERIFY(text->toPlainText().startsWith(" Always PgDn to End to read all text."));
     QVERIFY(text->toPlainText().endsWith(Blanks(50) + "End"));
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     click(button("Prt")); // cannot be pressed
     click(button("Graphs"));
     QCOMPARE(m_messages->count(), 0);
@@ -356,8 +356,8 @@ void TestCalcInpt::helpOpenAndClose()
     QCOMPARE(cell(1, 1), QString());
     QCOMPARE(cell(27, 0), QString());
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().HelpShown, false);
+    QCOMPARE(State().EditPending, false);
     click("Graphs");
     QCOMPARE(m_messages->last().text, QString("No Data to work with. Calculate."));
 }
@@ -381,7 +381,7 @@ void TestCalcInpt::listChoiceKeepsHelpOpen()
     choose(box("InRate"), "15");
     QCOMPARE(button("Help1")->text(), QString("Close &Help"));
     QVERIFY(Find<QPlainTextEdit>(m_screen, "TxtBox")->isVisible());
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     // Typing into a field with the help open keeps it open too.
     TypeInto(box("InTerm"), "3", box("inInflatRate"));
     QCOMPARE(button("Help1")->text(), QString("Close &Help"));
@@ -624,7 +624,7 @@ void TestCalcInpt::windowCloseWhileEditing()
     QComboBox* rate = Find<QComboBox>(screen, "InRate");
     FocusOn(rate);
     QTest::keyClicks(rate, "15");
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
     screen->close();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -688,7 +688,7 @@ void TestCalcInpt::yearInsert()
     QCOMPARE(State().InVals(8), C(0));
     QCOMPARE(cell(1, 1), QString()); // the calculator's results were cleared
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 
     QApplication::setActiveWindow(m_screen);
     click("Calc");

@@ -224,7 +224,7 @@ void TestFindComp::visitingAfterNameKeepsValue()
     TypeInto(box("InValNow"), "2000", nullptr);
     TypeInto(box("InTerm"), "5", nullptr);
     TypeInto(box("NamInv"), "Fund", nullptr);
-    QCOMPARE(State().EditPending, 1);
+    QCOMPARE(State().EditPending, true);
     // Only visited: each box keeps its text and its value.
     FocusOn(box("InCost"));
     FocusOn(box("InValNow"));

@@ -171,8 +171,8 @@ void TestCdnMort::loadTexts()
     QTEST(gridRow(0).value(0), "heading0");
     QCOMPARE(gridRow(1), QStringList(4));
     QCOMPARE(boxes(), QStringList(3));
-    QCOMPARE(State().EditPending, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
+    QCOMPARE(State().EditPending, false);
+    QCOMPARE(State().HelpShown, false);
     QCOMPARE(State().CurIdx, int16_t(25));
     QCOMPARE(State().ValTable.upperRow(), 500);
     QCOMPARE(State().InVals.upper(), 5);
@@ -228,7 +228,7 @@ void TestCdnMort::mortgageTypedAndCalculated()
     QCOMPARE(State().ChartTitle, QString("Mortgage balance at start of each Year"));
     QCOMPARE(m_grid->currentRow(), 1);
     QCOMPARE(m_grid->currentColumn(), 0);
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 // 12.5 million over 40 years: every box and every cell shows all its
@@ -345,7 +345,7 @@ void TestCdnMort::everyInputChangeEmptiesTheResults()
     QCOMPARE(gridRow(1), QStringList(4));
     QCOMPARE(gridRow(27), QStringList(4)); // the total row
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
     QVERIFY(m_msgs->seen().isEmpty());
 }
 
@@ -372,7 +372,7 @@ void TestCdnMort::comperiodEnterMovesToCalculate()
     QTest::keyClick(m_comp, Qt::Key_Return);
     QVERIFY(Find<QPushButton>(m_screen, "Calc4")->hasFocus());
     QCOMPARE(beeps.count(), 0);
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestCdnMort::termLimit_data()
@@ -455,7 +455,7 @@ void TestCdnMort::helpOpensOverTheGridAndClosesEmpty()
     auto* txt = Find<QPlainTextEdit>(m_screen, "TxtBox");
     QTest::mouseClick(help, Qt::LeftButton);
     QCOMPARE(help->text(), QString("Close &Help"));
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     QVERIFY(txt->isVisible());
     QVERIFY(!m_grid->isVisible());
     QVERIFY(txt->hasFocus());
@@ -485,8 +485,8 @@ void TestCdnMort::helpOpensOverTheGridAndClosesEmpty()
     QCOMPARE(gridRow(1), QStringList(4));
     QCOMPARE(boxes(), QStringList(3));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().HelpShown, false);
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestCdnMort::fieldChangeWithHelpOpenKeepsIt()
@@ -607,7 +607,7 @@ void TestCdnMort::closeWhileTypingLeavesCleanly()
     auto* principal = Find<QLineEdit>(screen, "InPrincipal");
     FocusOn(principal);
     QTest::keyClicks(principal, "123");
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
     screen->close();
     QTRY_VERIFY(guard.isNull());
     QVERIFY(menu.isVisible());

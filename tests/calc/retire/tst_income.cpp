@@ -124,7 +124,7 @@ void TestIncome::loadShowsDefaults()
     QCOMPARE(s.InVals(3), Currency::fromInt(8));
     QCOMPARE(s.InVals(4), Currency::fromInt(20));
     QCOMPARE(s.ScreenMode, int16_t(0));
-    QCOMPARE(s.EditPending, int16_t(0));
+    QCOMPARE(s.EditPending, false);
     QCOMPARE(s.ValTable.upperRow(), 362);
 
     auto* g = Find<Grid>(m_screen, "Grid2");
@@ -158,7 +158,7 @@ void TestIncome::fixedAmountOptionChangesFields()
     click("Option2");
     QVERIFY(Find<QRadioButton>(m_screen, "Option2")->isChecked());
     QCOMPARE(State().ScreenMode, int16_t(2));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
     QCOMPARE(ShownText(Find(m_screen, "InInvest")), QString("  $100,000.00"));
     QCOMPARE(State().InVals(1), Currency::fromInt(100000));
     QCOMPARE(ShownText(Find(m_screen, "InRateDrawn")), QString("    $1,000.00"));
@@ -271,7 +271,7 @@ void TestIncome::switchingOptionWithHelpOpenKeepsHelp()
     QCOMPARE(lines[0], QString(19, ' ') + "With Fixed Amount Option highlighted.");
     QCOMPARE(lines[12], QString("   1,000.00"));
     QCOMPARE(lines[22], QString(50, ' ') + "End");
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     QCOMPARE(State().ScreenMode, int16_t(2));
 
     // Typing into a field leaves the help shown too.
@@ -301,8 +301,8 @@ void TestIncome::helpClosedLeavesEmptyGrid()
     QCOMPARE(gridRow(1), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(5), QStringList({"", "", "", ""}));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().HelpShown, false);
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestIncome::helpTextKeys()

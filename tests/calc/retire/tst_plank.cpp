@@ -281,7 +281,7 @@ void TestPlanK::exitBackToMenu()
     QCOMPARE(s.ScreenMode, int16_t(0));
     QCOMPARE(s.RowCount, int16_t(0));
     QCOMPARE(s.ChartSource, int16_t(0));
-    QCOMPARE(s.EditPending, int16_t(0));
+    QCOMPARE(s.EditPending, false);
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
 }
