@@ -3,20 +3,20 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-bool IsCompareSource(int chartSource, int screenMode)
+bool IsCompareSource(ChartOrigin chartSource, int screenMode)
 {
-    return chartSource == 6 || (chartSource == 1 && screenMode != 1);
+    return chartSource == ChartOrigin::CompoundRate || (chartSource == ChartOrigin::SavingsGrowth && screenMode != 1);
 }
 
-WorkingCopy WorkingCopyFor(int chartSource, int screenMode)
+WorkingCopy WorkingCopyFor(ChartOrigin chartSource, int screenMode)
 {
     switch (chartSource) {
-    case 1: return screenMode == 1 ? WorkingCopy::Plain : WorkingCopy::None;
-    case 2:
-    case 5:
-    case 7: return WorkingCopy::Plain;
-    case 3:
-    case 4: return WorkingCopy::Shifted;
+    case ChartOrigin::SavingsGrowth: return screenMode == 1 ? WorkingCopy::Plain : WorkingCopy::None;
+    case ChartOrigin::IncomeEndOfYear:
+    case ChartOrigin::CapitalRequired:
+    case ChartOrigin::PlanK: return WorkingCopy::Plain;
+    case ChartOrigin::IncomeStartOfYear:
+    case ChartOrigin::MortgageLoan: return WorkingCopy::Shifted;
     default: return WorkingCopy::None;
     }
 }

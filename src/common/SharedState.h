@@ -5,6 +5,18 @@
 #include <QString>
 #include "common/Tables.h"
 
+// The screen that opened the chart screen, which decides what it draws.
+enum class ChartOrigin : int16_t {
+    FundBook = 0,          // the investment manager
+    SavingsGrowth = 1,     // CalcInpt, either mode
+    IncomeEndOfYear = 2,   // retirement income, values at the end of each year
+    IncomeStartOfYear = 3, // retirement income, values at the start of each year
+    MortgageLoan = 4,
+    CapitalRequired = 5,
+    CompoundRate = 6,
+    PlanK = 7,             // the 401(k) projection
+};
+
 struct SharedState {
     CurrencyTable2 ValTable;      // result table (column, row), columns 0..5
     MixedTable2 RecTags;          // investment manager: code, date per record
@@ -22,7 +34,7 @@ struct SharedState {
     int16_t RowCount = 0;
     bool TableFlag = false;      // the records display is open
     int16_t ScreenMode = 0;
-    int16_t ChartSource = 0;
+    ChartOrigin ChartSource = ChartOrigin::FundBook;
     bool PriceFlag = false;      // the display shows the current value of all funds
     int16_t RecFirst = 0;
     int16_t RecMode = 0;

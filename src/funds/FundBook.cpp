@@ -26,7 +26,7 @@ void CreateBookTables()
     s.PrintHeads.allocate(3);
     s.NameTable(1, Book::AllRecordsRow) = QStringLiteral("31");
     s.NameTable(0, Book::AllRecordsRow) = Book::AllRecordsName;
-    s.ChartSource = 0;
+    s.ChartSource = ChartOrigin::FundBook;
 }
 
 void ResetFundBook()
@@ -36,7 +36,7 @@ void ResetFundBook()
     s.FileTitle = QString();
     s.RecCount = 0;
     s.RowCount = 0;
-    s.ChartSource = 0;
+    s.ChartSource = ChartOrigin::FundBook;
 }
 
 void EraseFundBook()

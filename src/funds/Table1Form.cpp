@@ -127,7 +127,7 @@ void Table1Form::drawGraphClicked()
         ShowFundValue();
         return;
     }
-    State().ChartSource = 0;
+    State().ChartSource = ChartOrigin::FundBook;
     OpenChartScreen(this);
 }
 

@@ -504,9 +504,9 @@ void TestRecordsDisplay::currentValueLayoutAndChart()
     QVERIFY(g->columnWidth(0) > g->columnWidth(1) + Ui::Tw(1000));
     auto* graph = Find<QPushButton>(m_table, "DrwGraph");
     QCOMPARE(graph->text(), QStringLiteral("&Show Graph"));
-    State().ChartSource = 4;
+    State().ChartSource = ChartOrigin::MortgageLoan;
     QTest::mouseClick(graph, Qt::LeftButton);
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!TopLevel(QStringLiteral("InCurVal")));
 }
 

@@ -180,7 +180,7 @@ QString CalCaptl::showHelpText() const
 
 void CalCaptl::showGraph()
 {
-    ShowCalculatorGraph(this, 5);
+    ShowCalculatorGraph(this, ChartOrigin::CapitalRequired);
 }
 
 void CalCaptl::toPrinter()

@@ -261,7 +261,7 @@ void CalcInpt::Calculate()
 
 void CalcInpt::showGraph()
 {
-    ShowCalculatorGraph(this, 1);
+    ShowCalculatorGraph(this, ChartOrigin::SavingsGrowth);
 }
 
 void CalcInpt::toPrinter()

@@ -222,7 +222,7 @@ void FindComp::showGraph()
 {
     if (State().RowCount != 0)
         State().ChartTitle = Compound::ChartTitle;
-    ShowCalculatorGraph(this, 6);
+    ShowCalculatorGraph(this, ChartOrigin::CompoundRate);
 }
 
 void FindComp::toPrinter()

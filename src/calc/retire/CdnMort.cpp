@@ -238,7 +238,7 @@ void CdnMort::commitEntry()
 
 void CdnMort::showGraph()
 {
-    ShowCalculatorGraph(this, 4);
+    ShowCalculatorGraph(this, ChartOrigin::MortgageLoan);
 }
 
 void CdnMort::toPrinter()

@@ -259,7 +259,8 @@ void Income::calculate()
 
 void Income::showGraph()
 {
-    ShowCalculatorGraph(this, option() == IncomeOption::FixedAmount ? 3 : 2);
+    ShowCalculatorGraph(this, option() == IncomeOption::FixedAmount ? ChartOrigin::IncomeStartOfYear
+                                                                     : ChartOrigin::IncomeEndOfYear);
 }
 
 void Income::toPrinter()

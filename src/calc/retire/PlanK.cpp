@@ -184,7 +184,7 @@ void PlanK::calculate()
 
 void PlanK::showGraph()
 {
-    ShowCalculatorGraph(this, 7);
+    ShowCalculatorGraph(this, ChartOrigin::PlanK);
 }
 
 void PlanK::toPrinter()

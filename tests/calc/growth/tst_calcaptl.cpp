@@ -198,14 +198,14 @@ void TestCalCaptl::graphAndPrinter()
     click("Graphs");
     QCOMPARE(m_msgs->last().text, QStringLiteral("No Data to work with. Calculate."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Advisory"));
-    QCOMPARE(State().ChartSource, 0);
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     click("Prt");
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, QStringLiteral("No data to print. Calculate."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
     click("Calc");
     click("Graphs");
-    QCOMPARE(State().ChartSource, 5);
+    QCOMPARE(State().ChartSource, ChartOrigin::CapitalRequired);
     QCOMPARE(m_msgs->count(), 2);
     LeaveChart(m_w);
     m_msgs->answerNext(MsgAnswer::No);
@@ -284,7 +284,7 @@ void TestCalCaptl::exitBackToMenu()
     click("Calc");
     click("Graphs");
     QCOMPARE(State().RowCount, 25);
-    QCOMPARE(State().ChartSource, 5);
+    QCOMPARE(State().ChartSource, ChartOrigin::CapitalRequired);
     LeaveChart(m_w);
     click("ExitButton");
     QTRY_VERIFY(m_w.isNull());
@@ -294,7 +294,7 @@ void TestCalCaptl::exitBackToMenu()
     QVERIFY(!s.ValTable.allocated());
     QCOMPARE(s.RowCount, 0);
     QCOMPARE(s.ScreenMode, 0);
-    QCOMPARE(s.ChartSource, 0);
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     // Opened again, it starts from its defaults.
     QTest::mouseClick(open, Qt::LeftButton);
     m_w = qobject_cast<CalCaptl*>(TopLevel("CalCaptl"));

@@ -475,7 +475,7 @@ void TestCalcInpt::termZeroHasNothingToShow()
     QCOMPARE(m_messages->seen()[0].title, QString("Advisory"));
     QCOMPARE(m_messages->seen()[1].text, QString("No data to print. Calculate."));
     QCOMPARE(m_messages->seen()[1].title, QString("Help"));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
 }
 
 void TestCalcInpt::arithmeticFailure()
@@ -502,11 +502,11 @@ void TestCalcInpt::graphAndPrinter()
     click("Prt");
     QCOMPARE(m_messages->last().text, QString("No data to print. Calculate."));
     QCOMPARE(m_messages->last().title, QString("Help"));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     m_messages->clear();
     click("Calc");
     click("Graphs");
-    QCOMPARE(State().ChartSource, int16_t(1));
+    QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     QCOMPARE(m_messages->count(), 0);
 }
 
@@ -567,7 +567,7 @@ void TestCalcInpt::comparisonLimit()
     QCOMPARE(State().NameTable(0, 22), QString("Row  22"));
     // With 22 comparisons there is something to print and to chart.
     click("Graphs");
-    QCOMPARE(State().ChartSource, int16_t(1));
+    QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     QCOMPARE(m_messages->count(), 1);
 }
 
@@ -586,12 +586,12 @@ void TestCalcInpt::exitToMenu()
     QPointer<CalcInpt> guard(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "Calc"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
-    QCOMPARE(State().ChartSource, int16_t(1));
+    QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     LeaveChart(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButton"), Qt::LeftButton);
     QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!State().InVals.allocated());
     QVERIFY(!State().ValTable.allocated());
     QVERIFY(!State().PrintHeads.allocated());

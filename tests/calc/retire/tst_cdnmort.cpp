@@ -515,7 +515,7 @@ void TestCdnMort::nothingCalculatedRefusesGraphAndPrinter()
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QString("No Data to work with. Calculate."));
     QCOMPARE(m_msgs->last().title, QString("Advisory"));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QTest::mouseClick(Find<QPushButton>(m_screen, "Ptr3"), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, QString("No data to print. Calculate."));
@@ -534,7 +534,7 @@ void TestCdnMort::graphAfterCalculate()
     calculate();
     QTest::mouseClick(Find<QPushButton>(m_screen, "Graphs"), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 0);
-    QCOMPARE(State().ChartSource, int16_t(4));
+    QCOMPARE(State().ChartSource, ChartOrigin::MortgageLoan);
 }
 
 void TestCdnMort::accessKeyCalculatesTheTypedValue()
@@ -570,7 +570,7 @@ void TestCdnMort::exitReturnsToTheMenu()
     QPointer<CdnMort> guard(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "Calc4"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
-    QCOMPARE(State().ChartSource, int16_t(4));
+    QCOMPARE(State().ChartSource, ChartOrigin::MortgageLoan);
     QVERIFY(State().RowCount > 0);
     LeaveChart(screen);
 
@@ -579,7 +579,7 @@ void TestCdnMort::exitReturnsToTheMenu()
     QVERIFY(menu.isVisible());
     QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!State().ValTable.allocated());
     QVERIFY(!State().InVals.allocated());
 

@@ -149,7 +149,7 @@ void TestIncome::percentageExampleTyped()
     QCOMPARE(gridRow(4), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(5), QStringList({"Total:", "$63.05", "$47.28", "$115.76"}));
     QCOMPARE(State().RowCount, int16_t(3));
-    QCOMPARE(State().ChartSource, int16_t(2));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeEndOfYear);
 }
 
 void TestIncome::fixedAmountOptionChangesFields()
@@ -204,7 +204,7 @@ void TestIncome::fixedAmountExampleTyped()
     QCOMPARE(gridRow(7), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(8), QStringList({"Total:", "$141.08", "$641.08", "$0.00"}));
     QCOMPARE(State().RowCount, int16_t(6));
-    QCOMPARE(State().ChartSource, int16_t(3));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeStartOfYear);
     QCOMPARE(State().ChartTitle, QString("Retirement value at start of each Year"));
 }
 
@@ -400,12 +400,12 @@ void TestIncome::graphAfterCalculate()
     QCOMPARE(m_messages->count(), 1);
     QCOMPARE(m_messages->last().text, QString("Continue with Printout."));
     QCOMPARE(m_messages->last().title, QString("Printer"));
-    QCOMPARE(State().ChartSource, int16_t(2));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeEndOfYear);
     click("Option2");
     click("Calc");
     click("Graphs");
     QCOMPARE(m_messages->count(), 1);
-    QCOMPARE(State().ChartSource, int16_t(3));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeStartOfYear);
 }
 
 void TestIncome::exitBackToMenu()
@@ -425,7 +425,7 @@ void TestIncome::exitBackToMenu()
     const SharedState& s = State();
     QCOMPARE(s.ScreenMode, int16_t(0));
     QCOMPARE(s.RowCount, int16_t(0));
-    QCOMPARE(s.ChartSource, int16_t(0));
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
 

@@ -62,7 +62,7 @@ void TestIncomeCalc::percentageWorkedExample()
 
     const SharedState& s = State();
     QCOMPARE(s.RowCount, int16_t(3));
-    QCOMPARE(s.ChartSource, int16_t(2));
+    QCOMPARE(s.ChartSource, ChartOrigin::IncomeEndOfYear);
     QCOMPARE(s.ChartTitle, QString("Retirement value at end of each Year"));
     // Each amount is cut to cents and carries 0.0005 on.
     QCOMPARE(s.ValTable(3, 1), Currency::fromDouble(15.0005));
@@ -86,7 +86,7 @@ void TestIncomeCalc::fixedAmountWorkedExample()
 
     const SharedState& s = State();
     QCOMPARE(s.RowCount, int16_t(6));
-    QCOMPARE(s.ChartSource, int16_t(3));
+    QCOMPARE(s.ChartSource, ChartOrigin::IncomeStartOfYear);
     QCOMPARE(s.ChartTitle, QString("Retirement value at start of each Year"));
     QCOMPARE(s.ValTable(1, 7), Currency::fromInt(6));
     QCOMPARE(s.ValTable(4, 7), Currency());

@@ -260,7 +260,7 @@ void TestPlanK::graphAfterCalculate()
     QCOMPARE(m_messages->count(), 1);
     QCOMPARE(m_messages->last().text, QString("Continue with Printout."));
     QCOMPARE(m_messages->last().title, QString("Printer"));
-    QCOMPARE(State().ChartSource, int16_t(7));
+    QCOMPARE(State().ChartSource, ChartOrigin::PlanK);
     QCOMPARE(State().ChartTitle, QString("Investment value at end of each Year"));
 }
 
@@ -268,7 +268,7 @@ void TestPlanK::exitBackToMenu()
 {
     click("Calc");
     click("Graphs");
-    QCOMPARE(State().ChartSource, int16_t(7));
+    QCOMPARE(State().ChartSource, ChartOrigin::PlanK);
     // Still typing in a box when leaving.
     FocusOn(Find(m_screen, "InRetnRate"));
     QTest::keyClicks(Find(m_screen, "InRetnRate"), "7");
@@ -280,7 +280,7 @@ void TestPlanK::exitBackToMenu()
     const SharedState& s = State();
     QCOMPARE(s.ScreenMode, int16_t(0));
     QCOMPARE(s.RowCount, int16_t(0));
-    QCOMPARE(s.ChartSource, int16_t(0));
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     QCOMPARE(s.EditPending, false);
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
