@@ -3,15 +3,15 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-bool IsCompareSource(ChartOrigin chartSource, int screenMode)
+bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode)
 {
-    return chartSource == ChartOrigin::CompoundRate || (chartSource == ChartOrigin::SavingsGrowth && screenMode != 1);
+    return chartSource == ChartOrigin::CompoundRate || (chartSource == ChartOrigin::SavingsGrowth && screenMode != ScreenVariant::SavingsPlanning);
 }
 
-WorkingCopy WorkingCopyFor(ChartOrigin chartSource, int screenMode)
+WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode)
 {
     switch (chartSource) {
-    case ChartOrigin::SavingsGrowth: return screenMode == 1 ? WorkingCopy::Plain : WorkingCopy::None;
+    case ChartOrigin::SavingsGrowth: return screenMode == ScreenVariant::SavingsPlanning ? WorkingCopy::Plain : WorkingCopy::None;
     case ChartOrigin::IncomeEndOfYear:
     case ChartOrigin::CapitalRequired:
     case ChartOrigin::PlanK: return WorkingCopy::Plain;
@@ -107,7 +107,7 @@ ChartPoints CompareChartPoints(const SharedState& s)
 {
     ChartPoints p;
     p.title = s.ChartTitle;
-    p.axisTitle = s.ScreenMode == 2 ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
+    p.axisTitle = s.ScreenMode == ScreenVariant::SavingsComparison ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
         label = s.NameTable(0, k);
         value = s.FundTotals(5, k);

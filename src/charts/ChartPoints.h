@@ -27,8 +27,8 @@ enum class WorkingCopy {
 
 // A comparison chart: the compound rate finder, or the savings growth
 // calculator in any mode other than planning.
-bool IsCompareSource(ChartOrigin chartSource, int screenMode);
-WorkingCopy WorkingCopyFor(ChartOrigin chartSource, int screenMode);
+bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode);
+WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode);
 
 // The number of points: RowCount, but 2 when RowCount is 1 (a single result
 // is drawn with the row after it, the total row, as a second point). 0 when

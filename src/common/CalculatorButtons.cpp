@@ -32,7 +32,7 @@ void LeaveCalculator(Screen* screen)
     s.PrintTitles.release();
     s.InVals.release();
     s.ValTable.release();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::None;
     s.RowCount = 0;
     s.ChartSource = ChartOrigin::FundBook;
     screen->unload();

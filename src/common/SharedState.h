@@ -17,6 +17,19 @@ enum class ChartOrigin : int16_t {
     PlanK = 7,             // the 401(k) projection
 };
 
+// The variant of the open calculator: the screen sets it when it opens (the
+// retirement income screen whenever its option changes), and the chart screen
+// and the printouts read it back.
+enum class ScreenVariant : int16_t {
+    None = 0,
+    SavingsPlanning,
+    SavingsComparison,
+    Mortgage,
+    Loan,
+    IncomePercentage,
+    IncomeFixedAmount,
+};
+
 struct SharedState {
     CurrencyTable2 ValTable;      // result table (column, row), columns 0..5
     MixedTable2 RecTags;          // investment manager: code, date per record
@@ -33,7 +46,7 @@ struct SharedState {
     int16_t SelFund = 0;
     int16_t RowCount = 0;
     bool TableFlag = false;      // the records display is open
-    int16_t ScreenMode = 0;
+    ScreenVariant ScreenMode = ScreenVariant::None;
     ChartOrigin ChartSource = ChartOrigin::FundBook;
     bool PriceFlag = false;      // the display shows the current value of all funds
     int16_t RecFirst = 0;

@@ -189,7 +189,6 @@ void WriteRecordsPrintout(TextPrinter& p, const QString& header)
         WriteCurrentValueReport(p);
     else
         WriteRecordsReport(p);
-    State().ScreenMode = 0;
     EndPrintout(p);
 }
 

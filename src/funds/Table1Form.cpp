@@ -27,7 +27,7 @@ public:
 };
 } // namespace
 
-Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
+Table1Form::Table1Form(DisplayView view) : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
 {
     SharedState& s = State();
     QPalette pal = palette();
@@ -57,16 +57,16 @@ Table1Form::Table1Form() : Screen(QStringLiteral("Table1"), QString(), 9480, 636
     s.PrintTitles.allocate(3);
     s.PrintHeads.allocate(3);
     s.CurIdx = 2;
-    setupGrid();
-    if (s.ScreenMode == 2)
+    setupGrid(view);
+    if (view == DisplayView::Records)
         m_graph->setText(QStringLiteral("&Current Value"));
     if (s.SelFund == 31)
         m_graph->hide();
 }
 
-void Table1Form::setupGrid()
+void Table1Form::setupGrid(DisplayView view)
 {
-    const bool records = State().ScreenMode == 2;
+    const bool records = view == DisplayView::Records;
     const QVector<int> extra = records ? QVector<int>{530, 595, 595, 630, 505, 505, 505, 750}
                                        : QVector<int>{1950, 595, 595, 420, 616, 595, 420};
     m_grid->setCols(int(extra.size()));
@@ -152,7 +152,6 @@ void Table1Form::exitToMenu()
 {
     SharedState& s = State();
     s.PriceFlag = false;
-    s.ScreenMode = 0;
     m_graph->show();
     s.PrintHeads.release();
     s.PrintTitles.release();

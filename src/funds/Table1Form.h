@@ -1,7 +1,7 @@
 #pragma once
 // The investment manager's display screen: the records of one fund or of
-// the whole book (ScreenMode 2 when it opens), or the current value of all
-// funds (any other ScreenMode). The window is named Table1; the class is
+// the whole book, or the current value of all funds, as it is built. The
+// window is named Table1; the class is
 // Table1Form because Table1 names the one-dimensional table template.
 #include <QStringList>
 #include <QVector>
@@ -10,10 +10,12 @@
 class Grid;
 class QPushButton;
 
+enum class DisplayView { CurrentValue, Records };
+
 class Table1Form : public Screen {
     Q_OBJECT
 public:
-    Table1Form();
+    explicit Table1Form(DisplayView view = DisplayView::CurrentValue);
 
     // Fills the grid with the records of SelFund, their totals and average.
     void ShowRecords();
@@ -21,7 +23,7 @@ public:
     void showCurrentValue(const QVector<QStringList>& rows);
 
 private:
-    void setupGrid();
+    void setupGrid(DisplayView view);
     void drawGraphClicked();
     void ShowFundValue();
     void exitToMenu();

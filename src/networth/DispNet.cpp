@@ -536,9 +536,6 @@ void DispNet::leaveStatement()
         return;
     s.NetDirty = false;
     s.EditPending = false;
-    // An insert cancelled in its dialog leaves its mode behind; the next
-    // screen starts from 0, as after every working screen.
-    s.ScreenMode = 0;
     s.FileTitle = QString();
     NetWorth::ReleaseStatement();
     unload();

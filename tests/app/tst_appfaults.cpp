@@ -118,8 +118,7 @@ void TestAppFaults::loanCalculateWithReleasedTables()
 {
     // Another screen's exit released the inputs under the loan screen: its
     // Calculate reports the wrong entry itself and the screen stays usable.
-    State().ScreenMode = 2;
-    auto* screen = new CdnMort;
+    auto* screen = new CdnMort(Mortgage::Loan);
     screen->show();
     State().InVals.release();
     QTest::mouseClick(Find<QPushButton>(screen, "Calc4"), Qt::LeftButton);

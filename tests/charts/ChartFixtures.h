@@ -32,7 +32,7 @@ inline void YearRows(int upperRow, const QList<double>& ends, double totalYear, 
 inline void SavingsPlanning()
 {
     SharedState& s = State();
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::SavingsPlanning;
     s.InVals.allocate(8);
     s.InVals(2) = C(100);
     YearRows(101, {110.00, 231.00, 364.10}, 3, 364.10);
@@ -44,7 +44,7 @@ inline void SavingsPlanning()
 inline void SavingsOneYear()
 {
     SharedState& s = State();
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::SavingsPlanning;
     s.InVals.allocate(8);
     YearRows(101, {110.00}, 1, 110.00);
     s.ChartTitle = QStringLiteral("Investment value at end of each Year");
@@ -55,7 +55,7 @@ inline void SavingsOneYear()
 inline void SavingsComparisons()
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::SavingsComparison;
     s.InVals.allocate(8);
     s.ValTable.allocate(5, 101);
     s.NameTable.allocate(1, 24);
@@ -85,7 +85,7 @@ inline void CapitalRequired()
 inline void RetirementPercentage()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::IncomePercentage;
     s.InVals.allocate(5);
     s.InVals(1) = C(100);
     YearRows(362, {105.00, 110.25, 115.76}, 3, 115.76);
@@ -98,7 +98,7 @@ inline void RetirementPercentage()
 inline void RetirementFixed()
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::IncomeFixedAmount;
     s.InVals.allocate(5);
     s.InVals(1) = C(500);
     s.InVals(3) = C(10);
@@ -111,7 +111,7 @@ inline void RetirementFixed()
 inline void Mortgage3Years()
 {
     SharedState& s = State();
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::Mortgage;
     s.InVals.allocate(5);
     s.InVals(1) = C(100000);
     s.InVals(2) = C(10);
@@ -125,7 +125,7 @@ inline void Mortgage3Years()
 inline void Loan(int months)
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::Loan;
     s.InVals.allocate(5);
     s.InVals(1) = C(100000);
     QList<double> balances;
@@ -152,7 +152,7 @@ inline void Plan401k()
 inline void CompoundRates()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::None;
     s.InVals.allocate(3);
     s.ValTable.allocate(5, 101);
     s.NameTable.allocate(1, 28);
@@ -171,7 +171,7 @@ inline void CompoundRates()
 inline void Funds()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::None;
     s.NameTable.allocate(1, 31);
     s.FundTotals.allocate(6, 31);
     const char* names[] = {"Growth Fund", "Bond Fund", "Index 500"};

@@ -482,14 +482,12 @@ void TestCurrentValue::openCurrentValueRefusesEmptyFund()
     m_others.append(menu);
     menu->show();
     DisplayBook::AddFund(QStringLiteral("New Fund"));
-    State().ScreenMode = 3;
     OpenCurrentValue(menu);
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text,
              QStringLiteral("You have Added a Fund Name but have not entered a record in it. Either delete the "
                             "Fund name or add a record. I cannot work with an empty Fund."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QVERIFY(menu->isVisible());
     QVERIFY(!TopLevel(QStringLiteral("CurrValue")));
 

@@ -221,7 +221,6 @@ void TestFundMenu::openReadsTheBook()
     // Opening asks nothing about changes and keeps the flag; prices are forgotten.
     QCOMPARE(State().FileDirty, true);
     QCOMPARE(State().FundTotals(2, 1), Currency());
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QVERIFY(m_menu->isVisible());
     // Now there are records to display: the fund chooser opens (cancelled here).
     bool chooserShown = false;
@@ -264,7 +263,6 @@ void TestFundMenu::openCancelledKeepsTheBookButForgetsPrices()
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(info(), QStringLiteral(" good.kzs    Funds = 2    Records = 3 "));
     QCOMPARE(State().FundTotals(2, 1), Currency());
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestFundMenu::saveWithoutRecords()
@@ -310,7 +308,6 @@ void TestFundMenu::cancelledSaveKeepsTheChangedFlag()
     answerDialog(QString());
     click("SaveFile");
     QCOMPARE(State().FileDirty, true);
-    QCOMPARE(State().ScreenMode, int16_t(0));
     // Nothing reached the disk, so leaving still warns.
     m_msgs->answerNext(MsgAnswer::Yes);
     click("ExitButton");

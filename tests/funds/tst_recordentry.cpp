@@ -380,7 +380,6 @@ void TestRecordEntry::rejectedEntries()
     QVERIFY(!w("InDate")->isEnabled());
     QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
     QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestRecordEntry::wrongCodeLetter()
@@ -520,7 +519,6 @@ void TestRecordEntry::nothingChosen()
     QCOMPARE(m_msgs->last().text, message);
     QCOMPARE(m_msgs->last().title, title);
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().RecCount, int16_t(5));
 }
 

@@ -358,7 +358,6 @@ void TestRecordsDisplay::chooserCancel()
         State().SelFund = 2;
         OpenRecordsDisplay(m_menu);
         QCOMPARE(State().SelFund, int16_t(0));
-        QCOMPARE(State().ScreenMode, int16_t(0));
         QVERIFY(m_menu->isVisible());
         QVERIFY(!TopLevel(QStringLiteral("Table1")));
         QVERIFY(!TopLevel(QStringLiteral("FunChose")));
@@ -482,7 +481,6 @@ void TestRecordsDisplay::exitBackToTheFundMenu()
     QTRY_VERIFY(!m_table);
     const SharedState& s = State();
     QCOMPARE(s.PriceFlag, false);
-    QCOMPARE(s.ScreenMode, int16_t(0));
     QCOMPARE(s.TableFlag, false);
     QCOMPARE(s.SelFund, int16_t(0));
     QVERIFY(!s.PrintHeads.allocated());
@@ -494,7 +492,6 @@ void TestRecordsDisplay::exitBackToTheFundMenu()
 
 void TestRecordsDisplay::currentValueLayoutAndChart()
 {
-    State().ScreenMode = 0;
     m_table = new Table1Form;
     m_table->show();
     Grid* g = Find<Grid>(m_table, QStringLiteral("Grid5"));

@@ -539,7 +539,6 @@ void TestDispNet::saveAndOpen()
     QVERIFY(bytes.startsWith("4,1\r\n\"House\",150,\"Mortgage\",80\r\n\"Car\",120,,\r\n\"Sub Total\",270,,\r\n"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
     QCOMPARE(State().NetDirty, false);
-    QCOMPARE(State().ScreenMode, int16_t(0));
 
     // Open the sample, then the saved statement again.
     m_w->openStatementFile(QStringLiteral("NetSampl.KZW"));
@@ -556,7 +555,6 @@ void TestDispNet::saveAndOpen()
     QCOMPARE(cells(grid("Grid7"), 4), QStringLiteral("Total Liabilities|$80.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QVERIFY(m_w->isVisible());
 }
 
@@ -603,7 +601,6 @@ void TestDispNet::failedAndCancelledSaves()
     QCOMPARE(m_msgs->last().text, QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
     QCOMPARE(State().NetDirty, true);
-    QCOMPARE(State().ScreenMode, int16_t(0));
     // The file dialog's name for a file that exists leads the message.
     m_w->saveStatementFile(m_dir.path());
     QCOMPARE(m_msgs->last().text, QFileInfo(m_dir.path()).fileName() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
@@ -617,7 +614,6 @@ void TestDispNet::failedAndCancelledSaves()
     });
     m_w->saveStatement();
     QCOMPARE(dialogs, 1);
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().NetDirty, true);
     QVERIFY(m_w->isVisible());
     m_msgs->answerNext(MsgAnswer::Yes);
@@ -845,7 +841,6 @@ void TestDispNet::fileDialogThroughTheHook()
     QVERIFY(modes == (QList<FilePurpose>{FilePurpose::SaveNetWorth, FilePurpose::OpenNetWorth}));
     QCOMPARE(cells(grid("Grid6"), 7), QStringLiteral("Total Assets|$320.00"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestDispNet::printout()
@@ -895,7 +890,6 @@ void TestDispNet::leaving()
     QVERIFY(!State().AssetRows.allocated());
     QVERIFY(!State().LiabRows.allocated());
     QVERIFY(!State().PrintHeads.allocated());
-    QCOMPARE(State().ScreenMode, int16_t(0));
 
     // Calculated: the question names the file; Yes stays, No leaves.
     m_w = new DispNet;

@@ -98,11 +98,12 @@ QList<FieldRow> FieldRows()
 
 } // namespace
 
-CalcInpt::CalcInpt()
-    : Screen(QStringLiteral("CalcInpt"), Savings::Caption(State().ScreenMode), FormWidth, FormHeight)
+CalcInpt::CalcInpt(Savings::Mode mode)
+    : Screen(QStringLiteral("CalcInpt"), Savings::Caption(mode), FormWidth, FormHeight)
 {
     SharedState& s = State();
-    m_mode = s.ScreenMode == Savings::Comparison ? Savings::Comparison : Savings::Planning;
+    m_mode = mode == Savings::Comparison ? Savings::Comparison : Savings::Planning;
+    s.ScreenMode = m_mode == Savings::Comparison ? ScreenVariant::SavingsComparison : ScreenVariant::SavingsPlanning;
     Ui::SetBackground(this, Ui::Blue());
     placeAt(60, 345);
 

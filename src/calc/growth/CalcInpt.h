@@ -1,9 +1,9 @@
 #pragma once
-// The savings growth calculator: planning mode (ScreenMode 1, one
-// projection, a grid row per year) and comparison mode (ScreenMode 2, one
-// summary row per Calculate, up to 22).
+// The savings growth calculator: planning mode (one projection, a grid row
+// per year) and comparison mode (one summary row per Calculate, up to 22).
 #include <cstdint>
 #include <QList>
+#include "calc/growth/SavingsCalc.h"
 #include "common/Ui.h"
 
 class EntryField;
@@ -15,7 +15,7 @@ class QPushButton;
 class CalcInpt : public Screen {
     Q_OBJECT
 public:
-    CalcInpt();
+    explicit CalcInpt(Savings::Mode mode);
 
     // Run by every field change, by the Year button and at the start of Calculate.
     void ClearResults();

@@ -35,11 +35,12 @@ QLabel* MakeResultBox(QWidget* parent, const QString& name, QRect twips)
 
 } // namespace
 
-CdnMort::CdnMort()
-    : Screen(QStringLiteral("CdnMort"), Caption(ModeFor(State().ScreenMode)), 9480, 6360),
-      m_mode(ModeFor(State().ScreenMode))
+CdnMort::CdnMort(Mortgage::Mode mode)
+    : Screen(QStringLiteral("CdnMort"), Caption(mode), 9480, 6360),
+      m_mode(mode)
 {
     SharedState& s = State();
+    s.ScreenMode = m_mode == Loan ? ScreenVariant::Loan : ScreenVariant::Mortgage;
     Ui::SetBackground(this, Ui::Blue());
     placeAt(60, 345);
 

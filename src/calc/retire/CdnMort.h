@@ -1,7 +1,7 @@
 #pragma once
-// The mortgage and loan calculator. ScreenMode, read when the screen is
-// built, chooses the mortgage tables (1, term in years, a row a year) or the
-// loan payments (2, term in months, a row a month).
+// The mortgage and loan calculator. The mode it is built with chooses the
+// mortgage tables (term in years, a row a year) or the loan payments (term
+// in months, a row a month).
 #include "calc/retire/MortgageCalc.h"
 #include "common/Ui.h"
 
@@ -17,7 +17,7 @@ class QPushButton;
 class CdnMort : public Screen {
     Q_OBJECT
 public:
-    CdnMort();
+    explicit CdnMort(Mortgage::Mode mode);
 
     Mortgage::Mode mode() const { return m_mode; }
 

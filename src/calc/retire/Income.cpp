@@ -194,7 +194,7 @@ void Income::optionChosen()
 void Income::setupWithdrawal()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::IncomePercentage;
     const IncomeOption opt = option();
     // The withdrawal field is read in the form of the option now chosen.
     delete m_drawnField;
@@ -215,7 +215,7 @@ void Income::setupWithdrawal()
         m_investField->setText(m_investField->shownText(start, true));
         m_drawnField->load();
         m_termField->setText(QString());
-        s.ScreenMode = 2;
+        s.ScreenMode = ScreenVariant::IncomeFixedAmount;
     }
     s.EditPending = false;
 }

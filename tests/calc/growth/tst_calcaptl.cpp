@@ -275,7 +275,7 @@ void TestCalCaptl::exitBackToMenu()
     menu.show();
     auto* open = Find<QPushButton>(&menu, "HowMuch");
     QVERIFY(open->isEnabled());
-    State().ScreenMode = 0;
+    State().ScreenMode = ScreenVariant::None;
     QTest::mouseClick(open, Qt::LeftButton);
     QVERIFY(!menu.isVisible());
     m_w = qobject_cast<CalCaptl*>(TopLevel("CalCaptl"));
@@ -293,7 +293,7 @@ void TestCalCaptl::exitBackToMenu()
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
     QCOMPARE(s.RowCount, 0);
-    QCOMPARE(s.ScreenMode, 0);
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
     QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     // Opened again, it starts from its defaults.
     QTest::mouseClick(open, Qt::LeftButton);

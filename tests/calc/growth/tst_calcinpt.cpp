@@ -105,8 +105,7 @@ void TestCalcInpt::cleanup()
 void TestCalcInpt::open(int mode)
 {
     delete m_screen.data();
-    State().ScreenMode = int16_t(mode);
-    m_screen = new CalcInpt;
+    m_screen = new CalcInpt(Savings::Mode(mode));
     m_screen->show();
     QApplication::setActiveWindow(m_screen);
     QVERIFY(QTest::qWaitForWindowActive(m_screen));
@@ -580,7 +579,7 @@ void TestCalcInpt::exitToMenu()
     QVERIFY(!menu.isVisible());
     auto* screen = qobject_cast<CalcInpt*>(TopLevel("CalcInpt"));
     QVERIFY(screen);
-    QCOMPARE(State().ScreenMode, int16_t(1));
+    QCOMPARE(State().ScreenMode, ScreenVariant::SavingsPlanning);
     QApplication::setActiveWindow(screen);
     QVERIFY(QTest::qWaitForWindowActive(screen));
     QPointer<CalcInpt> guard(screen);
@@ -589,7 +588,7 @@ void TestCalcInpt::exitToMenu()
     QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     LeaveChart(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButton"), Qt::LeftButton);
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
     QCOMPARE(State().RowCount, int16_t(0));
     QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!State().InVals.allocated());
@@ -631,7 +630,7 @@ void TestCalcInpt::windowCloseWhileEditing()
     QApplication::processEvents();
     QVERIFY(guard.isNull());
     QVERIFY(menu.isVisible());
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
 }
 
 void TestCalcInpt::yearInsert()

@@ -344,7 +344,7 @@ void TestFindComp::exitBackToMenu()
     QVERIFY(!s.PrintTitles.allocated());
     QVERIFY(!s.ValTable.allocated());
     QCOMPARE(s.RowCount, 0);
-    QCOMPARE(s.ScreenMode, 0);
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
     QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     // Opened again: no entries.
     QTest::mouseClick(open, Qt::LeftButton);

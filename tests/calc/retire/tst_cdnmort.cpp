@@ -78,8 +78,7 @@ void TestCdnMort::cleanup()
 
 CdnMort* TestCdnMort::open(int mode)
 {
-    State().ScreenMode = int16_t(mode);
-    m_screen = new CdnMort;
+    m_screen = new CdnMort(Mortgage::ModeFor(mode));
     m_screen->show();
     QApplication::setActiveWindow(m_screen);
     m_grid = Find<Grid>(m_screen, "Grid4");
@@ -566,7 +565,7 @@ void TestCdnMort::exitReturnsToTheMenu()
     auto* screen = qobject_cast<CdnMort*>(TopLevel("CdnMort"));
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), button == "Canadian" ? QString("Mortgage Tables") : QString("Monthly Payments on a Loan"));
-    QCOMPARE(State().ScreenMode, int16_t(button == "Canadian" ? 1 : 2));
+    QCOMPARE(State().ScreenMode, button == "Canadian" ? ScreenVariant::Mortgage : ScreenVariant::Loan);
     QPointer<CdnMort> guard(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "Calc4"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
@@ -577,7 +576,7 @@ void TestCdnMort::exitReturnsToTheMenu()
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButt"), Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
     QVERIFY(menu.isVisible());
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
     QCOMPARE(State().RowCount, int16_t(0));
     QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!State().ValTable.allocated());
@@ -611,7 +610,7 @@ void TestCdnMort::closeWhileTypingLeavesCleanly()
     screen->close();
     QTRY_VERIFY(guard.isNull());
     QVERIFY(menu.isVisible());
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
     QVERIFY(!State().InVals.allocated());
 }
 

@@ -123,7 +123,7 @@ void TestIncome::loadShowsDefaults()
     QCOMPARE(s.InVals(2), Currency::fromInt(10));
     QCOMPARE(s.InVals(3), Currency::fromInt(8));
     QCOMPARE(s.InVals(4), Currency::fromInt(20));
-    QCOMPARE(s.ScreenMode, int16_t(0));
+    QCOMPARE(s.ScreenMode, ScreenVariant::IncomePercentage);
     QCOMPARE(s.EditPending, false);
     QCOMPARE(s.ValTable.upperRow(), 362);
 
@@ -157,7 +157,7 @@ void TestIncome::fixedAmountOptionChangesFields()
     TypeInto(Find(m_screen, "InInvest"), "250000", Find(m_screen, "InRate"));
     click("Option2");
     QVERIFY(Find<QRadioButton>(m_screen, "Option2")->isChecked());
-    QCOMPARE(State().ScreenMode, int16_t(2));
+    QCOMPARE(State().ScreenMode, ScreenVariant::IncomeFixedAmount);
     QCOMPARE(State().EditPending, false);
     QCOMPARE(ShownText(Find(m_screen, "InInvest")), QString("  $100,000.00"));
     QCOMPARE(State().InVals(1), Currency::fromInt(100000));
@@ -180,7 +180,7 @@ void TestIncome::fixedAmountOptionChangesFields()
 
     // Back to "Percentage": the value stays, the rate and the years come back.
     click("Option1");
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::IncomePercentage);
     QCOMPARE(ShownText(Find(m_screen, "InInvest")), QString("  $100,000.00"));
     QCOMPARE(ShownText(drawn), QString("          8.00%"));
     QCOMPARE(drawn->itemText(1), QString("12.5"));
@@ -272,7 +272,7 @@ void TestIncome::switchingOptionWithHelpOpenKeepsHelp()
     QCOMPARE(lines[12], QString("   1,000.00"));
     QCOMPARE(lines[22], QString(50, ' ') + "End");
     QCOMPARE(State().HelpShown, true);
-    QCOMPARE(State().ScreenMode, int16_t(2));
+    QCOMPARE(State().ScreenMode, ScreenVariant::IncomeFixedAmount);
 
     // Typing into a field leaves the help shown too.
     TypeInto(Find(m_screen, "InRate"), "12", Find(m_screen, "InInvest"));
@@ -423,7 +423,7 @@ void TestIncome::exitBackToMenu()
     m_screen = nullptr;
     QVERIFY(m_menu->isVisible());
     const SharedState& s = State();
-    QCOMPARE(s.ScreenMode, int16_t(0));
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
     QCOMPARE(s.RowCount, int16_t(0));
     QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     QVERIFY(!s.InVals.allocated());

@@ -44,7 +44,7 @@ const QStringList kBoxes = {"InCurrBal", "InCurrSal", "InCntrbRate", "InCompRate
 void TestPlanK::init()
 {
     FreshState();
-    State().ScreenMode = 2; // left over by another screen: not this one's concern
+    State().ScreenMode = ScreenVariant::Loan; // left over by another screen: not this one's concern
     m_messages = new MessageRecorder;
     m_menu = new MenuMain;
     m_menu->show();
@@ -278,7 +278,7 @@ void TestPlanK::exitBackToMenu()
     QVERIFY(!TopLevel("PlanK"));
     QVERIFY(m_menu->isVisible());
     const SharedState& s = State();
-    QCOMPARE(s.ScreenMode, int16_t(0));
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
     QCOMPARE(s.RowCount, int16_t(0));
     QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     QCOMPARE(s.EditPending, false);

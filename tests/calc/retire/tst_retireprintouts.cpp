@@ -78,7 +78,7 @@ void IncomeScreen(int option)
     SharedState& s = State();
     s.InVals.allocate(5);
     s.ValTable.allocate(5, 362);
-    s.ScreenMode = int16_t(option);
+    s.ScreenMode = option == 2 ? ScreenVariant::IncomeFixedAmount : ScreenVariant::IncomePercentage;
 }
 
 // "Percentage": 100.00 at 20% withdrawing 15% for 3 years.
@@ -141,7 +141,7 @@ const QString kPlanKRule = QLatin1Char(' ') + QString(71, QLatin1Char('_'));
 void MortgageScreen(int mode, double amount, double rate, int term)
 {
     SharedState& s = State();
-    s.ScreenMode = int16_t(mode);
+    s.ScreenMode = mode == 2 ? ScreenVariant::Loan : ScreenVariant::Mortgage;
     s.InVals.allocate(5);
     s.ValTable.allocate(5, 500);
     s.InVals(1) = C(amount);
