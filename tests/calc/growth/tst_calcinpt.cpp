@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include "app/MenuMain.h"
 #include "calc/growth/CalcInpt.h"
+#include "charts/ChartScreen.h"
 #include "common/Grid.h"
 #include "common/SharedState.h"
 #include "TestSupport.h"
@@ -35,6 +36,8 @@ private slots:
     void cleanup();
 
     void loadShowsDefaults();
+    void chartFollowsTheModeBuiltWith_data();
+    void chartFollowsTheModeBuiltWith();
     void typing_data();
     void typing();
     void listChoice();
@@ -568,6 +571,42 @@ void TestCalcInpt::comparisonLimit()
     click("Graphs");
     QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     QCOMPARE(m_messages->count(), 1);
+}
+
+void TestCalcInpt::chartFollowsTheModeBuiltWith_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("axisTitle");
+    QTest::addColumn<int>("points");
+    QTest::newRow("planning") << int(Savings::Planning) << "Investment value at end of each Year" << "" << 25;
+    QTest::newRow("comparison") << int(Savings::Comparison) << "Savings Comparisons" << "Value $" << 2;
+}
+
+void TestCalcInpt::chartFollowsTheModeBuiltWith()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    QFETCH(QString, axisTitle);
+    QFETCH(int, points);
+    // Whatever variant another screen left behind, the chart draws what this
+    // screen calculated.
+    delete m_screen.data();
+    State().ScreenMode = mode == Savings::Planning ? ScreenVariant::Loan : ScreenVariant::SavingsPlanning;
+    open(mode);
+    click("Calc");
+    if (mode == Savings::Comparison) {
+        TypeInto(box("InIncrRate"), "10", button("Calc"));
+        click("Calc");
+    }
+    click("Graphs");
+    auto* chart = qobject_cast<Form1*>(TopLevel("Form1"));
+    QVERIFY(chart);
+    QCOMPARE(chart->graph()->title(), title);
+    QCOMPARE(chart->graph()->valueAxisTitle(), axisTitle);
+    QCOMPARE(chart->graph()->pointCount(), points);
+    LeaveChart(m_screen);
+    QCOMPARE(m_messages->count(), 0);
 }
 
 void TestCalcInpt::exitToMenu()
