@@ -42,11 +42,10 @@ struct Calculator {
     std::function<void()> arithmetic;
 };
 
-void Fresh(int16_t mode)
+void Fresh()
 {
     ResetState();
     State().CurrSym = QStringLiteral("$");
-    State().ScreenMode = mode;
 }
 
 void SavingsInputs()
@@ -87,23 +86,23 @@ const std::vector<Calculator>& Calculators()
     static const std::vector<Calculator> all = {
         {"Savings50Years",
          [] {
-             Fresh(Savings::Planning);
-             auto* w = new CalcInpt;
+             Fresh();
+             auto* w = new CalcInpt(Savings::Planning);
              SavingsInputs();
              return w;
          },
          "Calc", "Grid1", 0, [] { SavingsArithmetic(Savings::Planning); }},
         {"SavingsComparison",
          [] {
-             Fresh(Savings::Comparison);
-             auto* w = new CalcInpt;
+             Fresh();
+             auto* w = new CalcInpt(Savings::Comparison);
              SavingsInputs();
              return w;
          },
          "Calc", "Grid1", 20, [] { SavingsArithmetic(Savings::Comparison); }},
         {"Capital100Years",
          [] {
-             Fresh(0);
+             Fresh();
              auto* w = new CalCaptl;
              State().InVals(3) = Currency::fromInt(100);
              return w;
@@ -111,7 +110,7 @@ const std::vector<Calculator>& Calculators()
          "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(State())); }},
         {"CompoundRate",
          [] {
-             Fresh(0);
+             Fresh();
              auto* w = new FindComp;
              State().InVals(1) = Currency::fromInt(1000);
              State().InVals(2) = Currency::fromInt(2000);
@@ -128,7 +127,7 @@ const std::vector<Calculator>& Calculators()
          }},
         {"Income50Years",
          [] {
-             Fresh(0);
+             Fresh();
              auto* w = new Income;
              State().InVals(4) = Currency::fromInt(50);
              return w;
@@ -137,7 +136,7 @@ const std::vector<Calculator>& Calculators()
          [] { benchmark::DoNotOptimize(CalculateIncome(State(), IncomeOption::Percentage)); }},
         {"PlanK50Years",
          [] {
-             Fresh(0);
+             Fresh();
              auto* w = new PlanK;
              State().InVals(8) = Currency::fromInt(50);
              return w;
@@ -145,8 +144,8 @@ const std::vector<Calculator>& Calculators()
          "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(State())); }},
         {"Loan480Months",
          [] {
-             Fresh(2);
-             auto* w = new CdnMort;
+             Fresh();
+             auto* w = new CdnMort(Mortgage::Loan);
              State().InVals(3) = Currency::fromInt(480);
              return w;
          },

@@ -11,8 +11,7 @@ CdnMort* LoanScreen()
 {
     ResetState();
     State().CurrSym = QStringLiteral("$");
-    State().ScreenMode = 2;
-    auto* s = new CdnMort;
+    auto* s = new CdnMort(Mortgage::Loan);
     s->show();
     State().InVals(3) = Currency::fromInt(480);
     return s;

@@ -18,7 +18,7 @@ void FillLoan()
     SharedState& s = State();
     ResetState();
     s.CurrSym = QStringLiteral("$");
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::Loan;
     s.InVals.allocate(5);
     s.ValTable.allocate(5, 500);
     s.InVals(1) = Currency::fromInt(100000);

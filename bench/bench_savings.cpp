@@ -9,18 +9,17 @@
 
 namespace {
 
-void Prepare(int16_t mode)
+void Prepare()
 {
     ResetState();
     State().CurrSym = QStringLiteral("$");
-    State().ScreenMode = mode;
 }
 
 // The whole button: ClearResults, the year loop, the 54-row grid written.
 void BM_Calculate50Years(benchmark::State& st)
 {
-    Prepare(Savings::Planning);
-    CalcInpt screen;
+    Prepare();
+    CalcInpt screen(Savings::Planning);
     State().InVals(1) = Currency::fromInt(10000);
     State().InVals(4) = Currency::fromInt(50);
     State().InVals(5) = Currency::fromInt(3);
@@ -37,7 +36,7 @@ BENCHMARK(BM_Calculate50Years)->Unit(benchmark::kMicrosecond);
 // The arithmetic and the texts alone, into an in-memory grid.
 void BM_Calculate50YearsLogic(benchmark::State& st)
 {
-    Prepare(Savings::Planning);
+    Prepare();
     Savings::AllocateTables();
     State().InVals(1) = Currency::fromInt(10000);
     State().InVals(2) = Currency::fromInt(1000);

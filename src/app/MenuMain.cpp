@@ -23,44 +23,44 @@ namespace {
 
 MenuMain* g_menu = nullptr;
 
-// What a menu button does. `screenMode` is set first when it is not -1;
-// an entry without an action is shown disabled until its screen is built.
+// What a menu button does; an entry without an action is shown disabled
+// until its screen is built.
 struct MenuEntry {
     const char* name;
     const char* caption;
-    int screenMode;
     std::function<void(MenuMain*)> action;
 };
 
-template <typename T>
-std::function<void(MenuMain*)> Opens()
+// Opens a new screen T, built with `args` (the variant of the screen).
+template <typename T, typename... Args>
+std::function<void(MenuMain*)> Opens(Args... args)
 {
-    return [](MenuMain* m) { m->openScreen(new T); };
+    return [=](MenuMain* m) { m->openScreen(new T(args...)); };
 }
 
 std::vector<MenuEntry> LeftColumn()
 {
     return {
-        {"Savings", "Planning your &Savings", 1, Opens<CalcInpt>()},
-        {"Plan401K", "Planning your &401(k)", -1, Opens<PlanK>()},
-        {"Retirement", "Planning your &Retirement", -1, Opens<Income>()},
-        {"SavingComp", "Sa&vings Comparisons", 2, Opens<CalcInpt>()},
-        {"HowMuch", "Amount of &Capital Required", -1, Opens<CalCaptl>()},
-        {"LoanPmt", "&Payment on a Loan", 2, Opens<CdnMort>()},
-        {"Canadian", "&Mortgages", 1, Opens<CdnMort>()},
+        {"Savings", "Planning your &Savings", Opens<CalcInpt>(Savings::Planning)},
+        {"Plan401K", "Planning your &401(k)", Opens<PlanK>()},
+        {"Retirement", "Planning your &Retirement", Opens<Income>()},
+        {"SavingComp", "Sa&vings Comparisons", Opens<CalcInpt>(Savings::Comparison)},
+        {"HowMuch", "Amount of &Capital Required", Opens<CalCaptl>()},
+        {"LoanPmt", "&Payment on a Loan", Opens<CdnMort>(Mortgage::Loan)},
+        {"Canadian", "&Mortgages", Opens<CdnMort>(Mortgage::Mortgages)},
     };
 }
 
 std::vector<MenuEntry> RightColumn()
 {
     return {
-        {"Manager", "&Investment Manager", -1, Opens<FundMenu>()},
-        {"NetWorth", "&Net Worth", -1, Opens<DispNet>()},
-        {"Compound", "&Find Annual Compound Growth", -1, Opens<FindComp>()},
-        {"Getrich", "How to &Get Rich and Stay Rich", -1, [](MenuMain* m) { HelpViewer::Open(Guide::WealthGuide, m); }},
-        {"HowTo", "&How to Use the Program", -1, [](MenuMain* m) { HelpViewer::Open(Guide::UserGuide, m); }},
-        {"About", "&About...", -1, [](MenuMain* m) { ShowAbout(m); }},
-        {"InitCurrFont", "Persona&lize Settings", -1, [](MenuMain* m) { SymbolFonts::RunFromMenu(m); }},
+        {"Manager", "&Investment Manager", Opens<FundMenu>()},
+        {"NetWorth", "&Net Worth", Opens<DispNet>()},
+        {"Compound", "&Find Annual Compound Growth", Opens<FindComp>()},
+        {"Getrich", "How to &Get Rich and Stay Rich", [](MenuMain* m) { HelpViewer::Open(Guide::WealthGuide, m); }},
+        {"HowTo", "&How to Use the Program", [](MenuMain* m) { HelpViewer::Open(Guide::UserGuide, m); }},
+        {"About", "&About...", [](MenuMain* m) { ShowAbout(m); }},
+        {"InitCurrFont", "Persona&lize Settings", [](MenuMain* m) { SymbolFonts::RunFromMenu(m); }},
     };
 }
 
@@ -105,8 +105,6 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
                 if (!takesClicks())
                     return;
                 const QScopedValueRollback<bool> running(m_running, true);
-                if (e.screenMode >= 0)
-                    State().ScreenMode = int16_t(e.screenMode);
                 e.action(this);
             });
             y += step;

@@ -123,7 +123,7 @@ bool SymbolFonts::eventFilter(QObject* obj, QEvent* ev)
         switch (ev->type()) {
         case QEvent::MouseButtonRelease:
             // A click starts a new symbol.
-            State().EditPending = 1;
+            State().EditPending = true;
             m_currency->clear();
             break;
         case QEvent::KeyPress:
@@ -156,9 +156,9 @@ bool SymbolFonts::currencyKey(QKeyEvent* e)
     }
     if (!TypesCharacter(e))
         return false;
-    if (State().EditPending == 0) {
+    if (!State().EditPending) {
         m_currency->clear();
-        State().EditPending = 1;
+        State().EditPending = true;
     }
     return false; // typed by the box itself, at most two characters
 }
@@ -178,17 +178,17 @@ bool SymbolFonts::nameKey(QKeyEvent* e)
 
 void SymbolFonts::currencyLostFocus()
 {
-    if (State().EditPending != 1)
+    if (!State().EditPending)
         return;
     // The symbol is two characters at most: a longer entry keeps its first two.
     m_currency->setText(RightJustify(m_currency->text().left(2), 2));
-    State().EditPending = 0;
+    State().EditPending = false;
 }
 
 void SymbolFonts::nameLostFocus()
 {
     State().UserName = m_name->text();
-    State().EditPending = 0;
+    State().EditPending = false;
 }
 
 void SymbolFonts::exitClicked()

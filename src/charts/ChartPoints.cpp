@@ -3,20 +3,20 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
-bool IsCompareSource(int chartSource, int screenMode)
+bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode)
 {
-    return chartSource == 6 || (chartSource == 1 && screenMode != 1);
+    return chartSource == ChartOrigin::CompoundRate || (chartSource == ChartOrigin::SavingsGrowth && screenMode != ScreenVariant::SavingsPlanning);
 }
 
-WorkingCopy WorkingCopyFor(int chartSource, int screenMode)
+WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode)
 {
     switch (chartSource) {
-    case 1: return screenMode == 1 ? WorkingCopy::Plain : WorkingCopy::None;
-    case 2:
-    case 5:
-    case 7: return WorkingCopy::Plain;
-    case 3:
-    case 4: return WorkingCopy::Shifted;
+    case ChartOrigin::SavingsGrowth: return screenMode == ScreenVariant::SavingsPlanning ? WorkingCopy::Plain : WorkingCopy::None;
+    case ChartOrigin::IncomeEndOfYear:
+    case ChartOrigin::CapitalRequired:
+    case ChartOrigin::PlanK: return WorkingCopy::Plain;
+    case ChartOrigin::IncomeStartOfYear:
+    case ChartOrigin::MortgageLoan: return WorkingCopy::Shifted;
     default: return WorkingCopy::None;
     }
 }
@@ -107,7 +107,7 @@ ChartPoints CompareChartPoints(const SharedState& s)
 {
     ChartPoints p;
     p.title = s.ChartTitle;
-    p.axisTitle = s.ScreenMode == 2 ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
+    p.axisTitle = s.ScreenMode == ScreenVariant::SavingsComparison ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
         label = s.NameTable(0, k);
         value = s.FundTotals(5, k);

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include "common/Currency.h"
-
-struct SharedState;
+#include "common/SharedState.h"
 
 // What one chart shows: a title, a value-axis title (empty when none is set),
 // one label and one value per point.
@@ -28,8 +27,8 @@ enum class WorkingCopy {
 
 // A comparison chart: the compound rate finder, or the savings growth
 // calculator in any mode other than planning.
-bool IsCompareSource(int chartSource, int screenMode);
-WorkingCopy WorkingCopyFor(int chartSource, int screenMode);
+bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode);
+WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode);
 
 // The number of points: RowCount, but 2 when RowCount is 1 (a single result
 // is drawn with the row after it, the total row, as a second point). 0 when

@@ -101,11 +101,11 @@ Form1::Form1(QWidget* caller)
     connect(ExitBut, &QPushButton::clicked, this, &Form1::ExitClick);
     connect(Ptr, &QPushButton::clicked, this, &Form1::PrintChart);
     connect(Oned, &QPushButton::clicked, this, [this] {
-        ChartKind = 1;
+        ChartKind = ShownChart::FundGain;
         BuildFundGainChart();
     });
     connect(Pie2d, &QPushButton::clicked, this, [this] {
-        ChartKind = 2;
+        ChartKind = ShownChart::FundValue;
         BuildFundValueChart();
     });
     connect(ThreeDee, &QPushButton::clicked, this, &Form1::ThreeDeeClick);
@@ -125,16 +125,16 @@ Form1::Form1(QWidget* caller)
 
     // Load: the first chart by the source that asked for it.
     SharedState& s = State();
-    const int source = s.ChartSource;
-    if (source == 0) {
-        ChartKind = 1;
+    const ChartOrigin source = s.ChartSource;
+    if (source == ChartOrigin::FundBook) {
+        ChartKind = ShownChart::FundGain;
         BuildFundGainChart();
     } else if (IsCompareSource(source, s.ScreenMode)) {
-        ChartKind = 6;
+        ChartKind = ShownChart::Compare;
         BuildCompareChart();
     } else if (const WorkingCopy copy = WorkingCopyFor(source, s.ScreenMode); copy != WorkingCopy::None) {
         FillWorkingColumn(s, copy);
-        ChartKind = 3;
+        ChartKind = ShownChart::Year;
         BuildYearChart();
     }
 }
@@ -303,14 +303,14 @@ void Form1::Show3DFund()
 void Form1::ThreeDeeClick()
 {
     const SharedState& s = State();
-    if (s.ChartSource == 0) {
-        ChartKind = 4;
+    if (s.ChartSource == ChartOrigin::FundBook) {
+        ChartKind = ShownChart::Fund3D;
         Show3DFund();
     } else if (IsCompareSource(s.ChartSource, s.ScreenMode)) {
-        ChartKind = 7;
+        ChartKind = ShownChart::Compare3D;
         Show3DCompare();
     } else {
-        ChartKind = 5;
+        ChartKind = ShownChart::Year3D;
         Show3DYear();
     }
 }
@@ -320,24 +320,24 @@ void Form1::Sav2DClick()
     const SharedState& s = State();
     if (IsCompareSource(s.ChartSource, s.ScreenMode)) {
         BuildCompareChart();
-        ChartKind = 6;
+        ChartKind = ShownChart::Compare;
     } else {
         BuildYearChart();
-        ChartKind = 3;
+        ChartKind = ShownChart::Year;
     }
 }
 
 void Form1::RebuildShownChart()
 {
     switch (ChartKind) {
-    case 1: BuildFundGainChart(); break;
-    case 2: BuildFundValueChart(); break;
-    case 3: BuildYearChart(); break;
-    case 4: Show3DFund(); break;
-    case 5: Show3DYear(); break;
-    case 6: BuildCompareChart(); break;
-    case 7: Show3DCompare(); break;
-    default: break;
+    case ShownChart::FundGain: BuildFundGainChart(); break;
+    case ShownChart::FundValue: BuildFundValueChart(); break;
+    case ShownChart::Year: BuildYearChart(); break;
+    case ShownChart::Fund3D: Show3DFund(); break;
+    case ShownChart::Year3D: Show3DYear(); break;
+    case ShownChart::Compare: BuildCompareChart(); break;
+    case ShownChart::Compare3D: Show3DCompare(); break;
+    case ShownChart::None: break;
     }
 }
 

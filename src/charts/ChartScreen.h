@@ -17,6 +17,18 @@ namespace Charts {
 class ChartControl;
 }
 
+// Which chart the screen shows; the printout rebuilds the same one.
+enum class ShownChart {
+    None = 0,
+    FundGain = 1,  // gain or loss % per fund
+    FundValue = 2, // each fund's share of the current value
+    Year = 3,      // the year (or month) chart of a calculator
+    Fund3D = 4,
+    Year3D = 5,
+    Compare = 6,   // the comparisons of the savings or compound rate screens
+    Compare3D = 7,
+};
+
 class Form1 : public Screen {
     Q_OBJECT
 public:
@@ -26,7 +38,7 @@ public:
     // The screen the chart goes back to (nullptr: the main menu).
     QWidget* caller() const { return m_caller; }
 
-    int chartKind() const { return ChartKind; }
+    ShownChart chartKind() const { return ChartKind; }
     int colourPrint() const { return ColourPrint; }
     Charts::ChartControl* graph() const { return Graph1; }
 
@@ -57,7 +69,7 @@ private:
     int StyleShown() const;
 
     QPointer<QWidget> m_caller;
-    int ChartKind = 0;
+    ShownChart ChartKind = ShownChart::None;
     int ColourPrint = 0;
     bool m_printStyleChosen = false;
 

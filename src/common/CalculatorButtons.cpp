@@ -5,14 +5,14 @@
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
-void ShowCalculatorGraph(QWidget* screen, int chartSource)
+void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource)
 {
     SharedState& s = State();
     if (s.RowCount == 0) {
         ShowMessage(screen, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
         return;
     }
-    s.ChartSource = int16_t(chartSource);
+    s.ChartSource = chartSource;
     OpenChartScreen(screen);
 }
 
@@ -32,9 +32,9 @@ void LeaveCalculator(Screen* screen)
     s.PrintTitles.release();
     s.InVals.release();
     s.ValTable.release();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::None;
     s.RowCount = 0;
-    s.ChartSource = 0;
+    s.ChartSource = ChartOrigin::FundBook;
     screen->unload();
     ShowMainMenu();
 }

@@ -1,17 +1,19 @@
 #pragma once
 // The buttons every calculator has in common.
+#include "common/SharedState.h"
+
 class QWidget;
 class Screen;
 
 // "&Show Graph": while nothing is calculated, "No Data to work with.
 // Calculate." (title "Advisory"); otherwise the chart screen opens for
 // `chartSource`.
-void ShowCalculatorGraph(QWidget* screen, int chartSource);
+void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource);
 
 // "To &Printer": while nothing is calculated, "No data to print. Calculate."
 // (title "Help"); otherwise `report` asks to continue and prints.
 void PrintCalculatorReport(QWidget* screen, void (*report)(QWidget*));
 
 // "E&xit to Menu": the result tables and inputs released; ScreenMode,
-// RowCount and ChartSource 0; the screen unloaded and the menu shown.
+// RowCount 0 and ChartSource FundBook; the screen unloaded and the menu shown.
 void LeaveCalculator(Screen* screen);

@@ -85,7 +85,7 @@ void CalculatorFrame::clearResults()
 {
     SharedState& s = State();
     discardOwnResults();
-    s.EditPending = 1;
+    s.EditPending = true;
     if (s.HelpShown == 1)
         return;
     m_help->clearText();
@@ -95,7 +95,7 @@ void CalculatorFrame::clearResults()
     if (m_help->isOpen())
         m_help->close();
     selectFirstCell();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     if (discard != Discard::Nothing)
         s.RowCount = 0;
 }
@@ -103,9 +103,9 @@ void CalculatorFrame::clearResults()
 void CalculatorFrame::calculate()
 {
     SharedState& s = State();
-    s.HelpShown = 0;
+    s.HelpShown = false;
     clearResults();
-    s.EditPending = 0;
+    s.EditPending = false;
     compute();
 }
 

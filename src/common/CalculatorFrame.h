@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 #include "common/EntryField.h"
+#include "common/SharedState.h"
 #include "common/Ui.h"
 
 class Grid;
@@ -97,7 +98,7 @@ protected:
     // The help text, composed when the help view opens.
     virtual QString helpText() const = 0;
     // The chart "&Show Graph" opens.
-    virtual int chartSource() const = 0;
+    virtual ChartOrigin chartSource() const = 0;
     // "To &Printer".
     virtual void toPrinter() = 0;
     // "&Show Graph"; the default checks there is a result and opens the chart.

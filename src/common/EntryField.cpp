@@ -87,7 +87,7 @@ void EntryField::reread()
     }
     State().InVals(m_params.index) = v;
     show(v);
-    State().EditPending = 0;
+    State().EditPending = false;
 }
 
 void EntryField::focusNext()

@@ -2,7 +2,7 @@
 // The numeric entry field: a yellow text box or editable drop-down box whose
 // first key replaces the whole content, whose keys are filtered, and whose
 // text is read as a number into InVals when it loses the focus (only while
-// EditPending is 1), then shown again in its pattern, right-justified.
+// EditPending is set), then shown again in its pattern, right-justified.
 #include <functional>
 #include <QObject>
 #include <QPointer>

@@ -10,7 +10,7 @@
 #include "common/Ui.h"
 
 namespace {
-std::function<QString(int, const QString&)> g_hook;
+std::function<QString(FilePurpose, const QString&)> g_hook;
 // Kept for the run only: the settings file holds nothing but its three fields.
 QString g_lastFolder;
 
@@ -20,17 +20,17 @@ struct DialogKind {
     bool save;
 };
 
-bool KindFor(int mode, DialogKind& k)
+bool KindFor(FilePurpose purpose, DialogKind& k)
 {
     const QString funds = QStringLiteral("Investment Manager Database (*.kzs)");
     const QString worth = QStringLiteral("Net Worth Database (*.kzw)");
-    switch (mode) {
-    case 1: k = {funds, QStringLiteral("kzs"), false}; return true;
-    case 2: k = {funds, QStringLiteral("kzs"), true}; return true;
-    case 3: k = {worth, QStringLiteral("kzw"), false}; return true;
-    case 4: k = {worth, QStringLiteral("kzw"), true}; return true;
-    default: return false;
+    switch (purpose) {
+    case FilePurpose::OpenFundBook: k = {funds, QStringLiteral("kzs"), false}; return true;
+    case FilePurpose::SaveFundBook: k = {funds, QStringLiteral("kzs"), true}; return true;
+    case FilePurpose::OpenNetWorth: k = {worth, QStringLiteral("kzw"), false}; return true;
+    case FilePurpose::SaveNetWorth: k = {worth, QStringLiteral("kzw"), true}; return true;
     }
+    return false;
 }
 } // namespace
 
@@ -58,21 +58,21 @@ QString FileDialogFolder()
     return QDir::homePath();
 }
 
-void SetFileDialogHook(std::function<QString(int, const QString&)> hook)
+void SetFileDialogHook(std::function<QString(FilePurpose, const QString&)> hook)
 {
     g_hook = std::move(hook);
 }
 
-void RunFileDialog(QWidget* parent)
+std::optional<QString> RunFileDialog(QWidget* parent, FilePurpose purpose)
 {
     SharedState& s = State();
     const QString proposed = s.FileTitle.toString();
     DialogKind kind;
     QString path;
     const Screen::DialogScope scope(parent);
-    if (KindFor(s.ScreenMode, kind)) {
+    if (KindFor(purpose, kind)) {
         if (g_hook) {
-            path = g_hook(s.ScreenMode, proposed);
+            path = g_hook(purpose, proposed);
         } else {
             QFileDialog dlg(parent, QStringLiteral("Directories - Folders"));
             dlg.setObjectName(QStringLiteral("FileDir"));
@@ -95,13 +95,10 @@ void RunFileDialog(QWidget* parent)
                 path = dlg.selectedFiles().constFirst();
         }
     }
-    if (path.isEmpty()) {
-        // Cancelled, or no dialog for this purpose: FileTitle stays as it was.
-        s.ScreenMode = 6;
-        s.FilePath.clear();
-        return;
-    }
-    s.FilePath = path;
+    // Cancelled, or no dialog for this purpose: FileTitle stays as it was.
+    if (path.isEmpty())
+        return std::nullopt;
     const QFileInfo info(path);
     s.FileTitle = info.exists() ? info.fileName() : QString();
+    return path;
 }

@@ -26,7 +26,7 @@ bool HelpToggle::isOpen() const
 void HelpToggle::clicked()
 {
     SharedState& s = State();
-    s.HelpShown = s.HelpShown == 1 ? 0 : 1;
+    s.HelpShown = !s.HelpShown;
     if (isOpen()) {
         if (m_clear)
             m_clear();
@@ -54,7 +54,7 @@ void HelpToggle::close()
         m_text->hide();
     if (m_grid)
         m_grid->show();
-    State().EditPending = 0;
+    State().EditPending = false;
 }
 
 void HelpToggle::clearText()

@@ -5,12 +5,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "common/NumberFormat.h"
-#include "common/SharedState.h"
 #include "common/Ui.h"
 
-InCurVal::InCurVal(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+InCurVal::InCurVal(QWidget* parent, std::optional<int> insertLine)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    SharedState& s = State();
     setObjectName(QStringLiteral("InCurVal"));
     setWindowTitle(QStringLiteral("Input "));
     setFixedSize(Ui::Tw(2400), Ui::Tw(1920));
@@ -19,12 +18,11 @@ InCurVal::InCurVal(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     move(Ui::StagePos(3405, 4050));
 
     const QString question =
-        (s.ScreenMode == 1 || s.ScreenMode == 2)
-            ? QStringLiteral("   Insert a blank line       at line number ") + QString::number(s.InsertLine)
+        insertLine
+            ? QStringLiteral("   Insert a blank line       at line number ") + QString::number(*insertLine)
                   + QStringLiteral(" ?")
             : QStringLiteral("   Current Price per         Share");
     QLabel* label = Ui::MakeLabel(this, QStringLiteral("Label1"), question, QRect(180, 90, 1995, 1335), Ui::Cyan());
-    s.InsertLine = 0;
     m_value = Ui::MakeTextBox(this, QStringLiteral("CurVal"), QRect(450, 975, 1545, 360), 9.75);
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_value->raise();
@@ -38,10 +36,7 @@ InCurVal::InCurVal(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     cancel->setAutoDefault(true);
     m_ok->setAutoDefault(true);
     connect(cancel, &QPushButton::clicked, this, &InCurVal::reject);
-    connect(m_ok, &QPushButton::clicked, this, [this] {
-        State().DlgText = m_value->text();
-        accept();
-    });
+    connect(m_ok, &QPushButton::clicked, this, &InCurVal::accept);
     m_value->installEventFilter(this);
     m_value->setFocus(Qt::OtherFocusReason);
 }
@@ -65,16 +60,17 @@ bool InCurVal::eventFilter(QObject* obj, QEvent* e)
     return false;
 }
 
-void InCurVal::reject()
+QString InCurVal::typedText() const
 {
-    State().DlgText.clear();
-    QDialog::reject();
+    return m_value->text();
 }
 
-void ShowInCurVal(QWidget* parent)
+std::optional<QString> ShowInCurVal(QWidget* parent, std::optional<int> insertLine)
 {
     const Screen::DialogScope scope(parent);
-    InCurVal dlg(parent);
+    InCurVal dlg(parent, insertLine);
     dlg.setWindowModality(Qt::ApplicationModal);
-    dlg.exec();
+    if (dlg.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dlg.typedText();
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The number dialog "Input ": one number under a label chosen by ScreenMode
-// (0: the current price per share; 1 or 2: the net worth line to insert a
-// blank line at, proposing InsertLine). Modal. Answers in DlgText: the typed
-// text, or an empty text for Cancel.
+// The number dialog "Input ": one number under a label: the current price
+// per share, or, given a line number, the net worth line to insert a blank
+// line at. Modal. Answers the typed text for "&OK" (possibly empty), nothing
+// for "&Cancel".
+#include <optional>
 #include <QDialog>
 
 class QLabel;
@@ -12,11 +13,10 @@ class QPushButton;
 class InCurVal : public QDialog {
     Q_OBJECT
 public:
-    explicit InCurVal(QWidget* parent = nullptr);
+    explicit InCurVal(QWidget* parent = nullptr, std::optional<int> insertLine = std::nullopt);
 
-public slots:
-    // "&Cancel", Escape and a window-manager close: DlgText = "".
-    void reject() override;
+    // The text typed in the box.
+    QString typedText() const;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
@@ -26,4 +26,5 @@ private:
     QPushButton* m_ok = nullptr;
 };
 
-void ShowInCurVal(QWidget* parent);
+// "&Cancel", Escape and a window-manager close answer nothing.
+std::optional<QString> ShowInCurVal(QWidget* parent, std::optional<int> insertLine = std::nullopt);

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include "common/SharedState.h"
 #include "common/Ui.h"
 
 namespace {
@@ -34,9 +33,8 @@ private:
 
 } // namespace
 
-void ShowNamInput(QWidget* parent, const QString& label)
+std::optional<QString> ShowNamInput(QWidget* parent, const QString& label)
 {
-    SharedState& s = State();
     const Screen::DialogScope scope(parent);
     QDialog dlg(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dlg.setObjectName(QStringLiteral("NamInput"));
@@ -57,15 +55,16 @@ void ShowNamInput(QWidget* parent, const QString& label)
     box->installEventFilter(new EnterToOk(&dlg, ok));
 
     // Closing the dialog any other way (Escape) answers as Cancel.
-    s.DlgText = QStringLiteral("1");
+    std::optional<QString> answer;
     QObject::connect(ok, &QPushButton::clicked, &dlg, [&] {
-        State().DlgText = box->text();
+        answer = box->text();
         dlg.accept();
     });
     QObject::connect(cancel, &QPushButton::clicked, &dlg, [&] {
-        State().DlgText = QStringLiteral("1");
+        answer.reset();
         dlg.reject();
     });
     box->setFocus();
     dlg.exec();
+    return answer;
 }

@@ -1,9 +1,11 @@
 #pragma once
-// The name dialog "Input": one text box under a label. Modal. Answers in
-// DlgText: the typed text, or "1" for Cancel. `label` replaces the label's
-// text when not empty (the printouts ask " Enter Printout Header").
+// The name dialog "Input": one text box under a label. Modal. Returns the
+// typed text (possibly empty) for "&OK", nothing for "&Cancel" or Escape.
+// `label` replaces the label's text when not empty (the printouts ask
+// " Enter Printout Header").
+#include <optional>
 #include <QString>
 
 class QWidget;
 
-void ShowNamInput(QWidget* parent, const QString& label = QString());
+std::optional<QString> ShowNamInput(QWidget* parent, const QString& label = QString());

@@ -5,6 +5,31 @@
 #include <QString>
 #include "common/Tables.h"
 
+// The screen that opened the chart screen, which decides what it draws.
+enum class ChartOrigin : int16_t {
+    FundBook = 0,          // the investment manager
+    SavingsGrowth = 1,     // CalcInpt, either mode
+    IncomeEndOfYear = 2,   // retirement income, values at the end of each year
+    IncomeStartOfYear = 3, // retirement income, values at the start of each year
+    MortgageLoan = 4,
+    CapitalRequired = 5,
+    CompoundRate = 6,
+    PlanK = 7,             // the 401(k) projection
+};
+
+// The variant of the open calculator: the screen sets it when it opens (the
+// retirement income screen whenever its option changes), and the chart screen
+// and the printouts read it back.
+enum class ScreenVariant : int16_t {
+    None = 0,
+    SavingsPlanning,
+    SavingsComparison,
+    Mortgage,
+    Loan,
+    IncomePercentage,
+    IncomeFixedAmount,
+};
+
 struct SharedState {
     CurrencyTable2 ValTable;      // result table (column, row), columns 0..5
     MixedTable2 RecTags;          // investment manager: code, date per record
@@ -20,25 +45,22 @@ struct SharedState {
     int16_t RecCount = 0;
     int16_t SelFund = 0;
     int16_t RowCount = 0;
-    int16_t TableFlag = 0;
-    int16_t ScreenMode = 0;
-    int16_t ChartSource = 0;
-    int16_t PriceFlag = 0;
+    bool TableFlag = false;      // the records display is open
+    ScreenVariant ScreenMode = ScreenVariant::None;
+    ChartOrigin ChartSource = ChartOrigin::FundBook;
+    bool PriceFlag = false;      // the display shows the current value of all funds
     int16_t RecFirst = 0;
     int16_t RecMode = 0;
     int16_t RecCursor = 0;
     QString TransName;
     int16_t CurIdx = 0;
-    QString DlgText;
     Mixed FileTitle;
-    QString FilePath;
     QString ChartTitle;
-    int16_t InsertLine = 0;
     CurrencyTable1 InVals;
-    int16_t EditPending = 0;
-    int16_t HelpShown = 0;
-    int16_t FileDirty = 0;
-    int16_t NetDirty = 0;
+    bool EditPending = false;    // a numeric entry field is being retyped
+    bool HelpShown = false;      // a calculator shows its help text
+    bool FileDirty = false;      // the fund book changed since it was saved
+    bool NetDirty = false;       // the statement was calculated and not saved
     int16_t PtrFont = 0;
     int16_t PageLines = 0;
     QString CurrSym;

@@ -207,7 +207,7 @@ QWidget* CurrValue::calculate()
             return nullptr;
         }
     }
-    s.PriceFlag = 1;
+    s.PriceFlag = true;
     auto* table = new FundTableScreen;
     table->show();
     table->showCurrentValue(rows);

@@ -28,7 +28,7 @@ void CreateBookTables()
     s.PrintHeads.allocate(3);
     s.NameTable(Col::Fund::Number, Book::AllRecordsRow) = QStringLiteral("31");
     s.NameTable(Col::Fund::Name, Book::AllRecordsRow) = Book::AllRecordsName;
-    s.ChartSource = 0;
+    s.ChartSource = ChartOrigin::FundBook;
 }
 
 void ResetFundBook()
@@ -38,13 +38,13 @@ void ResetFundBook()
     s.FileTitle = QString();
     s.RecCount = 0;
     s.RowCount = 0;
-    s.ChartSource = 0;
+    s.ChartSource = ChartOrigin::FundBook;
 }
 
 void EraseFundBook()
 {
     SharedState& s = State();
-    s.FileDirty = 0;
+    s.FileDirty = false;
     s.FileTitle = QString();
     s.RecCount = 0;
     s.RowCount = 0;

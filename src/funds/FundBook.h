@@ -22,7 +22,7 @@ inline const QString AllRecordsName = QStringLiteral("All Records");
 QString NumberWithBlank(int x);
 
 // Tables of the book created empty, row 31 set to "All Records", "31",
-// ChartSource 0. The counters, FileTitle and FileDirty are kept.
+// ChartSource FundBook. The counters, FileTitle and FileDirty are kept.
 void CreateBookTables();
 // After a load failure: empty tables and an empty book without a name.
 void ResetFundBook();

@@ -30,37 +30,26 @@ QString NoFundRecordsText(const QString& fundName)
 void OpenRecordsDisplay(QWidget* fundMenu)
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
     ShowFunChose(fundMenu);
-    if (s.SelFund == 0) {
-        // Nothing opens: the mode meant for the display is not left behind.
-        s.ScreenMode = 0;
+    if (s.SelFund == 0)
         return;
-    }
     if (s.SelFund != Book::AllRecordsRow && !FundHasRecords(s.SelFund)) {
         // A fund created but never given a record: no table to show.
         ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(Col::Fund::Name, s.SelFund)), QStringLiteral("Help"));
-        s.ScreenMode = 0;
         s.SelFund = 0;
         return;
     }
     if (fundMenu)
         fundMenu->hide();
-    auto* table = new FundTableScreen;
+    auto* table = new FundTableScreen(DisplayView::Records);
     table->show();
     table->ShowRecords();
 }
 
 void OpenCurrentValue(QWidget* fundMenu)
 {
-    SharedState& s = State();
-    s.ScreenMode = 0;
     if (CurrentValue::FindEmptyFund() != 0) {
         ShowMessage(fundMenu, CurrentValue::EmptyFundMessage, QStringLiteral("Help"));
-        s.ScreenMode = 10;
-    }
-    if (s.ScreenMode == 10) {
-        s.ScreenMode = 0;
         return;
     }
     if (fundMenu)

@@ -153,7 +153,7 @@ RecordSortResult RunRecordSort(QWidget* parent, int markedRow)
 bool FundMenu::mayEraseBook()
 {
     const SharedState& s = State();
-    if (s.FileDirty != 1 || s.RecCount == 0)
+    if (!s.FileDirty || s.RecCount == 0)
         return true;
     const QString text = s.FileTitle.toString()
         + QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
@@ -167,16 +167,14 @@ void FundMenu::openFile()
     if (!mayEraseBook())
         return;
     hide();
-    s.ScreenMode = 1;
-    RunFileDialog(this);
-    if (s.ScreenMode != 6) {
+    if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::OpenFundBook)) {
         bool loaded;
         {
             WaitCursor wait;
-            loaded = ReadFundBook(s.FilePath);
+            loaded = ReadFundBook(*path);
         }
         if (loaded) {
-            RememberFileFolder(s.FilePath);
+            RememberFileFolder(*path);
         } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
                         QStringLiteral("Load File"));
@@ -184,8 +182,6 @@ void FundMenu::openFile()
         }
     }
     s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     ShowFundMenu();
     ShowBookInfo();
 }
@@ -198,32 +194,28 @@ void FundMenu::saveFile()
         ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
     } else {
         const Mixed titleBefore = s.FileTitle;
-        s.ScreenMode = 2;
-        RunFileDialog(this);
-        if (s.ScreenMode != 6) {
+        if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::SaveFundBook)) {
             SaveResult written;
             {
                 WaitCursor wait;
-                written = WriteFundBook(s.FilePath);
+                written = WriteFundBook(*path);
             }
             if (written) {
                 // Only a book that reached the disk is no longer changed.
-                s.FileDirty = 0;
-                RememberFileFolder(s.FilePath);
+                s.FileDirty = false;
+                RememberFileFolder(*path);
             } else {
                 if (written.outcome == SaveResult::Outcome::BadName)
                     ShowMessage(this,
                                 s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
                                 QStringLiteral("Saving Error"));
                 else
-                    ShowMessage(this, WriteFailedText(s.FilePath, written.reason), QStringLiteral("Saving Error"));
+                    ShowMessage(this, WriteFailedText(*path, written.reason), QStringLiteral("Saving Error"));
                 // The book in memory is still the one it was, and still unsaved.
                 s.FileTitle = titleBefore;
             }
         }
     }
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     ShowFundMenu();
     ShowBookInfo();
 }
@@ -240,7 +232,7 @@ void FundMenu::editRecords()
 void FundMenu::sortRecords()
 {
     SharedState& s = State();
-    s.FileDirty = 1;
+    s.FileDirty = true;
     s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     SetInfoBox(QStringLiteral(" Sorting Funds and Records. "));
     {

@@ -7,7 +7,7 @@ class QWidget;
 void ShowFundMenu();
 
 // "&Display Data" after the fund menu's "No Records in Memory" check:
-// ScreenMode 2, the fund chooser; on a choice the menu hides and the records
+// the fund chooser; on a choice the menu hides and the records
 // display opens.
 // A fund chosen that has no records answers "<name> has no records to
 // display." (title "Help") and the menu stays.

@@ -28,7 +28,7 @@ public:
 };
 } // namespace
 
-FundTableScreen::FundTableScreen() : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
+FundTableScreen::FundTableScreen(DisplayView view) : Screen(QStringLiteral("Table1"), QString(), 9480, 6360)
 {
     SharedState& s = State();
     QPalette pal = palette();
@@ -58,16 +58,16 @@ FundTableScreen::FundTableScreen() : Screen(QStringLiteral("Table1"), QString(),
     s.PrintTitles.allocate(3);
     s.PrintHeads.allocate(3);
     s.CurIdx = 2;
-    setupGrid();
-    if (s.ScreenMode == 2)
+    setupGrid(view);
+    if (view == DisplayView::Records)
         m_graph->setText(QStringLiteral("&Current Value"));
     if (s.SelFund == 31)
         m_graph->hide();
 }
 
-void FundTableScreen::setupGrid()
+void FundTableScreen::setupGrid(DisplayView view)
 {
-    const bool records = State().ScreenMode == 2;
+    const bool records = view == DisplayView::Records;
     const QVector<int> extra = records ? QVector<int>{530, 595, 595, 630, 505, 505, 505, 750}
                                        : QVector<int>{1950, 595, 595, 420, 616, 595, 420};
     m_grid->setCols(int(extra.size()));
@@ -128,7 +128,7 @@ void FundTableScreen::drawGraphClicked()
         ShowFundValue();
         return;
     }
-    State().ChartSource = 0;
+    State().ChartSource = ChartOrigin::FundBook;
     OpenChartScreen(this);
 }
 
@@ -136,11 +136,10 @@ void FundTableScreen::ShowFundValue()
 {
     SharedState& s = State();
     const int b = s.CurIdx;
-    s.ScreenMode = 0;
-    ShowInCurVal(this);
-    if (s.DlgText.isEmpty())
+    const std::optional<QString> price = ShowInCurVal(this);
+    if (!price || price->isEmpty())
         return;
-    const RecordsView::FundValue v = RecordsView::ShowFundValue(s.DlgText);
+    const RecordsView::FundValue v = RecordsView::ShowFundValue(*price);
     if (!v.computed) {
         ShowMessage(this, RecordsView::CannotCalculateMessage, QStringLiteral("Error"));
         return;
@@ -153,12 +152,11 @@ void FundTableScreen::ShowFundValue()
 void FundTableScreen::exitToMenu()
 {
     SharedState& s = State();
-    s.PriceFlag = 0;
-    s.ScreenMode = 0;
+    s.PriceFlag = false;
     m_graph->show();
     s.PrintHeads.release();
     s.PrintTitles.release();
-    s.TableFlag = 0;
+    s.TableFlag = false;
     s.SelFund = 0;
     unload();
     ShowFundMenu();

@@ -1,8 +1,7 @@
 #pragma once
 // The investment manager's display screen: the records of one fund or of
-// the whole book (ScreenMode 2 when it opens), or the current value of all
-// funds (any other ScreenMode). The window's object name is Table1, which
-// tests and tools find it by.
+// the whole book, or the current value of all funds, as it is built. The
+// window's object name is Table1, which tests and tools find it by.
 #include <QStringList>
 #include <QVector>
 #include "common/Ui.h"
@@ -10,10 +9,12 @@
 class Grid;
 class QPushButton;
 
+enum class DisplayView { CurrentValue, Records };
+
 class FundTableScreen : public Screen {
     Q_OBJECT
 public:
-    FundTableScreen();
+    explicit FundTableScreen(DisplayView view = DisplayView::CurrentValue);
 
     // Fills the grid with the records of SelFund, their totals and average.
     void ShowRecords();
@@ -21,7 +22,7 @@ public:
     void showCurrentValue(const QVector<QStringList>& rows);
 
 private:
-    void setupGrid();
+    void setupGrid(DisplayView view);
     void drawGraphClicked();
     void ShowFundValue();
     void exitToMenu();

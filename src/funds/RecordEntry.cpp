@@ -174,8 +174,8 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     // Nothing is being entered yet; the list holds the book's funds and no
     // record is shown.
     s.InVals.allocate(5);
-    s.EditPending = 0;
-    s.ScreenMode = 0;
+    s.EditPending = false;
+    m_correcting = false;
     dateLabel->setText(QStringLiteral(" Transaction Date."));
     for (int n = 1; n <= s.RowCount; ++n)
         m_funds->addItem(s.NameTable(Col::Fund::Name, n));
@@ -267,7 +267,7 @@ void RecordEntry::lockEntryBoxes()
 
 void RecordEntry::unlockEntryBoxes()
 {
-    if (State().ScreenMode == 0) {
+    if (!m_correcting) {
         for (QLineEdit* e : {m_trans, m_date, m_price, m_number, m_comm, m_cashDiv})
             e->setEnabled(true);
         return;
@@ -418,27 +418,26 @@ void RecordEntry::addOrSave()
 
 void RecordEntry::correctRecord()
 {
-    State().ScreenMode = 1;
+    m_correcting = true;
     startOrSaveEntry();
 }
 
 void RecordEntry::startOrSaveEntry()
 {
-    SharedState& s = State();
     if (!fundTextIsChosenFund()) {
-        if (s.ScreenMode != 0)
+        if (m_correcting)
             ShowMessage(this, QStringLiteral("No Record selected. See Entry Help."), QStringLiteral("Correct Record"));
         else
             ShowMessage(this, QStringLiteral("No Fund selected. See Entry Help."), QStringLiteral("Add Record"));
-        s.ScreenMode = 0;
+        m_correcting = false;
         return;
     }
-    if (s.ScreenMode == 1 && m_trans->text().isEmpty()) {
+    if (m_correcting && m_trans->text().isEmpty()) {
         ShowMessage(this, QStringLiteral("No Record to Correct."), QStringLiteral("Correct Record"));
-        s.ScreenMode = 0;
+        m_correcting = false;
         return;
     }
-    if (s.ScreenMode == 1)
+    if (m_correcting)
         m_trans->setText(m_trans->text().left(1));
     unlockEntryBoxes();
     const QList<QPushButton*> others = {m_create, m_del, m_correct, m_exit, m_prev, m_next};
@@ -448,7 +447,7 @@ void RecordEntry::startOrSaveEntry()
             b->show();
         saveRecord();
     } else {
-        const bool adding = s.ScreenMode == 0;
+        const bool adding = !m_correcting;
         if (adding)
             clearEntryBoxes();
         m_add->setText(SaveCaption);
@@ -464,7 +463,7 @@ void RecordEntry::startOrSaveEntry()
 void RecordEntry::rejectEntry()
 {
     SharedState& s = State();
-    if (s.ScreenMode == 0) {
+    if (!m_correcting) {
         clearEntryBoxes();
         showNextRecord();
         showRecordNumber();
@@ -473,7 +472,7 @@ void RecordEntry::rejectEntry()
         showRecord(s.RecMode);
     }
     m_entryRejected = 1;
-    s.ScreenMode = 0;
+    m_correcting = false;
     lockEntryBoxes();
 }
 
@@ -488,7 +487,7 @@ bool RecordEntry::validateRecord()
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {
-        const QString head = s.ScreenMode == 0 ? QStringLiteral("Record not Saved.") : QStringLiteral("Record not Corrected.");
+        const QString head = !m_correcting ? QStringLiteral("Record not Saved.") : QStringLiteral("Record not Corrected.");
         ShowMessage(this,
                     head + QStringLiteral(" Entries must be exactly\nas shown in Entry Help. Select it,\n"
                                           "then Pg/Dn to your transaction type."),
@@ -504,13 +503,13 @@ void RecordEntry::saveRecord()
     if (!validateRecord())
         return;
     // A full book still takes corrections: only a new record needs a row.
-    if (s.ScreenMode != 1 && s.RecCount >= Book::MaxEntryRecords) {
+    if (!m_correcting && s.RecCount >= Book::MaxEntryRecords) {
         ShowMessage(this, QStringLiteral("Files are limited to 1000 records\nYou will have to start a new\nFile."),
                     QStringLiteral("Help"));
-        s.ScreenMode = 0;
+        m_correcting = false;
         return;
     }
-    const bool correcting = s.ScreenMode == 1;
+    const bool correcting = m_correcting;
     const int row = correcting ? s.RecMode : s.RecCount + 1;
     try {
         StoreRecord(row, s.SelFund, code(), ReadShortDate(m_date->text()), s.InVals(1), s.InVals(2), s.InVals(3),
@@ -530,12 +529,12 @@ void RecordEntry::saveRecord()
     ShowBookInfo();
     flashCompleted();
     lockEntryBoxes();
-    s.ScreenMode = 0;
+    m_correcting = false;
 }
 
 void RecordEntry::flashCompleted()
 {
-    State().FileDirty = 1;
+    State().FileDirty = true;
     m_flashStep = 0;
     m_done->setText(Completed);
     m_done->adjustSize();
@@ -547,11 +546,12 @@ void RecordEntry::flashCompleted()
 void RecordEntry::createFund()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
-    ShowNamInput(this);
-    QString name = s.DlgText;
-    if (name == QLatin1String("1") || name.isEmpty())
+    m_correcting = false;
+    const std::optional<QString> typed = ShowNamInput(this);
+    // A name typed as "1" is taken as Cancel, as it always was.
+    if (!typed || *typed == QLatin1String("1") || typed->isEmpty())
         return;
+    QString name = *typed;
     if (s.RowCount >= Book::MaxFunds) {
         ShowMessage(this, QStringLiteral("Funds are limited to 30. \nYou will have to start a new\n File."),
                     QStringLiteral("Help"));
@@ -639,8 +639,8 @@ void RecordEntry::exitToMenu()
     if (inEntryMode())
         return;
     SharedState& s = State();
-    s.ScreenMode = 0;
-    s.EditPending = 0;
+    m_correcting = false;
+    s.EditPending = false;
     unload();
     ShowFundMenu();
     ShowBookInfo();

@@ -90,6 +90,8 @@ private:
     QPushButton* m_del = nullptr;
     QPushButton* m_correct = nullptr;
     QTimer* m_flash = nullptr;
+    // In entry mode: correcting the record shown rather than adding one.
+    bool m_correcting = false;
     int m_flashStep = 0;
     int m_entryRejected = 0;
 };

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QStringList>
 #include "funds/RecordEntryText.h"
+#include "common/HelpText.h"
 #include "common/HelpToggle.h"
 
 QString RecordEntry::entryHelpText()

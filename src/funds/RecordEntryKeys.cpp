@@ -39,7 +39,7 @@ bool RecordEntry::codeKey(QKeyEvent* e)
         s.InVals(i) = Currency();
     for (QLineEdit* box : {m_price, m_number, m_comm, m_cashDiv})
         box->clear();
-    s.EditPending = 0;
+    s.EditPending = false;
     if (backspace)
         return false;
     if (enter && !m_trans->text().isEmpty()) {
@@ -145,7 +145,7 @@ bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
     if (key == Qt::Key_Delete) {
         // The Delete key edits the shown amount in place; the edited text is
         // read again when the box is left, as any typed text is.
-        s.EditPending = 1;
+        s.EditPending = true;
         return false;
     }
     int code = 0;
@@ -164,9 +164,9 @@ bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
         return true;
     }
     code = FilterDecimalKey(code);
-    if (s.EditPending == 0) {
+    if (!s.EditPending) {
         box->clear();
-        s.EditPending = 1;
+        s.EditPending = true;
     }
     if (code == 0)
         return true;
@@ -180,7 +180,7 @@ bool RecordEntry::amountKey(QLineEdit* box, QKeyEvent* e)
 void RecordEntry::amountReread(QLineEdit* box)
 {
     SharedState& s = State();
-    if (s.EditPending != 1 || !s.InVals.inBounds(4))
+    if (!s.EditPending || !s.InVals.inBounds(4))
         return;
     const bool withSymbol = box != m_number;
     const QString prefix = withSymbol ? s.CurrSym : QString();
@@ -194,7 +194,7 @@ void RecordEntry::amountReread(QLineEdit* box)
     }
     s.InVals(amountIndex(box)) = v;
     box->setText(prefix + Format(v, AmountPattern));
-    s.EditPending = 0;
+    s.EditPending = false;
 }
 
 bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)

@@ -38,7 +38,7 @@ Fill ShowRecords()
     const int n = f.shown;
     f.gridRows = n > 13 ? n + 11 : 25;
 
-    s.TableFlag = 1;
+    s.TableFlag = true;
     for (int c : {Total::Shares, Total::BookValue, Total::BoughtBookValue,
                   Total::Commission, Total::CashDividend})
         t(c, TotalsRow) = Currency();
@@ -47,7 +47,7 @@ Fill ShowRecords()
 
     const QString four = QStringLiteral("####,,###.0000");
     const QString two = QStringLiteral("####,,###.00");
-    for (int r = s.TableFlag; r <= s.RecCount; ++r) {
+    for (int r = 1; r <= s.RecCount; ++r) {
         if (!FundView::RecordShown(r))
             continue;
         s.CurIdx = int16_t(r);

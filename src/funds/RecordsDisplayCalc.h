@@ -20,7 +20,7 @@ struct Fill {
 
 // Fills row 31 of FundTotals with the totals of the records shown (shares,
 // book value, book value other than sales, commission, cash dividend) and
-// GrandTotal with the average cost per share; TableFlag = 1; CurIdx = the
+// GrandTotal with the average cost per share; TableFlag set; CurIdx = the
 // grid row of the average line (n + 4). Throws CalcError on overflow.
 Fill ShowRecords();
 

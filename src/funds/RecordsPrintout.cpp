@@ -188,11 +188,10 @@ void WriteRecordsPrintout(TextPrinter& p, const QString& header)
     At(p, 2, header);
     p.endLine();
     p.endLine();
-    if (State().PriceFlag == 1)
+    if (State().PriceFlag)
         WriteCurrentValueReport(p);
     else
         WriteRecordsReport(p);
-    State().ScreenMode = 0;
     EndPrintout(p);
 }
 
@@ -201,9 +200,9 @@ void PrintRecords(QWidget* parent)
     if (!ConfirmPrintout(parent))
         return;
     SharedState& s = State();
-    ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
-    const QString header = s.DlgText == QLatin1String("1") ? QString() : s.DlgText;
-    const QString name = s.PriceFlag == 1 ? QStringLiteral("Current Value of all Funds")
-                                          : s.NameTable(Col::Fund::Name, s.SelFund);
+    const std::optional<QString> typed = ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
+    const QString header = !typed || *typed == QLatin1String("1") ? QString() : *typed;
+    const QString name = s.PriceFlag ? QStringLiteral("Current Value of all Funds")
+                                     : s.NameTable(Col::Fund::Name, s.SelFund);
     RunPrintout(parent, name, [header](TextPrinter& p) { WriteRecordsPrintout(p, header); });
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The display screen's printout: the current value of all funds while the
-// display shows it (PriceFlag 1), else the records of the fund shown (or of
+// display shows it (PriceFlag set), else the records of the fund shown (or of
 // the whole book) with their totals, the average cost per share and, when
 // one was computed, the fund's current value block.
 #include <QString>

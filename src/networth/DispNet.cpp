@@ -57,7 +57,7 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     NetWorth::ResetStatement();
     // The help button's first click must not be swallowed by an edit left
     // pending on another screen.
-    s.EditPending = 0;
+    s.EditPending = false;
 
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Ui::Blue());
@@ -180,7 +180,7 @@ bool DispNet::recalcStatement()
 void DispNet::calculate()
 {
     recalcStatement();
-    State().NetDirty = 1;
+    State().NetDirty = true;
     m_netInfo->hide();
 }
 
@@ -283,18 +283,14 @@ void DispNet::edited()
 
 void DispNet::insertBlankLine(List list)
 {
-    SharedState& s = State();
-    s.ScreenMode = list == List::Assets ? 1 : 2;
-    s.InsertLine = int16_t(editing(list).row);
-    ShowInCurVal(this);
-    insertBlankLineAnswered(list, s.DlgText);
+    const std::optional<QString> answer = ShowInCurVal(this, editing(list).row);
+    insertBlankLineAnswered(list, answer.value_or(QString()));
 }
 
 void DispNet::insertBlankLineAnswered(List list, const QString& answer)
 {
     if (!NetWorth::InsertBlankLine(list, answer))
         return;
-    State().ScreenMode = 0;
     m_unsaved = true;
     recalcStatement();
 }
@@ -304,9 +300,9 @@ void DispNet::insertBlankLineAnswered(List list, const QString& answer)
 void DispNet::helpClicked()
 {
     SharedState& s = State();
-    if (s.EditPending == 1) {
+    if (s.EditPending) {
         // The click that took the focus from the open help text closed it.
-        s.EditPending = 0;
+        s.EditPending = false;
         return;
     }
     if (m_helpButton->text() == kHelpCaption) {
@@ -328,7 +324,7 @@ void DispNet::closeHelpOnFocusLoss()
     m_helpButton->setText(kHelpCaption);
     m_help->clear();
     m_help->hide();
-    State().EditPending = 1;
+    State().EditPending = true;
 }
 
 bool DispNet::eventFilter(QObject* obj, QEvent* ev)
@@ -384,18 +380,17 @@ void DispNet::endFileCommand()
     activateWindow();
 }
 
-void DispNet::chooseFile(const QString& path)
+std::optional<QString> DispNet::chooseFile(const QString& path)
 {
-    SharedState& s = State();
-    s.FilePath = path;
     const QFileInfo info(path);
-    s.FileTitle = info.exists() ? info.fileName() : QString();
+    State().FileTitle = info.exists() ? info.fileName() : QString();
+    return path;
 }
 
 bool DispNet::mayEraseStatement()
 {
     const SharedState& s = State();
-    if (s.NetDirty != 1 && !m_unsaved)
+    if (!s.NetDirty && !m_unsaved)
         return true;
     const bool empty = s.AssetCount == 0 && s.LiabCount == 0 && NetWorth::LastDescribedLine(List::Assets) == 0
                     && NetWorth::LastDescribedLine(List::Liabilities) == 0;
@@ -412,9 +407,7 @@ void DispNet::openStatement()
     if (!mayEraseStatement())
         return;
     beginFileCommand();
-    State().ScreenMode = 3;
-    RunFileDialog(this);
-    finishOpen();
+    finishOpen(RunFileDialog(this, FilePurpose::OpenNetWorth));
 }
 
 void DispNet::openStatementFile(const QString& path)
@@ -422,21 +415,19 @@ void DispNet::openStatementFile(const QString& path)
     if (!mayEraseStatement())
         return;
     beginFileCommand();
-    State().ScreenMode = 3;
-    chooseFile(path);
-    finishOpen();
+    finishOpen(chooseFile(path));
 }
 
-void DispNet::finishOpen()
+void DispNet::finishOpen(const std::optional<QString>& path)
 {
     SharedState& s = State();
-    if (s.ScreenMode != 6) {
+    if (path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = NetWorth::ReadStatementFile(s.FilePath);
+        const bool ok = NetWorth::ReadStatementFile(*path);
         QApplication::restoreOverrideCursor();
         if (ok) {
-            s.FileTitle = QFileInfo(s.FilePath).fileName();
-            RememberFileFolder(s.FilePath);
+            s.FileTitle = QFileInfo(*path).fileName();
+            RememberFileFolder(*path);
         } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."),
                         QStringLiteral("Loading Error"));
@@ -446,8 +437,6 @@ void DispNet::finishOpen()
         // The lists in memory are now those of the file (or empty).
         m_unsaved = false;
     }
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     recalcStatement();
     endFileCommand();
 }
@@ -472,39 +461,33 @@ void DispNet::saveStatement()
 {
     beginFileCommand();
     const Mixed titleBefore = State().FileTitle;
-    if (prepareSave()) {
-        State().ScreenMode = 4;
-        RunFileDialog(this);
-    } else {
-        State().ScreenMode = 6;
-    }
-    finishSave(titleBefore);
+    std::optional<QString> path;
+    if (prepareSave())
+        path = RunFileDialog(this, FilePurpose::SaveNetWorth);
+    finishSave(titleBefore, path);
 }
 
 void DispNet::saveStatementFile(const QString& path)
 {
     beginFileCommand();
     const Mixed titleBefore = State().FileTitle;
-    if (prepareSave()) {
-        State().ScreenMode = 4;
-        chooseFile(path);
-    } else {
-        State().ScreenMode = 6;
-    }
-    finishSave(titleBefore);
+    std::optional<QString> chosen;
+    if (prepareSave())
+        chosen = chooseFile(path);
+    finishSave(titleBefore, chosen);
 }
 
-void DispNet::finishSave(const Mixed& titleBefore)
+void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>& path)
 {
     SharedState& s = State();
     bool saved = false;
-    if (s.ScreenMode != 6) {
+    if (path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const SaveResult r = NetWorth::WriteStatementFile(s.FilePath);
+        const SaveResult r = NetWorth::WriteStatementFile(*path);
         QApplication::restoreOverrideCursor();
         if (r) {
-            s.FileTitle = QFileInfo(s.FilePath).fileName();
-            RememberFileFolder(s.FilePath);
+            s.FileTitle = QFileInfo(*path).fileName();
+            RememberFileFolder(*path);
             saved = true;
         } else {
             if (r.outcome == SaveResult::Outcome::BadName)
@@ -512,17 +495,15 @@ void DispNet::finishSave(const Mixed& titleBefore)
                             s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
                             QStringLiteral("Saving Error"));
             else
-                ShowMessage(this, WriteFailedText(s.FilePath, r.reason), QStringLiteral("Saving Error"));
+                ShowMessage(this, WriteFailedText(*path, r.reason), QStringLiteral("Saving Error"));
             // The statement in memory is still the file it was.
             s.FileTitle = titleBefore;
         }
     }
-    s.ScreenMode = 0;
-    s.FilePath.clear();
     // Only a statement that reached the disk counts as saved: after a
     // cancelled or failed save, leaving still asks.
     if (saved) {
-        s.NetDirty = 0;
+        s.NetDirty = false;
         m_unsaved = false;
     }
     endFileCommand();
@@ -539,9 +520,8 @@ void DispNet::printStatement()
     // could not be worked out are not printed.
     if ((m_uncalculated || m_calcFailed) && !recalcStatement())
         return;
-    ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
-    const QString answer = State().DlgText;
-    const QString header = answer == QLatin1String("1") ? QString() : answer;
+    const std::optional<QString> answer = ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
+    const QString header = !answer || *answer == QLatin1String("1") ? QString() : *answer;
     const NetWorth::Totals totals = m_totals;
     RunPrintout(this, QStringLiteral("Net Worth Statement"),
                 [&](TextPrinter& p) { NetWorth::WriteStatementReport(p, header, totals); });
@@ -554,11 +534,8 @@ void DispNet::leaveStatement()
     SharedState& s = State();
     if (!mayEraseStatement())
         return;
-    s.NetDirty = 0;
-    s.EditPending = 0;
-    // An insert cancelled in its dialog leaves its mode behind; the next
-    // screen starts from 0, as after every working screen.
-    s.ScreenMode = 0;
+    s.NetDirty = false;
+    s.EditPending = false;
     s.FileTitle = QString();
     NetWorth::ReleaseStatement();
     unload();

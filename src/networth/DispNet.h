@@ -3,6 +3,7 @@
 // right, typed straight into the cells; "&Calculate" tidies both lists,
 // works out the "Sub Total" lines, the totals and the net worth. Lines can
 // be inserted, the statement opened from and saved to a file, and printed.
+#include <optional>
 #include "common/Ui.h"
 #include "networth/NetWorth.h"
 
@@ -26,8 +27,7 @@ public:
     void helpClicked();        // Help9
 
     // The open and save commands with the file already chosen, as the file
-    // dialog leaves it (FilePath the path, FileTitle its bare name when the
-    // file exists).
+    // dialog leaves it (FileTitle its bare name when the file exists).
     void openStatementFile(const QString& path);
     void saveStatementFile(const QString& path);
 
@@ -60,15 +60,15 @@ private:
     void edited();
     void beginFileCommand();
     void endFileCommand();
-    void finishOpen();
+    void finishOpen(const std::optional<QString>& path);
     // Recalculates and checks there is something to save ("No Records to Save").
     bool prepareSave();
-    void finishSave(const Mixed& titleBefore);
+    void finishSave(const Mixed& titleBefore, const std::optional<QString>& path);
     // Whether the statement in memory may be replaced: nothing unsaved, or
     // the user answered No to the "Changed File in Memory" question.
     bool mayEraseStatement();
     void closeHelpOnFocusLoss();
-    static void chooseFile(const QString& path);
+    static std::optional<QString> chooseFile(const QString& path);
 
     Grid* grid(NetWorth::List list) const { return list == NetWorth::List::Assets ? m_assets : m_liabs; }
     Editing& editing(NetWorth::List list) { return list == NetWorth::List::Assets ? m_assetEdit : m_liabEdit; }

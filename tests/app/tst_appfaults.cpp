@@ -118,8 +118,7 @@ void TestAppFaults::loanCalculateWithReleasedTables()
 {
     // Another screen's exit released the inputs under the loan screen: its
     // Calculate reports the wrong entry itself and the screen stays usable.
-    State().ScreenMode = 2;
-    auto* screen = new CdnMort;
+    auto* screen = new CdnMort(Mortgage::Loan);
     screen->show();
     State().InVals.release();
     QTest::mouseClick(Find<QPushButton>(screen, "Calc4"), Qt::LeftButton);
@@ -215,8 +214,8 @@ void TestAppFaults::exitUnderTheFileDialogWaits()
     QVERIFY(QFileInfo::exists(sample));
     const QString saved = m_dir.filePath(QStringLiteral("Copy.kzw"));
     bool aliveInDialog = false;
-    SetFileDialogHook([&](int mode, const QString&) {
-        if (mode == 3)
+    SetFileDialogHook([&](FilePurpose mode, const QString&) {
+        if (mode == FilePurpose::OpenNetWorth)
             return sample;
         Find<QPushButton>(screen, "Exit1")->click();
         screen->deleteLater();

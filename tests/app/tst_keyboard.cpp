@@ -550,7 +550,7 @@ void TestKeyboard::escapeOnTheMenuEndsNothing()
     QVERIFY(m_menu->isVisible());
 
     QWidget* funds = open(QStringLiteral("FundMenu"));
-    State().FileDirty = 1;
+    State().FileDirty = true;
     FocusOn(Find<QWidget>(funds, "Help7"));
     m_messages->answerNext(MsgAnswer::Yes);
     QTest::keyClick(Focused(), Qt::Key_Escape);
@@ -620,10 +620,10 @@ void TestKeyboard::sortHasItsOwnAccessKey()
     QWidget* w = open(QStringLiteral("FundMenu"));
     QCOMPARE(Find<QPushButton>(w, "SortRec")->text(), QString("So&rt Records"));
     // Alt+R sorts the book (the summary line says so); Alt+O opens a file.
-    State().FileDirty = 0;
+    State().FileDirty = false;
     FocusOn(Find<QWidget>(w, "Help7"));
     QTest::keyClick(Focused(), Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(State().FileDirty, int16_t(1));
+    QTRY_COMPARE(State().FileDirty, true);
     QCOMPARE(NameOf(Focused()), QString("SortRec"));
 }
 

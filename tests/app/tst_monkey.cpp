@@ -138,12 +138,13 @@ void TestMonkey::initTestCase()
 
     // File dialogs: cancelled, a sample, a file saved before, or a new name,
     // always inside the temporary folder.
-    SetFileDialogHook([this](int mode, const QString&) -> QString {
-        const bool save = mode == 2 || mode == 4;
-        const QString ext = mode <= 2 ? QStringLiteral("KZS") : QStringLiteral("KZW");
+    SetFileDialogHook([this](FilePurpose mode, const QString&) -> QString {
+        const bool save = mode == FilePurpose::SaveFundBook || mode == FilePurpose::SaveNetWorth;
+        const bool book = mode == FilePurpose::OpenFundBook || mode == FilePurpose::SaveFundBook;
+        const QString ext = book ? QStringLiteral("KZS") : QStringLiteral("KZW");
         switch (pick(4)) {
         case 0: return QString();
-        case 1: return m_dir.filePath((mode <= 2 ? QStringLiteral("Dtasampl.") : QStringLiteral("NetSampl.")) + ext);
+        case 1: return m_dir.filePath((book ? QStringLiteral("Dtasampl.") : QStringLiteral("NetSampl.")) + ext);
         case 2: return m_dir.filePath(QStringLiteral("Saved.") + ext);
         default: return save ? m_dir.filePath(QStringLiteral("New%1.").arg(pick(3)) + ext)
                              : m_dir.filePath(QStringLiteral("Missing.") + ext);

@@ -32,30 +32,30 @@ inline void YearRows(int upperRow, const QList<double>& ends, double totalYear, 
 inline void SavingsPlanning()
 {
     SharedState& s = State();
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::SavingsPlanning;
     s.InVals.allocate(8);
     s.InVals(2) = C(100);
     YearRows(101, {110.00, 231.00, 364.10}, 3, 364.10);
     s.ChartTitle = QStringLiteral("Investment value at end of each Year");
-    s.ChartSource = 1;
+    s.ChartSource = ChartOrigin::SavingsGrowth;
 }
 
 // Savings growth, planning mode, a term of one year.
 inline void SavingsOneYear()
 {
     SharedState& s = State();
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::SavingsPlanning;
     s.InVals.allocate(8);
     YearRows(101, {110.00}, 1, 110.00);
     s.ChartTitle = QStringLiteral("Investment value at end of each Year");
-    s.ChartSource = 1;
+    s.ChartSource = ChartOrigin::SavingsGrowth;
 }
 
 // Savings comparisons: three projections.
 inline void SavingsComparisons()
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::SavingsComparison;
     s.InVals.allocate(8);
     s.ValTable.allocate(5, 101);
     s.NameTable.allocate(1, 24);
@@ -67,7 +67,7 @@ inline void SavingsComparisons()
     }
     s.RowCount = 3;
     s.ChartTitle = QStringLiteral("Savings Comparisons");
-    s.ChartSource = 1;
+    s.ChartSource = ChartOrigin::SavingsGrowth;
 }
 
 // Capital required: 364.10 at 10% over 3 years (column 1 of the total row unused).
@@ -78,19 +78,19 @@ inline void CapitalRequired()
     s.InVals(1) = C(364.10);
     YearRows(101, {110.00, 231.00, 364.10}, 0, 364.10);
     s.ChartTitle = QStringLiteral("Investment value at end of each Year");
-    s.ChartSource = 5;
+    s.ChartSource = ChartOrigin::CapitalRequired;
 }
 
 // Retirement income, "Percentage": 100.00 at 20% drawing 15% for 3 years.
 inline void RetirementPercentage()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::IncomePercentage;
     s.InVals.allocate(5);
     s.InVals(1) = C(100);
     YearRows(362, {105.00, 110.25, 115.76}, 3, 115.76);
     s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
-    s.ChartSource = 2;
+    s.ChartSource = ChartOrigin::IncomeEndOfYear;
 }
 
 // Retirement income, "Fixed Amount": 500.00 at 10% drawing 10.00 a month;
@@ -98,34 +98,34 @@ inline void RetirementPercentage()
 inline void RetirementFixed()
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::IncomeFixedAmount;
     s.InVals.allocate(5);
     s.InVals(1) = C(500);
     s.InVals(3) = C(10);
     YearRows(362, {424.75, 345.24, 258.10, 162.64, 40.26, 0}, 6, 0);
     s.ChartTitle = QStringLiteral("Retirement value at start of each Year");
-    s.ChartSource = 3;
+    s.ChartSource = ChartOrigin::IncomeStartOfYear;
 }
 
 // Mortgage of 100,000.00 at 10% over 3 years, monthly compounding.
 inline void Mortgage3Years()
 {
     SharedState& s = State();
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::Mortgage;
     s.InVals.allocate(5);
     s.InVals(1) = C(100000);
     s.InVals(2) = C(10);
     s.InVals(3) = C(3);
     YearRows(500, {69924.72, 36493.16, -0.0004}, 3, 0);
     s.ChartTitle = QStringLiteral("Mortgage balance at start of each Year");
-    s.ChartSource = 4;
+    s.ChartSource = ChartOrigin::MortgageLoan;
 }
 
 // A loan over `months` months, paid down evenly.
 inline void Loan(int months)
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::Loan;
     s.InVals.allocate(5);
     s.InVals(1) = C(100000);
     QList<double> balances;
@@ -133,7 +133,7 @@ inline void Loan(int months)
         balances.append(100000.0 * (months - m) / months);
     YearRows(500, balances, months, 0);
     s.ChartTitle = QStringLiteral("Loan balance at start of each Month");
-    s.ChartSource = 4;
+    s.ChartSource = ChartOrigin::MortgageLoan;
 }
 
 // 401(k): balance 100.00, salary 500.00, 5% and 4%, raise 4%, return 10%, 3 years.
@@ -145,14 +145,14 @@ inline void Plan401k()
     YearRows(101, {159.50, 226.93, 303.16}, 3, 303.16);
     s.ValTable(4, 0) = C(100);
     s.ChartTitle = QStringLiteral("Investment value at end of each Year");
-    s.ChartSource = 7;
+    s.ChartSource = ChartOrigin::PlanK;
 }
 
 // Compound rate finder: the three help examples.
 inline void CompoundRates()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::None;
     s.InVals.allocate(3);
     s.ValTable.allocate(5, 101);
     s.NameTable.allocate(1, 28);
@@ -164,14 +164,14 @@ inline void CompoundRates()
     }
     s.RowCount = 3;
     s.ChartTitle = QStringLiteral("Annual compound growth comparisons");
-    s.ChartSource = 6;
+    s.ChartSource = ChartOrigin::CompoundRate;
 }
 
 // Investment manager after the current value computation: three funds.
 inline void Funds()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::None;
     s.NameTable.allocate(1, 31);
     s.FundTotals.allocate(6, 31);
     const char* names[] = {"Growth Fund", "Bond Fund", "Index 500"};
@@ -186,7 +186,7 @@ inline void Funds()
     s.NameTable(0, 31) = QStringLiteral("All Records");
     s.NameTable(1, 31) = QStringLiteral("31");
     s.RowCount = 3;
-    s.ChartSource = 0;
+    s.ChartSource = ChartOrigin::FundBook;
 }
 
 inline void Load(const QString& name)

@@ -25,7 +25,7 @@ namespace {
 
 ChartPoints PointsFor(SharedState& s)
 {
-    if (s.ChartSource == 0)
+    if (s.ChartSource == ChartOrigin::FundBook)
         return FundGainPoints(s);
     if (IsCompareSource(s.ChartSource, s.ScreenMode))
         return CompareChartPoints(s);
@@ -130,7 +130,7 @@ void TestChartPoints::missingTablesDrawNothing()
 {
     // A source whose tables were released, or are smaller than RowCount says.
     SharedState& s = State();
-    s.ChartSource = 4;
+    s.ChartSource = ChartOrigin::MortgageLoan;
     s.RowCount = 3;
     QVERIFY(!FillWorkingColumn(s, WorkingCopy::Shifted));
     QVERIFY(YearChartPoints(s).values.isEmpty());

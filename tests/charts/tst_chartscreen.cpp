@@ -10,6 +10,8 @@
 #include "charts/ChartScreen.h"
 #include "common/Navigation.h"
 
+Q_DECLARE_METATYPE(ShownChart)
+
 // The chart screen as the user sees it: the chart it opens with, its
 // buttons, its printout and its way back to the calculator that asked.
 class TestChartScreen : public QObject {
@@ -146,7 +148,7 @@ void TestChartScreen::form()
 void TestChartScreen::load_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<int>("chartKind");
+    QTest::addColumn<ShownChart>("chartKind");
     QTest::addColumn<int>("shownKind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("axisTitle");
@@ -154,22 +156,22 @@ void TestChartScreen::load_data()
     QTest::addColumn<bool>("fundButtons"); // Oned and Pie2d shown, Sav2D hidden
 
     const QString endOfYear = QStringLiteral("Investment value at end of each Year");
-    QTest::newRow("savings") << "savings" << 3 << 3 << endOfYear << "" << 3 << false;
-    QTest::newRow("one year") << "savings1" << 3 << 3 << endOfYear << "" << 2 << false;
-    QTest::newRow("comparisons") << "comparisons" << 6 << 3 << "Savings Comparisons" << "Value $" << 3 << false;
-    QTest::newRow("capital") << "capital" << 3 << 3 << endOfYear << "" << 3 << false;
-    QTest::newRow("percentage") << "percentage" << 3 << 3 << "Retirement value at end of each Year" << "" << 3 << false;
-    QTest::newRow("fixed") << "fixed" << 3 << 3 << "Retirement value at start of each Year" << "" << 6 << false;
-    QTest::newRow("mortgage") << "mortgage" << 3 << 3 << "Mortgage balance at start of each Year" << "" << 3 << false;
-    QTest::newRow("401k") << "401k" << 3 << 3 << endOfYear << "" << 3 << false;
-    QTest::newRow("compound") << "compound" << 6 << 3 << "Annual compound growth comparisons" << "Gain %" << 3 << false;
-    QTest::newRow("funds") << "funds" << 1 << 3 << "Current Value " << "Gain %" << 3 << true;
+    QTest::newRow("savings") << "savings" << ShownChart::Year << 3 << endOfYear << "" << 3 << false;
+    QTest::newRow("one year") << "savings1" << ShownChart::Year << 3 << endOfYear << "" << 2 << false;
+    QTest::newRow("comparisons") << "comparisons" << ShownChart::Compare << 3 << "Savings Comparisons" << "Value $" << 3 << false;
+    QTest::newRow("capital") << "capital" << ShownChart::Year << 3 << endOfYear << "" << 3 << false;
+    QTest::newRow("percentage") << "percentage" << ShownChart::Year << 3 << "Retirement value at end of each Year" << "" << 3 << false;
+    QTest::newRow("fixed") << "fixed" << ShownChart::Year << 3 << "Retirement value at start of each Year" << "" << 6 << false;
+    QTest::newRow("mortgage") << "mortgage" << ShownChart::Year << 3 << "Mortgage balance at start of each Year" << "" << 3 << false;
+    QTest::newRow("401k") << "401k" << ShownChart::Year << 3 << endOfYear << "" << 3 << false;
+    QTest::newRow("compound") << "compound" << ShownChart::Compare << 3 << "Annual compound growth comparisons" << "Gain %" << 3 << false;
+    QTest::newRow("funds") << "funds" << ShownChart::FundGain << 3 << "Current Value " << "Gain %" << 3 << true;
 }
 
 void TestChartScreen::load()
 {
     QFETCH(QString, fixture);
-    QFETCH(int, chartKind);
+    QFETCH(ShownChart, chartKind);
     QFETCH(int, shownKind);
     QFETCH(QString, title);
     QFETCH(QString, axisTitle);
@@ -197,7 +199,7 @@ void TestChartScreen::yearChartButtonsAlternate()
     QPushButton* d2 = button("Sav2D");
     QPushButton* d3 = button("ThreeDee");
     QTest::mouseClick(d3, Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 5);
+    QCOMPARE(m_form->chartKind(), ShownChart::Year3D);
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars3D));
     QVERIFY(d2->isEnabled());
     QVERIFY(!d3->isEnabled());
@@ -207,7 +209,7 @@ void TestChartScreen::yearChartButtonsAlternate()
     QCOMPARE(m_form->graph()->points().values.first(), Fixture::C(100000));
 
     QTest::mouseClick(d2, Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 3);
+    QCOMPARE(m_form->chartKind(), ShownChart::Year);
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars2D));
     QVERIFY(!d2->isEnabled());
     QVERIFY(d3->isEnabled());
@@ -219,12 +221,12 @@ void TestChartScreen::compareChart3D()
 {
     QVERIFY(open("compound"));
     QTest::mouseClick(button("ThreeDee"), Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 7);
+    QCOMPARE(m_form->chartKind(), ShownChart::Compare3D);
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars3D));
     QVERIFY(!button("ThreeDee")->isEnabled());
     QVERIFY(button("Sav2D")->isEnabled());
     QTest::mouseClick(button("Sav2D"), Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 6);
+    QCOMPARE(m_form->chartKind(), ShownChart::Compare);
     QCOMPARE(m_form->graph()->valueAxisTitle(), QStringLiteral("Gain %"));
     QCOMPARE(m_form->graph()->points().labels, (QStringList{"Row  1", "Row  2", "Row  3"}));
 }
@@ -233,20 +235,20 @@ void TestChartScreen::fundCharts()
 {
     QVERIFY(open("funds"));
     QTest::mouseClick(button("Pie2d"), Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 2);
+    QCOMPARE(m_form->chartKind(), ShownChart::FundValue);
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Pie));
     QCOMPARE(m_form->graph()->title(), QStringLiteral("Distribution"));
     QCOMPARE(m_form->graph()->valueAxisTitle(), QStringLiteral("Value"));
 
     QTest::mouseClick(button("ThreeDee"), Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 4);
+    QCOMPARE(m_form->chartKind(), ShownChart::Fund3D);
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars3D));
     QVERIFY(!button("ThreeDee")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), button("Pie2d"));
     QCOMPARE(m_form->graph()->points().values.last(), Fixture::C(20000)); // the values as whole units
 
     QTest::mouseClick(button("Oned"), Qt::LeftButton);
-    QCOMPARE(m_form->chartKind(), 1);
+    QCOMPARE(m_form->chartKind(), ShownChart::FundGain);
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars2D));
     QCOMPARE(m_form->graph()->title(), QStringLiteral("Current Value "));
     QVERIFY(button("ThreeDee")->isEnabled());
@@ -274,7 +276,7 @@ void TestChartScreen::printsTheChartShown()
     QVERIFY(open(fixture));
     for (const QString& c : clicks)
         QTest::mouseClick(Find<QPushButton>(m_form, c), Qt::LeftButton);
-    const int kindBefore = m_form->chartKind();
+    const ShownChart kindBefore = m_form->chartKind();
     QTest::mouseClick(button("Ptr"), Qt::LeftButton);
     QCOMPARE(m_printed.size(), 1);
     QCOMPARE(m_printed[0].kind, printedKind);
@@ -387,7 +389,7 @@ void TestChartScreen::exitShowsCaller()
     auto* entry = new QLineEdit(QStringLiteral("     $1,000.00"), m_caller);
     entry->setObjectName(QStringLiteral("InCost"));
     QVERIFY(open(fixture));
-    const int source = State().ChartSource;
+    const ChartOrigin source = State().ChartSource;
     const int rows = State().RowCount;
     QTest::mouseClick(button("ThreeDee"), Qt::LeftButton);
     QTest::mouseClick(button("ExitBut"), Qt::LeftButton);

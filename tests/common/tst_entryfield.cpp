@@ -50,7 +50,7 @@ void TestEntryField::init()
     m_button = Ui::MakeButton(m_form, "Calc", "&Calculate", QRect(0, 1200, 2000, 400));
     auto change = [this] {
         ++m_changes;
-        State().EditPending = 1;
+        State().EditPending = true;
     };
     m_rateField = new EntryField(m_rate,
                                  {.index = 3,
@@ -90,7 +90,7 @@ void TestEntryField::typedRateIsShownAsPercent()
     TypeInto(m_rate, "12.5", m_button);
     QCOMPARE(State().InVals(3), Currency::fromDouble(12.5));
     QCOMPARE(ShownText(m_rate), QString(9, ' ') + "12.50%");
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
     QCOMPARE(m_changes, 1);
 }
 
@@ -179,7 +179,7 @@ void TestEntryField::largeEntryIsKeptForTheCalculation()
 {
     TypeInto(m_amount, "99999999999999999999", m_button);
     QVERIFY(State().InVals(1) > Currency::fromInt(900000000000000));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestEntryField::accessKeyRereadsTheFieldBeforeTheClick()

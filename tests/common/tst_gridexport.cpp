@@ -297,10 +297,9 @@ void TestGridExport::everyResultGridHasTheMenu()
 {
     QFETCH(QString, screen);
     QFETCH(QString, grid);
-    State().ScreenMode = 1;
     QWidget* w = nullptr;
     if (screen == "CalcInpt")
-        w = new CalcInpt;
+        w = new CalcInpt(Savings::Planning);
     else if (screen == "CalCaptl")
         w = new CalCaptl;
     else if (screen == "FindComp")
@@ -310,7 +309,7 @@ void TestGridExport::everyResultGridHasTheMenu()
     else if (screen == "PlanK")
         w = new PlanK;
     else if (screen == "CdnMort")
-        w = new CdnMort;
+        w = new CdnMort(Mortgage::Mortgages);
     else if (screen == "CurrValue") {
         DisplayBook::Fill();
         w = new CurrValue;
@@ -328,8 +327,7 @@ void TestGridExport::everyResultGridHasTheMenu()
 
 void TestGridExport::loanOf480MonthsExported()
 {
-    State().ScreenMode = 2;
-    auto* screen = new CdnMort;
+    auto* screen = new CdnMort(Mortgage::Loan);
     m_windows << screen;
     screen->show();
     QApplication::setActiveWindow(screen);
@@ -396,8 +394,7 @@ void TestGridExport::fundValueTableExported()
 
 void TestGridExport::ctrlCCopiesTheSelectedBlock()
 {
-    State().ScreenMode = 2;
-    auto* screen = new CdnMort;
+    auto* screen = new CdnMort(Mortgage::Loan);
     m_windows << screen;
     screen->show();
     QApplication::setActiveWindow(screen);

@@ -52,8 +52,7 @@ QWidget* Make(const QString& which)
 {
     SharedState& s = State();
     if (which == "CalcInpt") {
-        s.ScreenMode = 1;
-        return new CalcInpt;
+        return new CalcInpt(Savings::Planning);
     }
     if (which == "CalCaptl")
         return new CalCaptl;
@@ -64,8 +63,7 @@ QWidget* Make(const QString& which)
     if (which == "PlanK")
         return new PlanK;
     if (which == "CdnMort") {
-        s.ScreenMode = 1;
-        return new CdnMort;
+        return new CdnMort(Mortgage::Mortgages);
     }
     return new RecordEntry;
 }

@@ -417,7 +417,7 @@ void TestCurrentValue::calculateOpensTheTable()
     QWidget* table = TopLevel(QStringLiteral("Table1"));
     QVERIFY(table);
     QCOMPARE(table->windowTitle(), QStringLiteral("Current Value of all Funds"));
-    QCOMPARE(State().PriceFlag, int16_t(1));
+    QCOMPARE(State().PriceFlag, true);
     Grid* g = Find<Grid>(table, QStringLiteral("Grid5"));
     QCOMPARE(g->rows(), 35);
     QCOMPARE(g->cols(), 7);
@@ -443,7 +443,7 @@ void TestCurrentValue::calculateRefusesMissingPrice()
     QCOMPARE(m_msgs->last().text, QStringLiteral("Check missing entry"));
     QVERIFY(m_screen && m_screen->isVisible());
     QVERIFY(!TopLevel(QStringLiteral("Table1")));
-    QCOMPARE(State().PriceFlag, int16_t(0));
+    QCOMPARE(State().PriceFlag, false);
     // The user adds the missing prices and calculates again: the sums are
     // not counted twice.
     pickCell(2, 1);
@@ -482,14 +482,12 @@ void TestCurrentValue::openCurrentValueRefusesEmptyFund()
     m_others.append(menu);
     menu->show();
     DisplayBook::AddFund(QStringLiteral("New Fund"));
-    State().ScreenMode = 3;
     OpenCurrentValue(menu);
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text,
              QStringLiteral("You have Added a Fund Name but have not entered a record in it. Either delete the "
                             "Fund name or add a record. I cannot work with an empty Fund."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QVERIFY(menu->isVisible());
     QVERIFY(!TopLevel(QStringLiteral("CurrValue")));
 

@@ -353,14 +353,14 @@ void TestFundBook::writesEveryYearAsTheLocaleReadsIt()
 void TestFundBook::resetGivesTheEmptyBook()
 {
     QVERIFY(ReadFundBook(write(TwoFundBook)));
-    State().FileDirty = 1;
+    State().FileDirty = true;
     QVERIFY(!ReadFundBook(m_dir.filePath(QStringLiteral("missing.kzs"))));
     ResetFundBook();
     const SharedState& s = State();
     QCOMPARE(s.RecCount, int16_t(0));
     QCOMPARE(s.RowCount, int16_t(0));
     QCOMPARE(s.FileTitle.toString(), QString());
-    QCOMPARE(s.FileDirty, int16_t(1));
+    QCOMPARE(s.FileDirty, true);
     QCOMPARE(s.NameTable(0, 1), QString());
     QCOMPARE(s.RecTags(0, 1).toString(), QString());
     QCOMPARE(s.NameTable(0, 31), QStringLiteral("All Records"));

@@ -19,6 +19,8 @@
 #include "FileFailures.h"
 #include "TestSupport.h"
 
+Q_DECLARE_METATYPE(FilePurpose)
+
 namespace {
 
 const QByteArray TwoFundBook = "3,2,\"All Records\",\"31\"\r\n"
@@ -29,7 +31,7 @@ const QByteArray TwoFundBook = "3,2,\"All Records\",\"31\"\r\n"
                                "1,12,-5,2,0,-58,\"S\",#1996-06-30#\r\n";
 
 struct DialogCall {
-    int mode;
+    FilePurpose mode;
     QString proposed;
 };
 
@@ -78,7 +80,7 @@ private:
     // The dialog answers `path` (empty = Cancel) and records how it was asked.
     void answerDialog(const QString& path)
     {
-        SetFileDialogHook([this, path](int mode, const QString& proposed) {
+        SetFileDialogHook([this, path](FilePurpose mode, const QString& proposed) {
             m_calls.append({mode, proposed});
             return path;
         });
@@ -208,19 +210,17 @@ void TestFundMenu::fundWithoutRecordsIsNotDisplayed()
 void TestFundMenu::openReadsTheBook()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("MYFILE.KZS")));
-    State().FileDirty = 1;
+    State().FileDirty = true;
     State().FundTotals(2, 1) = Currency::fromInt(20);
     click("Loadfile");
     QCOMPARE(m_calls.size(), 1);
-    QCOMPARE(m_calls[0].mode, 1);
+    QVERIFY(m_calls[0].mode == FilePurpose::OpenFundBook);
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 3 "));
     QCOMPARE(State().NameTable(0, 2), QStringLiteral("Acme Corp"));
     // Opening asks nothing about changes and keeps the flag; prices are forgotten.
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(State().FundTotals(2, 1), Currency());
-    QCOMPARE(State().ScreenMode, int16_t(0));
-    QCOMPARE(State().FilePath, QString());
     QVERIFY(m_menu->isVisible());
     // Now there are records to display: the fund chooser opens (cancelled here).
     bool chooserShown = false;
@@ -263,7 +263,6 @@ void TestFundMenu::openCancelledKeepsTheBookButForgetsPrices()
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(info(), QStringLiteral(" good.kzs    Funds = 2    Records = 3 "));
     QCOMPARE(State().FundTotals(2, 1), Currency());
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestFundMenu::saveWithoutRecords()
@@ -284,19 +283,18 @@ void TestFundMenu::saveWritesTheBook()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     const QString out = m_dir.filePath(QStringLiteral("out.kzs"));
     answerDialog(out);
     click("SaveFile");
-    QCOMPARE(m_calls.last().mode, 2);
+    QVERIFY(m_calls.last().mode == FilePurpose::SaveFundBook);
     QCOMPARE(m_calls.last().proposed, QStringLiteral("in.kzs")); // the name of the book in memory
     QCOMPARE(m_msgs->count(), 0);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), TwoFundBook);
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     QCOMPARE(info(), QStringLiteral(" out.kzs    Funds = 2    Records = 3 "));
-    QCOMPARE(State().FilePath, QString());
     // Nothing changed since: leaving asks nothing.
     click("ExitButton");
     QCOMPARE(m_msgs->count(), 0);
@@ -306,11 +304,10 @@ void TestFundMenu::cancelledSaveKeepsTheChangedFlag()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     answerDialog(QString());
     click("SaveFile");
-    QCOMPARE(State().FileDirty, int16_t(1));
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().FileDirty, true);
     // Nothing reached the disk, so leaving still warns.
     m_msgs->answerNext(MsgAnswer::Yes);
     click("ExitButton");
@@ -323,14 +320,14 @@ void TestFundMenu::failedSaveKeepsTheBookAndItsName()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("in.kzs")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     answerDialog(m_dir.filePath(QStringLiteral("no such folder/out.kzs")));
     click("SaveFile");
     QCOMPARE(m_msgs->count(), 1);
     // The dialog chose a file that does not exist yet, so the name is empty.
     QCOMPARE(m_msgs->last().text, QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(info(), QStringLiteral(" in.kzs    Funds = 2    Records = 3 "));
 }
 
@@ -361,7 +358,7 @@ void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile()
     s.RecCount = 4;
     StoreRecord(4, 2, QStringLiteral("C"), QDate(1997, 1, 1), Currency(), Currency(), Currency(),
                 Currency::fromInt(12));
-    s.FileDirty = 1;
+    s.FileDirty = true;
     if (sizeLimit) {
         FileSizeLimit limit(64);
         QVERIFY(limit.active());
@@ -382,7 +379,7 @@ void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile()
     QCOMPARE(f.readAll(), TwoFundBook);
     QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("MYFILE.KZS")});
     // The book is still changed: leaving asks, and Yes keeps it.
-    QCOMPARE(s.FileDirty, int16_t(1));
+    QCOMPARE(s.FileDirty, true);
     QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 4 "));
     m_msgs->answerNext(MsgAnswer::Yes);
     click("ExitButton");
@@ -404,7 +401,7 @@ void TestFundMenu::openAsksFirstWhenChanged()
     QFETCH(int, answer);
     answerDialog(write(TwoFundBook, QStringLiteral("MINE.KZS")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     State().FundTotals(2, 1) = Currency::fromInt(20);
     answerDialog(write("1,1,\"All Records\",\"31\"\r\n\"Other\",\" 1\"\r\n1,1,1,0,0,1,\"B\",#2000-01-01#\r\n",
                        QStringLiteral("OTHER.KZS")));
@@ -421,7 +418,7 @@ void TestFundMenu::openAsksFirstWhenChanged()
         QCOMPARE(m_calls.size(), 0);
         QCOMPARE(info(), QStringLiteral(" MINE.KZS    Funds = 2    Records = 3 "));
         QCOMPARE(State().FundTotals(2, 1), Currency::fromInt(20));
-        QCOMPARE(State().FileDirty, int16_t(1));
+        QCOMPARE(State().FileDirty, true);
     } else {
         QCOMPARE(m_calls.size(), 1);
         QCOMPARE(info(), QStringLiteral(" OTHER.KZS    Funds = 1    Records = 1 "));
@@ -449,7 +446,7 @@ void TestFundMenu::changedBookQuestionKeepsTheBook()
     QFETCH(bool, erased);
     answerDialog(write(TwoFundBook, QStringLiteral("MINE.KZS")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     answerDialog(QString()); // an open that gets as far as the dialog is cancelled there
     m_calls.clear();
     // The real message box, answered as a user does.
@@ -467,7 +464,7 @@ void TestFundMenu::changedBookQuestionKeepsTheBook()
         QVERIFY(m_menu && m_menu->isVisible());
         QCOMPARE(m_calls.size(), 0);
         QCOMPARE(State().RecCount, int16_t(3));
-        QCOMPARE(State().FileDirty, int16_t(1));
+        QCOMPARE(State().FileDirty, true);
     } else if (command == QLatin1String("ExitButton")) {
         QTRY_VERIFY(m_menu.isNull());
         QCOMPARE(State().RecCount, int16_t(0));
@@ -484,7 +481,7 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
         QString folder, name;
         QList<QUrl> side;
     };
-    auto look = [this](int mode) {
+    auto look = [this](FilePurpose mode) {
         Seen seen;
         QTimer::singleShot(0, this, [&] {
             auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -498,15 +495,14 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
             dlg->reject();
         });
         SetFileDialogHook(nullptr);
-        State().ScreenMode = int16_t(mode);
-        RunFileDialog(m_menu);
+        RunFileDialog(m_menu, mode);
         return seen;
     };
     const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
 
     // Nothing opened yet: the user's Documents folder, never the program's.
     const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    Seen first = look(1);
+    Seen first = look(FilePurpose::OpenFundBook);
     QVERIFY(first.shown);
     QCOMPARE(first.folder, QFileInfo(docs).isDir() ? QDir(docs).absolutePath() : QDir::homePath());
     QVERIFY(first.side.contains(samples));
@@ -523,20 +519,20 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
     answerDialog(path);
     click("Loadfile");
     QCOMPARE(info(), QStringLiteral(" MINE.KZS    Funds = 2    Records = 3 "));
-    Seen save = look(2);
+    Seen save = look(FilePurpose::SaveFundBook);
     QVERIFY(save.shown);
     QCOMPARE(save.folder, QDir(folder).absolutePath());
     QCOMPARE(save.name, QStringLiteral("MINE.KZS"));
     QVERIFY(save.side.contains(samples));
     // The statement dialogs start there too.
-    QCOMPARE(look(3).folder, QDir(folder).absolutePath());
+    QCOMPARE(look(FilePurpose::OpenNetWorth).folder, QDir(folder).absolutePath());
 }
 
 void TestFundMenu::leavingWithChangesAsks()
 {
     answerDialog(write(TwoFundBook, QStringLiteral("MYFILE.KZS")));
     click("Loadfile");
-    State().FileDirty = 1;
+    State().FileDirty = true;
     m_msgs->answerNext(MsgAnswer::Yes);
     click("ExitButton");
     QCOMPARE(m_msgs->count(), 1);
@@ -547,7 +543,7 @@ void TestFundMenu::leavingWithChangesAsks()
     // Yes: back to the menu, the book untouched.
     QVERIFY(m_menu->isVisible());
     QCOMPARE(State().RecCount, int16_t(3));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
 
     m_msgs->answerNext(MsgAnswer::No);
     click("ExitButton");
@@ -556,7 +552,7 @@ void TestFundMenu::leavingWithChangesAsks()
     const SharedState& s = State();
     QCOMPARE(s.RecCount, int16_t(0));
     QCOMPARE(s.RowCount, int16_t(0));
-    QCOMPARE(s.FileDirty, int16_t(0));
+    QCOMPARE(s.FileDirty, false);
     QCOMPARE(s.FileTitle.toString(), QString());
     QVERIFY(!s.ValTable.allocated());
     QVERIFY(!s.NameTable.allocated());
@@ -584,14 +580,14 @@ void TestFundMenu::leavingWithoutChanges()
         State().NameTable(1, 1) = QStringLiteral(" 1");
         State().FileTitle = QStringLiteral("MYFILE.KZS");
     }
-    State().FileDirty = int16_t(dirty);
+    State().FileDirty = dirty != 0;
     click("ExitButton");
     QCOMPARE(m_msgs->count(), 0);
     QTRY_VERIFY(m_menu.isNull());
     // Nothing of the book is left behind for the next visit.
     QCOMPARE(State().RowCount, int16_t(0));
     QCOMPARE(State().FileTitle.toString(), QString());
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
 }
 
 void TestFundMenu::sortCommand()
@@ -606,7 +602,7 @@ void TestFundMenu::sortCommand()
     State().FundTotals(2, 1) = Currency::fromInt(20);
     click("SortRec");
     QCOMPARE(m_msgs->count(), 0);
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(State().FundTotals(2, 1), Currency());
     QCOMPARE(info(), QStringLiteral(" s.kzs    Funds = 3    Records = 3 "));
     QByteArray out;
@@ -620,24 +616,22 @@ void TestFundMenu::sortCommand()
 
 void TestFundMenu::fileDialogOffersTheBooks_data()
 {
-    QTest::addColumn<int>("mode");
+    QTest::addColumn<FilePurpose>("mode");
     QTest::addColumn<QString>("filter");
     QTest::addColumn<bool>("save");
-    QTest::newRow("open fund book") << 1 << "Investment Manager Database (*.kzs)" << false;
-    QTest::newRow("save fund book") << 2 << "Investment Manager Database (*.kzs)" << true;
-    QTest::newRow("open net worth") << 3 << "Net Worth Database (*.kzw)" << false;
-    QTest::newRow("save net worth") << 4 << "Net Worth Database (*.kzw)" << true;
+    QTest::newRow("open fund book") << FilePurpose::OpenFundBook << "Investment Manager Database (*.kzs)" << false;
+    QTest::newRow("save fund book") << FilePurpose::SaveFundBook << "Investment Manager Database (*.kzs)" << true;
+    QTest::newRow("open net worth") << FilePurpose::OpenNetWorth << "Net Worth Database (*.kzw)" << false;
+    QTest::newRow("save net worth") << FilePurpose::SaveNetWorth << "Net Worth Database (*.kzw)" << true;
 }
 
 void TestFundMenu::fileDialogOffersTheBooks()
 {
-    QFETCH(int, mode);
+    QFETCH(FilePurpose, mode);
     QFETCH(QString, filter);
     QFETCH(bool, save);
     // The real dialog, without the test hook: look at it, then cancel it.
-    State().ScreenMode = int16_t(mode);
     State().FileTitle = QStringLiteral("Mine.kzs");
-    State().FilePath = QStringLiteral("old");
     QString seenFilter, seenName;
     int seenAccept = -1;
     bool seen = false;
@@ -653,13 +647,12 @@ void TestFundMenu::fileDialogOffersTheBooks()
             : QString();
         dlg->reject();
     });
-    RunFileDialog(m_menu);
+    const std::optional<QString> chosen = RunFileDialog(m_menu, mode);
     QVERIFY(seen);
     QCOMPARE(seenFilter, filter);
     QCOMPARE(seenAccept, int(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen));
     QCOMPARE(seenName, QStringLiteral("Mine.kzs"));
-    QCOMPARE(State().ScreenMode, int16_t(6));
-    QCOMPARE(State().FilePath, QString());
+    QVERIFY(!chosen);
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Mine.kzs"));
 }
 

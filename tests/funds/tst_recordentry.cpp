@@ -324,7 +324,7 @@ void TestRecordEntry::addsEveryCode()
     QCOMPARE(text("Label8"), QStringLiteral("2"));
     QCOMPARE(text("NumRec"), QStringLiteral(" 6"));
     QCOMPARE(text("Done"), QStringLiteral(" Instruction completed"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(Find<QLabel>(m_menu, "InfoBox")->text(), QStringLiteral(" book.kzs    Funds = 3    Records = 6 "));
 }
 
@@ -376,13 +376,12 @@ void TestRecordEntry::rejectedEntries()
     QCOMPARE(m_msgs->last().text, message);
     QCOMPARE(m_msgs->last().title, title);
     QCOMPARE(Records(), before);
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     // Back to browse mode on the record shown before.
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
     QVERIFY(!w("InDate")->isEnabled());
     QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
     QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestRecordEntry::wrongCodeLetter()
@@ -506,7 +505,7 @@ void TestRecordEntry::correctsASale()
     QCOMPARE(Records().at(2), QStringLiteral("1 S 1996-06-30 13 -5 2 0 -63"));
     QCOMPARE(text("Label13"), QStringLiteral("$-63.0000"));
     QCOMPARE(text("Label8"), QStringLiteral("2"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
 }
 
 void TestRecordEntry::refusedCorrectionShowsTheStoredRecord()
@@ -560,7 +559,6 @@ void TestRecordEntry::nothingChosen()
     QCOMPARE(m_msgs->last().text, message);
     QCOMPARE(m_msgs->last().title, title);
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(State().RecCount, int16_t(5));
 }
 
@@ -681,7 +679,7 @@ void TestRecordEntry::createsFunds()
     QCOMPARE(w<QComboBox>("Funds")->itemText(3), QStringLiteral("New 'Star' Fund"));
     QCOMPARE(text("NumFunds"), QStringLiteral(" 4"));
     QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Save Record"));
-    QCOMPARE(s.FileDirty, int16_t(0));
+    QCOMPARE(s.FileDirty, false);
     enter("B", D(2003, 3, 3), {{"InPrice", "20"}, {"InNumber", "5"}, {"InComm", "1"}});
     click("AddaRec");
     QCOMPARE(Records().last(), QStringLiteral("4 B 2003-03-03 20 5 1 0 101"));
@@ -756,7 +754,7 @@ void TestRecordEntry::deletesARecordAndSortsTheBook()
     QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
     QCOMPARE(text("Label8"), QStringLiteral("1"));
     QCOMPARE(text("Done"), QStringLiteral(" Instruction completed"));
-    QCOMPARE(State().FileDirty, int16_t(1));
+    QCOMPARE(State().FileDirty, true);
     QCOMPARE(Find<QLabel>(m_menu, "InfoBox")->text(), QStringLiteral(" book.kzs    Funds = 3    Records = 4 "));
 }
 
@@ -767,7 +765,7 @@ void TestRecordEntry::deleteCancelled()
     m_msgs->answerNext(MsgAnswer::No);
     click("DelRec");
     QCOMPARE(Records(), before);
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
 }
 
@@ -779,7 +777,7 @@ void TestRecordEntry::deletesTheLastRecordThenTheFund()
     QCOMPARE(text("InTrans"), QString());
     QCOMPARE(text("Label13"), QString());
     QCOMPARE(State().RecMode, int16_t(0));
-    State().FileDirty = 0;
+    State().FileDirty = false;
     click("DelRec");
     QCOMPARE(m_msgs->count(), 2);
     // The fund is gone and the later fund's record follows its new number.
@@ -791,7 +789,7 @@ void TestRecordEntry::deletesTheLastRecordThenTheFund()
     QCOMPARE(State().NameTable(0, 3), QString());
     QCOMPARE(State().NameTable(1, 3), QString());
     QVERIFY(Records().contains(QStringLiteral("2 D 1996-04-01 10 2 0 0 0")));
-    QCOMPARE(State().FileDirty, int16_t(0));
+    QCOMPARE(State().FileDirty, false);
     QCOMPARE(Find<QLabel>(m_menu, "InfoBox")->text(), QStringLiteral(" book.kzs    Funds = 2    Records = 4 "));
     openEntry();
     QCOMPARE(w<QComboBox>("Funds")->count(), 2);
@@ -828,13 +826,19 @@ void TestRecordEntry::nameDialog()
 {
     QString label;
     AnswerNamInput(QStringLiteral("Header"), true, &label);
-    ShowNamInput(m_entry);
+    QCOMPARE(ShowNamInput(m_entry), std::optional<QString>(QStringLiteral("Header")));
     QCOMPARE(label, QStringLiteral(" Type in new Fund or Company Name"));
-    QCOMPARE(State().DlgText, QStringLiteral("Header"));
+    AnswerNamInput(QString(), true);
+    QCOMPARE(ShowNamInput(m_entry), std::optional<QString>(QString()));
     AnswerNamInput(QStringLiteral("typed"), false, &label);
-    ShowNamInput(m_entry, QStringLiteral(" Enter Printout Header"));
+    QVERIFY(!ShowNamInput(m_entry, QStringLiteral(" Enter Printout Header")));
     QCOMPARE(label, QStringLiteral(" Enter Printout Header"));
-    QCOMPARE(State().DlgText, QStringLiteral("1"));
+    // Escape answers as Cancel.
+    QTimer::singleShot(0, [] {
+        if (QWidget* dlg = QApplication::activeModalWidget())
+            QTest::keyClick(Find<QLineEdit>(dlg, "InFName"), Qt::Key_Escape);
+    });
+    QVERIFY(!ShowNamInput(m_entry));
     // Enter moves to "&OK"; nothing is accepted until it is pressed.
     bool focusOnOk = false;
     QString title;
@@ -850,10 +854,10 @@ void TestRecordEntry::nameDialog()
         focusOnOk = QApplication::focusWidget() == Find<QWidget>(dlg, "Acept") && dlg->isVisible();
         QTest::keyClick(Find<QWidget>(dlg, "Acept"), Qt::Key_Space);
     });
-    ShowNamInput(m_entry);
+    const std::optional<QString> typed = ShowNamInput(m_entry);
     QCOMPARE(title, QStringLiteral("Input"));
     QVERIFY(focusOnOk);
-    QCOMPARE(State().DlgText, QStringLiteral("abc"));
+    QCOMPARE(typed, std::optional<QString>(QStringLiteral("abc")));
 }
 
 QTEST_MAIN(TestRecordEntry)

@@ -142,7 +142,7 @@ void TestRecordsDisplay::oneFundRecordsAndTotals()
     QCOMPARE(s.FundTotals(2, 31), Amt(105));
     QCOMPARE(s.FundTotals(4, 31), Amt(7));
     QCOMPARE(s.CurIdx, int16_t(7));
-    QCOMPARE(s.TableFlag, int16_t(1));
+    QCOMPARE(s.TableFlag, true);
 }
 
 void TestRecordsDisplay::allRecords()
@@ -358,7 +358,6 @@ void TestRecordsDisplay::chooserCancel()
         State().SelFund = 2;
         OpenRecordsDisplay(m_menu);
         QCOMPARE(State().SelFund, int16_t(0));
-        QCOMPARE(State().ScreenMode, int16_t(0));
         QVERIFY(m_menu->isVisible());
         QVERIFY(!TopLevel(QStringLiteral("Table1")));
         QVERIFY(!TopLevel(QStringLiteral("FunChose")));
@@ -422,10 +421,17 @@ void TestRecordsDisplay::table1AllRecordsHidesTheButton()
 void TestRecordsDisplay::currentValueButtonWithInCurVal()
 {
     QVERIFY(openDisplay(1));
-    answerPrice(QStringLiteral("20"));
+    // The dialog asks for the price, not for a line to insert.
+    QString asked;
+    DisplayBook::WhenShown(QStringLiteral("InCurVal"), [&asked](QWidget* d) {
+        asked = Find<QLabel>(d, "Label1")->text();
+        auto* box = Find<QLineEdit>(d, "CurVal");
+        QTest::keyClicks(box, "20");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    });
     QTest::mouseClick(Find<QPushButton>(m_table, "DrwGraph"), Qt::LeftButton);
-    QCOMPARE(State().DlgText, QStringLiteral("20"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(asked, QStringLiteral("   Current Price per         Share"));
     // Average line at row 7: the value block in rows 9..12, columns 2..5.
     QCOMPARE(row(9), (QStringList{"", "", "Current   ", "Total      ", "Gain or   ", "Gain or   ", "", ""}));
     QCOMPARE(row(10)[4], QStringLiteral("Loss $   "));
@@ -449,7 +455,6 @@ void TestRecordsDisplay::currentValueCancelledAndFailed()
         QTest::mouseClick(Find<QPushButton>(d, "NoAccept"), Qt::LeftButton);
     });
     QTest::mouseClick(Find<QPushButton>(m_table, "DrwGraph"), Qt::LeftButton);
-    QCOMPARE(State().DlgText, QString());
     QCOMPARE(row(12)[2], QStringLiteral("$20.00"));
     QCOMPARE(State().PrintHeads(1), block);
     QCOMPARE(m_msgs->count(), 0);
@@ -471,13 +476,12 @@ void TestRecordsDisplay::currentValueCancelledAndFailed()
 void TestRecordsDisplay::exitBackToTheFundMenu()
 {
     QVERIFY(openDisplay(1));
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
     QTest::mouseClick(Find<QPushButton>(m_table, "ExitBut"), Qt::LeftButton);
     QTRY_VERIFY(!m_table);
     const SharedState& s = State();
-    QCOMPARE(s.PriceFlag, int16_t(0));
-    QCOMPARE(s.ScreenMode, int16_t(0));
-    QCOMPARE(s.TableFlag, int16_t(0));
+    QCOMPARE(s.PriceFlag, false);
+    QCOMPARE(s.TableFlag, false);
     QCOMPARE(s.SelFund, int16_t(0));
     QVERIFY(!s.PrintHeads.allocated());
     QVERIFY(!s.PrintTitles.allocated());
@@ -488,7 +492,6 @@ void TestRecordsDisplay::exitBackToTheFundMenu()
 
 void TestRecordsDisplay::currentValueLayoutAndChart()
 {
-    State().ScreenMode = 0;
     m_table = new FundTableScreen;
     m_table->show();
     Grid* g = Find<Grid>(m_table, QStringLiteral("Grid5"));
@@ -498,35 +501,30 @@ void TestRecordsDisplay::currentValueLayoutAndChart()
     QVERIFY(g->columnWidth(0) > g->columnWidth(1) + Ui::Tw(1000));
     auto* graph = Find<QPushButton>(m_table, "DrwGraph");
     QCOMPARE(graph->text(), QStringLiteral("&Show Graph"));
-    State().ChartSource = 4;
+    State().ChartSource = ChartOrigin::MortgageLoan;
     QTest::mouseClick(graph, Qt::LeftButton);
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!TopLevel(QStringLiteral("InCurVal")));
 }
 
 void TestRecordsDisplay::inCurValLabels()
 {
     struct Case {
-        int mode;
-        int line;
+        std::optional<int> line;
         QString label;
     };
     const QList<Case> cases = {
-        {0, 0, QStringLiteral("   Current Price per         Share")},
-        {1, 5, QStringLiteral("   Insert a blank line       at line number 5 ?")},
-        {2, 12, QStringLiteral("   Insert a blank line       at line number 12 ?")},
-        {10, 3, QStringLiteral("   Current Price per         Share")},
+        {std::nullopt, QStringLiteral("   Current Price per         Share")},
+        {5, QStringLiteral("   Insert a blank line       at line number 5 ?")},
+        {12, QStringLiteral("   Insert a blank line       at line number 12 ?")},
     };
     for (const Case& c : cases) {
-        State().ScreenMode = int16_t(c.mode);
-        State().InsertLine = int16_t(c.line);
-        InCurVal d;
+        InCurVal d(nullptr, c.line);
         QCOMPARE(d.windowTitle(), QStringLiteral("Input "));
         QCOMPARE(Find<QLabel>(&d, "Label1")->text(), c.label);
         QCOMPARE(Find<QLineEdit>(&d, "CurVal")->text(), QString());
         QCOMPARE(Find<QPushButton>(&d, "Accept")->text(), QStringLiteral("&OK"));
         QCOMPARE(Find<QPushButton>(&d, "NoAccept")->text(), QStringLiteral("&Cancel"));
-        QCOMPARE(State().InsertLine, int16_t(0));
     }
 }
 
@@ -549,11 +547,10 @@ void TestRecordsDisplay::inCurValTyping()
         QVERIFY(d->isVisible()); // Enter in the box only moves on
         QTest::mouseClick(Find<QPushButton>(d, "Accept"), Qt::LeftButton);
     });
-    State().DlgText = QStringLiteral("old");
-    ShowInCurVal(m_menu);
+    const std::optional<QString> typed = ShowInCurVal(m_menu);
     QVERIFY(shown);
     QCOMPARE(beeps.count(), 2);
-    QCOMPARE(State().DlgText, QStringLiteral("12.7"));
+    QCOMPARE(typed, std::optional<QString>(QStringLiteral("12.7")));
     QVERIFY(!TopLevel(QStringLiteral("InCurVal")));
 
     // Escape cancels.
@@ -561,8 +558,13 @@ void TestRecordsDisplay::inCurValTyping()
         QTest::keyClicks(Find<QLineEdit>(d, "CurVal"), "3");
         QTest::keyClick(Find<QLineEdit>(d, "CurVal"), Qt::Key_Escape);
     });
-    ShowInCurVal(m_menu);
-    QCOMPARE(State().DlgText, QString());
+    QVERIFY(!ShowInCurVal(m_menu));
+
+    // OK with nothing typed answers the empty text.
+    DisplayBook::WhenShown(QStringLiteral("InCurVal"), [](QWidget* d) {
+        QTest::mouseClick(Find<QPushButton>(d, "Accept"), Qt::LeftButton);
+    });
+    QCOMPARE(ShowInCurVal(m_menu), std::optional<QString>(QString()));
 }
 
 QTEST_MAIN(TestRecordsDisplay)

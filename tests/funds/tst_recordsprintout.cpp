@@ -86,7 +86,7 @@ void TestRecordsPrintout::priceTheBook()
     State().FundTotals(2, 3) = Amt(60);
     QCOMPARE(CurrentValue::SumRecords(), 0);
     CurrentValue::Compute();
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
 }
 
 QWidget* TestRecordsPrintout::openDisplay(int fund)
@@ -111,7 +111,6 @@ void TestRecordsPrintout::answerPrice(const QString& typed)
 void TestRecordsPrintout::currentValueReport()
 {
     priceTheBook();
-    State().ScreenMode = 7;
     WriteRecordsPrintout(m_rec, QStringLiteral("My Book"));
     QCOMPARE(m_rec.docsEnded(), 1);
     QCOMPARE(m_rec.pages().size(), 1);
@@ -134,7 +133,6 @@ void TestRecordsPrintout::currentValueReport()
     expected << Cols({{2, "Total:     69.0000"}, {23, "   $1,082.00"}, {47, "   $1,460.00"}, {60, "    $378.00"},
                       {72, "  34.94%"}});
     QCOMPARE(m_rec.allLines(), expected);
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestRecordsPrintout::fundShares_data()
@@ -153,7 +151,7 @@ void TestRecordsPrintout::fundShares()
     QFETCH(QList<double>, values);
     QFETCH(QStringList, shares);
     DisplayBook::CreateTables();
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
     Currency total;
     for (int i = 0; i < values.size(); ++i) {
         DisplayBook::AddFund(QStringLiteral("F%1").arg(i + 1));
@@ -171,7 +169,7 @@ void TestRecordsPrintout::fundShares()
 void TestRecordsPrintout::currentValuePageBreaks()
 {
     DisplayBook::CreateTables();
-    State().PriceFlag = 1;
+    State().PriceFlag = true;
     for (int i = 1; i <= 26; ++i) {
         DisplayBook::AddFund(QStringLiteral("F%1").arg(i));
         State().FundTotals(3, i) = Amt(1);
@@ -227,7 +225,6 @@ void TestRecordsPrintout::recordsReportOfAFund()
         QString(), QString(), " Average Cost per Share   =     $4.7000"};
     QCOMPARE(m_rec.allLines(), expected);
     QCOMPARE(s.CurIdx, int16_t(7));
-    QCOMPARE(s.ScreenMode, int16_t(0));
     // The same totals as the display's.
     const Currency shares = s.FundTotals(0, 31), book = s.FundTotals(1, 31), grand = s.GrandTotal;
     RecordsView::ShowRecords();
@@ -345,12 +342,10 @@ void TestRecordsPrintout::printButtonNoPrintsNothing()
     SetTestPrinter(&m_rec);
     QWidget* table = openDisplay(1);
     QVERIFY(table);
-    State().ScreenMode = 5;
     m_msgs->answerNext(MsgAnswer::No);
     QTest::mouseClick(Find<QPushButton>(table, "Printr"), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 1);
     QVERIFY(m_rec.documents().isEmpty());
-    QCOMPARE(State().ScreenMode, int16_t(5));
 }
 
 void TestRecordsPrintout::valueBlockGoneAfterReentering()

@@ -38,6 +38,8 @@ public:
             if (!w || w->objectName() != form)
                 return;
             seen = true;
+            if (auto* l = w->findChild<QLabel*>(QStringLiteral("Label1")))
+                label = l->text();
             if (auto* box = w->findChild<QLineEdit*>(field))
                 QTest::keyClicks(box, text);
             if (auto* b = w->findChild<QPushButton*>(button))
@@ -46,6 +48,7 @@ public:
         t->start(10);
     }
     bool seen = false;
+    QString label;
 };
 
 } // namespace
@@ -209,7 +212,7 @@ void TestDispNet::typeAStatementAndCalculate()
     QCOMPARE(cells(a, 4), QStringLiteral("Savings|50.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
     QVERIFY(label("NetInfo")->isVisible());
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     click("Calc7");
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(cells(a, 1), QStringLiteral("House|150.00"));
@@ -222,7 +225,7 @@ void TestDispNet::typeAStatementAndCalculate()
     QCOMPARE(cells(grid("Grid7"), 3), QStringLiteral("|"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
     QVERIFY(!label("NetInfo")->isVisible());
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QCOMPARE(State().AssetCount, int16_t(4));
     QCOMPARE(State().LiabCount, int16_t(1));
     // The net worth label grows with its text.
@@ -436,9 +439,7 @@ void TestDispNet::insertLine()
     }
     typeAt(grid("Grid7"), 1, 0, "Loan");
     click("Calc7");
-    State().ScreenMode = 1;
     m_w->insertBlankLineAnswered(List::Assets, QStringLiteral("3"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QCOMPARE(cells(a, 2), QStringLiteral("Line 2|20.00"));
     QCOMPARE(cells(a, 3), QStringLiteral("BlankLine|"));
     QCOMPARE(cells(a, 4), QStringLiteral("Line 3|30.00"));
@@ -452,10 +453,8 @@ void TestDispNet::insertLine()
     QCOMPARE(cells(a, 3), QStringLiteral("Bonds|5.00"));
     QCOMPARE(cells(a, 9), QStringLiteral("Total Assets|$155.00"));
     // 29 and more, or Cancel: nothing changes, the insert stays unfinished.
-    State().ScreenMode = 2;
     m_w->insertBlankLineAnswered(List::Liabilities, QStringLiteral("29"));
     m_w->insertBlankLineAnswered(List::Liabilities, QString());
-    QCOMPARE(State().ScreenMode, int16_t(2));
     QCOMPARE(cells(grid("Grid7"), 1), QStringLiteral("Loan|"));
     QCOMPARE(cells(grid("Grid7"), 2), QStringLiteral("|"));
     // The liability placeholder is 0, shown blank.
@@ -476,17 +475,11 @@ void TestDispNet::insertThroughTheDialog()
     DialogAnswerer answer(QStringLiteral("InCurVal"), QStringLiteral("CurVal"), QStringLiteral("2"),
                           QStringLiteral("Accept"));
     click("InsertLiab");
-    if (!answer.seen) {
-        // The row clicked is the one offered to the dialog.
-        QCOMPARE(State().InsertLine, int16_t(2));
-        QCOMPARE(cells(l, 2), QStringLiteral("B|")); // Cancel: nothing changes
-        QCOMPARE(State().ScreenMode, int16_t(2));
-        QSKIP("the insert dialog answers Cancel until it is built");
-    }
-    QCOMPARE(State().InsertLine, int16_t(0));
+    QVERIFY(answer.seen);
+    // The row clicked is the one offered to the dialog.
+    QCOMPARE(answer.label, QStringLiteral("   Insert a blank line       at line number 2 ?"));
     QCOMPARE(cells(l, 2), QStringLiteral("BlankLine|"));
     QCOMPARE(cells(l, 3), QStringLiteral("B|"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestDispNet::help()
@@ -516,7 +509,7 @@ void TestDispNet::help()
     QCOMPARE(button("Help9")->text(), QStringLiteral("&Help"));
     QVERIFY(!txt->isVisible());
     QCOMPARE(txt->toPlainText(), QString());
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
     click("Help9");
     QVERIFY(txt->isVisible());
     // Clicking a sheet closes it too.
@@ -546,9 +539,7 @@ void TestDispNet::saveAndOpen()
     const QByteArray bytes = f.readAll();
     QVERIFY(bytes.startsWith("4,1\r\n\"House\",150,\"Mortgage\",80\r\n\"Car\",120,,\r\n\"Sub Total\",270,,\r\n"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
-    QCOMPARE(State().NetDirty, int16_t(0));
-    QCOMPARE(State().ScreenMode, int16_t(0));
-    QCOMPARE(State().FilePath, QString());
+    QCOMPARE(State().NetDirty, false);
 
     // Open the sample, then the saved statement again.
     m_w->openStatementFile(QStringLiteral("NetSampl.KZW"));
@@ -565,7 +556,6 @@ void TestDispNet::saveAndOpen()
     QCOMPARE(cells(grid("Grid7"), 4), QStringLiteral("Total Liabilities|$80.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$240.00"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Family.kzw"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
     QVERIFY(m_w->isVisible());
 }
 
@@ -629,8 +619,7 @@ void TestDispNet::failedAndCancelledSaves()
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
-    QCOMPARE(State().NetDirty, int16_t(1));
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().NetDirty, true);
     // The file dialog's name for a file that exists leads the message.
     m_w->saveStatementFile(m_dir.path());
     QCOMPARE(m_msgs->last().text, QFileInfo(m_dir.path()).fileName() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"));
@@ -638,14 +627,13 @@ void TestDispNet::failedAndCancelledSaves()
     QCOMPARE(State().FileTitle.toString(), QString());
     // A cancelled dialog writes nothing; leaving still asks.
     int dialogs = 0;
-    SetFileDialogHook([&](int, const QString&) {
+    SetFileDialogHook([&](FilePurpose, const QString&) {
         ++dialogs;
         return QString(); // Cancel
     });
     m_w->saveStatement();
     QCOMPARE(dialogs, 1);
-    QCOMPARE(State().ScreenMode, int16_t(0));
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QVERIFY(m_w->isVisible());
     m_msgs->answerNext(MsgAnswer::Yes);
     click("Exit1");
@@ -735,7 +723,7 @@ void TestDispNet::saveThatCannotBeWrittenKeepsTheFile()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Family.kzw")});
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     QVERIFY(m_w->isVisible());
     // Leaving still asks, about the file in memory; Yes stays with the lines.
     m_msgs->answerNext(MsgAnswer::Yes);
@@ -762,7 +750,7 @@ void TestDispNet::openAsksFirstWhenChanged()
     m_w->saveStatementFile(path);
     typeAt(grid("Grid7"), 2, 0, "Visa");
     int dialogs = 0;
-    SetFileDialogHook([&](int, const QString&) {
+    SetFileDialogHook([&](FilePurpose, const QString&) {
         ++dialogs;
         return QStringLiteral("NetSampl.KZW");
     });
@@ -805,7 +793,7 @@ void TestDispNet::changedStatementQuestionKeepsTheLines()
     typeExample();
     click("Calc7");
     int dialogs = 0;
-    SetFileDialogHook([&](int, const QString&) {
+    SetFileDialogHook([&](FilePurpose, const QString&) {
         ++dialogs;
         return QString(); // Cancel
     });
@@ -831,17 +819,13 @@ void TestDispNet::changedStatementQuestionKeepsTheLines()
 void TestDispNet::fileDialogThroughTheHook()
 {
     const QString path = m_dir.filePath(QStringLiteral("Hooked.kzw"));
-    QList<int> modes;
-    SetFileDialogHook([&](int mode, const QString&) {
+    QList<FilePurpose> modes;
+    SetFileDialogHook([&](FilePurpose mode, const QString&) {
         modes << mode;
         return path;
     });
     {
-        State().ScreenMode = 4;
-        RunFileDialog(nullptr);
-        const bool answered = State().ScreenMode != 6;
-        State().ScreenMode = 0;
-        State().FilePath.clear();
+        const bool answered = RunFileDialog(nullptr, FilePurpose::SaveNetWorth) == path;
         State().FileTitle = QString();
         modes.clear();
         if (!answered)
@@ -850,16 +834,15 @@ void TestDispNet::fileDialogThroughTheHook()
     typeExample();
     click("Calc7");
     click("SaveNet");
-    QCOMPARE(modes, QList<int>{4});
+    QVERIFY(modes == QList<FilePurpose>{FilePurpose::SaveNetWorth});
     QVERIFY(QFile::exists(path));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     m_w->openStatementFile(m_dir.filePath(QStringLiteral("none.kzw"))); // empties the statement
     click("Loadnet");
-    QCOMPARE(modes, (QList<int>{4, 3}));
+    QVERIFY(modes == (QList<FilePurpose>{FilePurpose::SaveNetWorth, FilePurpose::OpenNetWorth}));
     QCOMPARE(cells(grid("Grid6"), 7), QStringLiteral("Total Assets|$320.00"));
     QCOMPARE(State().FileTitle.toString(), QStringLiteral("Hooked.kzw"));
-    QCOMPARE(State().ScreenMode, int16_t(0));
 }
 
 void TestDispNet::printout()
@@ -909,7 +892,6 @@ void TestDispNet::leaving()
     QVERIFY(!State().AssetRows.allocated());
     QVERIFY(!State().LiabRows.allocated());
     QVERIFY(!State().PrintHeads.allocated());
-    QCOMPARE(State().ScreenMode, int16_t(0));
 
     // Calculated: the question names the file; Yes stays, No leaves.
     m_w = new DispNet;
@@ -929,7 +911,7 @@ void TestDispNet::leaving()
     m_msgs->answerNext(MsgAnswer::No);
     click("Exit1");
     QTRY_VERIFY(m_w.isNull());
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
     QCOMPARE(State().FileTitle.toString(), QString());
     QCOMPARE(State().AssetCount, int16_t(0));
     QVERIFY(!State().AssetRows.allocated());
@@ -949,11 +931,11 @@ void TestDispNet::leaving()
     choose(grid("Grid6"), 1, 0);
     QTest::keyClick(grid("Grid6"), Qt::Key_Delete);
     click("Calc7");
-    QCOMPARE(State().NetDirty, int16_t(1));
+    QCOMPARE(State().NetDirty, true);
     click("Exit1");
     QTRY_VERIFY(m_w.isNull());
     QCOMPARE(m_msgs->count(), 3);
-    QCOMPARE(State().NetDirty, int16_t(0));
+    QCOMPARE(State().NetDirty, false);
 
     // Saved, then opened again and only looked at: no question.
     m_w = new DispNet;

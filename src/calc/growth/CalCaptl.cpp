@@ -36,9 +36,9 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
     SharedState& s = State();
     s.ValTable.allocate(5, 101);
     s.InVals.allocate(3);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     // A field left half-edited on another screen must not carry over.
-    s.EditPending = 0;
+    s.EditPending = false;
 
     // Only the screen's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();

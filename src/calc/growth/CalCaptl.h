@@ -13,6 +13,6 @@ protected:
     void compute() override;
     // The help text, composed with the current currency symbol.
     QString helpText() const override;
-    int chartSource() const override { return 5; }
+    ChartOrigin chartSource() const override { return ChartOrigin::CapitalRequired; }
     void toPrinter() override;
 };

@@ -123,16 +123,17 @@ QList<FieldRow> FieldRows()
 
 } // namespace
 
-CalcInpt::CalcInpt() : CalculatorFrame(QStringLiteral("CalcInpt"), Savings::Caption(State().ScreenMode))
+CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInpt"), Savings::Caption(mode))
 {
     SharedState& s = State();
-    m_mode = s.ScreenMode == Savings::Comparison ? Savings::Comparison : Savings::Planning;
+    m_mode = mode == Savings::Comparison ? Savings::Comparison : Savings::Planning;
+    s.ScreenMode = m_mode == Savings::Comparison ? ScreenVariant::SavingsComparison : ScreenVariant::SavingsPlanning;
     Ui::SetBackground(this, Ui::Blue());
 
     Savings::AllocateTables();
     m_compareCount = 0;
-    s.HelpShown = 0;
-    s.EditPending = 0;
+    s.HelpShown = false;
+    s.EditPending = false;
 
     // The comparison table's eight columns and 22 rows fit the grid without
     // scrolling, so its headings always stay in view.
@@ -248,7 +249,7 @@ void CalcInpt::openYear()
     auto* dlg = new Calcyear(this);
     connect(dlg, &QDialog::finished, this, [this] {
         clearResults();
-        State().EditPending = 0;
+        State().EditPending = false;
     });
     dlg->setWindowModality(Qt::ApplicationModal);
     dlg->show();

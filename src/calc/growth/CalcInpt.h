@@ -1,15 +1,15 @@
 #pragma once
 // The savings growth screen; its arithmetic is Savings::Calculate
-// (SavingsCalc.h). Planning mode (ScreenMode 1) shows one projection, a grid
-// row per year; comparison mode (ScreenMode 2) adds one summary row per
-// Calculate, up to 22.
+// (SavingsCalc.h). Planning mode shows one projection, a grid row per year;
+// comparison mode adds one summary row per Calculate, up to 22.
 #include <cstdint>
+#include "calc/growth/SavingsCalc.h"
 #include "common/CalculatorFrame.h"
 
 class CalcInpt : public CalculatorFrame {
     Q_OBJECT
 public:
-    CalcInpt();
+    explicit CalcInpt(Savings::Mode mode);
 
     int mode() const { return m_mode; }
     int16_t compareCount() const { return m_compareCount; }
@@ -18,7 +18,7 @@ public:
 protected:
     void compute() override;
     QString helpText() const override;
-    int chartSource() const override { return 1; }
+    ChartOrigin chartSource() const override { return ChartOrigin::SavingsGrowth; }
     void toPrinter() override;
     // The comparisons made so far stay in the grid when an entry changes.
     Discard discardOnChange() const override { return m_compareCount == 0 ? Discard::Everything : Discard::CountOnly; }

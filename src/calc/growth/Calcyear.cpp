@@ -96,7 +96,7 @@ Calcyear::Calcyear(QWidget* calculator)
         return [this, box] {
             box->clear();
             m_result->clear();
-            State().EditPending = 1;
+            State().EditPending = true;
         };
     };
     m_deposit = new EntryField(deposit, ds, change(deposit));

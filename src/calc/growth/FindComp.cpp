@@ -40,9 +40,9 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
     s.PrintHeads.allocate(3);
     s.PrintTitles.allocate(3);
     s.ValTable.allocate(5, 101);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     // A field left half-edited on another screen must not carry over.
-    s.EditPending = 0;
+    s.EditPending = false;
 
     // Only the screen's own background is blue: the grid keeps its white cells.
     QPalette pal = palette();

@@ -18,7 +18,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void compute() override;
     QString helpText() const override;
-    int chartSource() const override { return 6; }
+    ChartOrigin chartSource() const override { return ChartOrigin::CompoundRate; }
     void showGraph() override;
     void toPrinter() override;
     // A change starts an edit and closes the help view; the entries

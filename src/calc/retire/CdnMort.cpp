@@ -30,11 +30,12 @@ QLabel* MakeResultBox(QWidget* parent, const QString& name, QRect twips)
 
 } // namespace
 
-CdnMort::CdnMort()
-    : CalculatorFrame(QStringLiteral("CdnMort"), Caption(ModeFor(State().ScreenMode))),
-      m_mode(ModeFor(State().ScreenMode))
+CdnMort::CdnMort(Mortgage::Mode mode)
+    : CalculatorFrame(QStringLiteral("CdnMort"), Caption(mode)),
+      m_mode(mode)
 {
     SharedState& s = State();
+    s.ScreenMode = m_mode == Loan ? ScreenVariant::Loan : ScreenVariant::Mortgage;
     Ui::SetBackground(this, Ui::Blue());
 
     m_label1 = Ui::MakeLabel(this, QStringLiteral("Label1"), AmountLabel(m_mode), QRect(0, 60, 2265, 820), Ui::Cyan());
@@ -67,7 +68,7 @@ CdnMort::CdnMort()
 
     s.ValTable.allocate(5, 500);
     s.InVals.allocate(5);
-    s.HelpShown = 0;
+    s.HelpShown = false;
     buildFrame({
         .gridName = QStringLiteral("Grid4"),
         .gridTwips = QRect(2295, 60, 7170, 5835),
@@ -125,7 +126,7 @@ CdnMort::CdnMort()
     m_comperiod->installEventFilter(this);
     connect(m_comperiod, qOverload<int>(&QComboBox::activated), this, [this] { clearResults(); });
 
-    s.EditPending = 0;
+    s.EditPending = false;
 }
 
 QString CdnMort::monthlyPaymentText() const { return m_monthPI->text(); }

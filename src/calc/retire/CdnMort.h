@@ -1,7 +1,7 @@
 #pragma once
-// The mortgage and loan calculator. ScreenMode, read when the screen is
-// built, chooses the mortgage tables (1, term in years, a row a year) or the
-// loan payments (2, term in months, a row a month).
+// The mortgage and loan calculator. The mode it is built with chooses the
+// mortgage tables (term in years, a row a year) or the loan payments (term
+// in months, a row a month).
 #include "calc/retire/MortgageCalc.h"
 #include "common/CalculatorFrame.h"
 
@@ -12,7 +12,7 @@ class QLineEdit;
 class CdnMort : public CalculatorFrame {
     Q_OBJECT
 public:
-    CdnMort();
+    explicit CdnMort(Mortgage::Mode mode);
 
     Mortgage::Mode mode() const { return m_mode; }
 
@@ -26,7 +26,7 @@ protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void compute() override;
     QString helpText() const override;
-    int chartSource() const override { return 4; }
+    ChartOrigin chartSource() const override { return ChartOrigin::MortgageLoan; }
     void toPrinter() override;
     void discardOwnResults() override;
 

@@ -35,7 +35,7 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
     // The tables this screen works in.
     s.ValTable.allocate(5, 362);
     s.InVals.allocate(5);
-    s.HelpShown = 0;
+    s.HelpShown = false;
 
     const QColor cyan = Ui::Cyan();
     Ui::MakeLabel(this, QStringLiteral("Label1"),
@@ -158,7 +158,7 @@ void Income::optionChosen()
 void Income::setupWithdrawal()
 {
     SharedState& s = State();
-    s.ScreenMode = 0;
+    s.ScreenMode = ScreenVariant::IncomePercentage;
     const IncomeOption opt = option();
     // The withdrawal field is read in the pattern of the option now chosen.
     delete m_drawnField;
@@ -179,9 +179,9 @@ void Income::setupWithdrawal()
         m_investField->setText(m_investField->shownText(start, true));
         m_drawnField->load();
         m_termField->setText(QString());
-        s.ScreenMode = 2;
+        s.ScreenMode = ScreenVariant::IncomeFixedAmount;
     }
-    s.EditPending = 0;
+    s.EditPending = false;
 }
 
 void Income::compute()
@@ -202,9 +202,9 @@ QString Income::helpText() const
     return IncomeHelpText(option(), State().CurrSym);
 }
 
-int Income::chartSource() const
+ChartOrigin Income::chartSource() const
 {
-    return option() == IncomeOption::FixedAmount ? 3 : 2;
+    return option() == IncomeOption::FixedAmount ? ChartOrigin::IncomeStartOfYear : ChartOrigin::IncomeEndOfYear;
 }
 
 void Income::toPrinter()

@@ -19,7 +19,7 @@ public:
 protected:
     void compute() override;
     QString helpText() const override;
-    int chartSource() const override;
+    ChartOrigin chartSource() const override;
     void toPrinter() override;
 
 private:

@@ -167,13 +167,12 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
 
         s.RowCount = int16_t(t - 1);
         if (fixed) {
-            s.ChartSource = 3;
+            s.ChartSource = ChartOrigin::IncomeStartOfYear;
             s.ChartTitle = QStringLiteral("Retirement value at start of each Year");
         } else {
-            s.ChartSource = 2;
+            s.ChartSource = ChartOrigin::IncomeEndOfYear;
             s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
         }
-        s.DlgText = LabelNumber(s.RowCount);
         return res;
     } catch (const CalcError&) {
         return Failure(wrongEntry, QStringLiteral("Help"));

@@ -30,8 +30,8 @@ struct IncomeResult {
 QString IncomeCaption();
 
 // Calculate from InVals(1..4). On success ValTable rows 1..RowCount + 1 hold
-// the year rows and the total row, and RowCount, ChartSource, ChartTitle and
-// DlgText are set. On failure RowCount is left as it was (0 after the screen's
+// the year rows and the total row, and RowCount, ChartSource and ChartTitle
+// are set. On failure RowCount is left as it was (0 after the screen's
 // ClearResults) and the grid is not to be filled.
 IncomeResult CalculateIncome(SharedState& s, IncomeOption option);
 

@@ -11,7 +11,7 @@ namespace Mortgage {
 
 enum Mode { Mortgages = 1, Loan = 2 };
 
-// The mode a ScreenMode value selects: 2 is the loan screen, anything else the mortgage screen.
+// The mode a number selects: 2 is the loan screen, anything else the mortgage screen.
 Mode ModeFor(int screenMode);
 
 // Window caption, the texts of the mode-dependent labels, the chart title.

@@ -50,8 +50,8 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
 
     s.ValTable.allocate(5, 101);
     s.InVals.allocate(8);
-    s.HelpShown = 0;
-    s.EditPending = 0;
+    s.HelpShown = false;
+    s.EditPending = false;
 
     QList<QPair<QWidget*, FieldParams>> boxes;
     int index = 1;

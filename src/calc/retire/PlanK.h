@@ -12,6 +12,6 @@ public:
 protected:
     void compute() override;
     QString helpText() const override;
-    int chartSource() const override { return 7; }
+    ChartOrigin chartSource() const override { return ChartOrigin::PlanK; }
     void toPrinter() override;
 };

@@ -106,8 +106,10 @@ QString ControlText(QWidget* root, const char* name)
 void WriteIncomeReport(TextPrinter& p)
 {
     const SharedState& s = State();
-    const bool fixed = s.ScreenMode == 2;
-    const int n = fixed ? RoundToInt16(ReadNumber(s.DlgText)) : RoundToInt16(s.InVals(4));
+    const bool fixed = s.ScreenMode == ScreenVariant::IncomeFixedAmount;
+    // Under "Fixed Amount" the capital may run out before the term: as many
+    // years as the calculation made.
+    const int n = fixed ? int(s.RowCount) : RoundToInt16(s.InVals(4));
     const TableHeading heading{
         QStringLiteral("Year         Interest/Growth         Annual Income         Current Value"), Rule(72)};
 
@@ -195,7 +197,7 @@ void WritePlanKReport(TextPrinter& p)
 void WriteMortgageReport(TextPrinter& p, const MortgageScreenTexts& t)
 {
     const SharedState& s = State();
-    const bool loan = s.ScreenMode == 2;
+    const bool loan = s.ScreenMode == ScreenVariant::Loan;
     const int n = RoundToInt16(s.InVals(3));
     const TableHeading heading{
         loan ? QStringLiteral("Month         Interest Paid           Principal Paid                Balance")
@@ -260,7 +262,7 @@ void PrintMortgageReport(QWidget* parent)
         return;
     const MortgageScreenTexts texts = ReadMortgageScreen(parent);
     RunPrintout(parent,
-                State().ScreenMode == 2 ? QStringLiteral("Monthly Payments on a Loan")
+                State().ScreenMode == ScreenVariant::Loan ? QStringLiteral("Monthly Payments on a Loan")
                                         : QStringLiteral("Mortgage Table"),
                 [&texts](TextPrinter& p) { WriteMortgageReport(p, texts); });
 }

@@ -21,7 +21,7 @@ struct MortgageScreenTexts {
 };
 
 // The reports themselves, written from what the calculation left in the
-// shared state (InVals, ValTable, DlgText, ScreenMode, CurrSym), from the
+// shared state (InVals, ValTable, RowCount, ScreenMode, CurrSym), from the
 // printer set-up to the end of the printout. They change nothing but PageLines.
 void WriteIncomeReport(TextPrinter& printer);
 void WritePlanKReport(TextPrinter& printer);

@@ -198,14 +198,14 @@ void TestCalCaptl::graphAndPrinter()
     click("Graphs");
     QCOMPARE(m_msgs->last().text, QStringLiteral("No Data to work with. Calculate."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Advisory"));
-    QCOMPARE(State().ChartSource, 0);
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     click("Prt");
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, QStringLiteral("No data to print. Calculate."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
     click("Calc");
     click("Graphs");
-    QCOMPARE(State().ChartSource, 5);
+    QCOMPARE(State().ChartSource, ChartOrigin::CapitalRequired);
     QCOMPARE(m_msgs->count(), 2);
     LeaveChart(m_w);
     m_msgs->answerNext(MsgAnswer::No);
@@ -254,7 +254,7 @@ void TestCalCaptl::helpToggle()
     QVERIFY(button("Prt")->isEnabled());
     QCOMPARE(State().RowCount, 0);
     QCOMPARE(grid()->text(1, 1), QString());
-    QCOMPARE(State().HelpShown, 0);
+    QCOMPARE(State().HelpShown, false);
 }
 
 void TestCalCaptl::helpOpenThenCalculate()
@@ -275,7 +275,7 @@ void TestCalCaptl::exitBackToMenu()
     menu.show();
     auto* open = Find<QPushButton>(&menu, "HowMuch");
     QVERIFY(open->isEnabled());
-    State().ScreenMode = 0;
+    State().ScreenMode = ScreenVariant::None;
     QTest::mouseClick(open, Qt::LeftButton);
     QVERIFY(!menu.isVisible());
     m_w = qobject_cast<CalCaptl*>(TopLevel("CalCaptl"));
@@ -284,7 +284,7 @@ void TestCalCaptl::exitBackToMenu()
     click("Calc");
     click("Graphs");
     QCOMPARE(State().RowCount, 25);
-    QCOMPARE(State().ChartSource, 5);
+    QCOMPARE(State().ChartSource, ChartOrigin::CapitalRequired);
     LeaveChart(m_w);
     click("ExitButton");
     QTRY_VERIFY(m_w.isNull());
@@ -293,8 +293,8 @@ void TestCalCaptl::exitBackToMenu()
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
     QCOMPARE(s.RowCount, 0);
-    QCOMPARE(s.ScreenMode, 0);
-    QCOMPARE(s.ChartSource, 0);
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     // Opened again, it starts from its defaults.
     QTest::mouseClick(open, Qt::LeftButton);
     m_w = qobject_cast<CalCaptl*>(TopLevel("CalCaptl"));

@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include "app/MenuMain.h"
 #include "calc/growth/CalcInpt.h"
+#include "charts/ChartScreen.h"
 #include "common/Grid.h"
 #include "common/SharedState.h"
 #include "TestSupport.h"
@@ -35,6 +36,8 @@ private slots:
     void cleanup();
 
     void loadShowsDefaults();
+    void chartFollowsTheModeBuiltWith_data();
+    void chartFollowsTheModeBuiltWith();
     void typing_data();
     void typing();
     void listChoice();
@@ -105,8 +108,7 @@ void TestCalcInpt::cleanup()
 void TestCalcInpt::open(int mode)
 {
     delete m_screen.data();
-    State().ScreenMode = int16_t(mode);
-    m_screen = new CalcInpt;
+    m_screen = new CalcInpt(Savings::Mode(mode));
     m_screen->show();
     QApplication::setActiveWindow(m_screen);
     QVERIFY(QTest::qWaitForWindowActive(m_screen));
@@ -199,7 +201,7 @@ void TestCalcInpt::typing()
     QCOMPARE(ShownText(b), shown);
     QCOMPARE(State().InVals(index), C(stored));
     QCOMPARE(beep.count(), beeps);
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestCalcInpt::listChoice()
@@ -325,7 +327,7 @@ void TestCalcInpt::fieldChangeClearsResults()
     QCOMPARE(cell(27, 0), QString());
     QCOMPARE(cell(0, 0), QString(" Year Number"));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
 }
 
 void TestCalcInpt::helpOpenAndClose()
@@ -342,7 +344,7 @@ void TestCalcInpt::helpOpenAndClose()
     QVERIFY(!button("Graphs")->isEnabled());
     QVERIFY(text->toPlainText().startsWith(" Always PgDn to End to read all text."));
     QVERIFY(text->toPlainText().endsWith(Blanks(50) + "End"));
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     click(button("Prt")); // cannot be pressed
     click(button("Graphs"));
     QCOMPARE(m_messages->count(), 0);
@@ -356,8 +358,8 @@ void TestCalcInpt::helpOpenAndClose()
     QCOMPARE(cell(1, 1), QString());
     QCOMPARE(cell(27, 0), QString());
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().HelpShown, false);
+    QCOMPARE(State().EditPending, false);
     click("Graphs");
     QCOMPARE(m_messages->last().text, QString("No Data to work with. Calculate."));
 }
@@ -381,7 +383,7 @@ void TestCalcInpt::listChoiceKeepsHelpOpen()
     choose(box("InRate"), "15");
     QCOMPARE(button("Help1")->text(), QString("Close &Help"));
     QVERIFY(Find<QPlainTextEdit>(m_screen, "TxtBox")->isVisible());
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     // Typing into a field with the help open keeps it open too.
     TypeInto(box("InTerm"), "3", box("inInflatRate"));
     QCOMPARE(button("Help1")->text(), QString("Close &Help"));
@@ -475,7 +477,7 @@ void TestCalcInpt::termZeroHasNothingToShow()
     QCOMPARE(m_messages->seen()[0].title, QString("Advisory"));
     QCOMPARE(m_messages->seen()[1].text, QString("No data to print. Calculate."));
     QCOMPARE(m_messages->seen()[1].title, QString("Help"));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
 }
 
 void TestCalcInpt::arithmeticFailure()
@@ -502,11 +504,11 @@ void TestCalcInpt::graphAndPrinter()
     click("Prt");
     QCOMPARE(m_messages->last().text, QString("No data to print. Calculate."));
     QCOMPARE(m_messages->last().title, QString("Help"));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     m_messages->clear();
     click("Calc");
     click("Graphs");
-    QCOMPARE(State().ChartSource, int16_t(1));
+    QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     QCOMPARE(m_messages->count(), 0);
 }
 
@@ -567,8 +569,44 @@ void TestCalcInpt::comparisonLimit()
     QCOMPARE(State().NameTable(0, 22), QString("Row  22"));
     // With 22 comparisons there is something to print and to chart.
     click("Graphs");
-    QCOMPARE(State().ChartSource, int16_t(1));
+    QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     QCOMPARE(m_messages->count(), 1);
+}
+
+void TestCalcInpt::chartFollowsTheModeBuiltWith_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("axisTitle");
+    QTest::addColumn<int>("points");
+    QTest::newRow("planning") << int(Savings::Planning) << "Investment value at end of each Year" << "" << 25;
+    QTest::newRow("comparison") << int(Savings::Comparison) << "Savings Comparisons" << "Value $" << 2;
+}
+
+void TestCalcInpt::chartFollowsTheModeBuiltWith()
+{
+    QFETCH(int, mode);
+    QFETCH(QString, title);
+    QFETCH(QString, axisTitle);
+    QFETCH(int, points);
+    // Whatever variant another screen left behind, the chart draws what this
+    // screen calculated.
+    delete m_screen.data();
+    State().ScreenMode = mode == Savings::Planning ? ScreenVariant::Loan : ScreenVariant::SavingsPlanning;
+    open(mode);
+    click("Calc");
+    if (mode == Savings::Comparison) {
+        TypeInto(box("InIncrRate"), "10", button("Calc"));
+        click("Calc");
+    }
+    click("Graphs");
+    auto* chart = qobject_cast<Form1*>(TopLevel("Form1"));
+    QVERIFY(chart);
+    QCOMPARE(chart->graph()->title(), title);
+    QCOMPARE(chart->graph()->valueAxisTitle(), axisTitle);
+    QCOMPARE(chart->graph()->pointCount(), points);
+    LeaveChart(m_screen);
+    QCOMPARE(m_messages->count(), 0);
 }
 
 void TestCalcInpt::exitToMenu()
@@ -580,18 +618,18 @@ void TestCalcInpt::exitToMenu()
     QVERIFY(!menu.isVisible());
     auto* screen = qobject_cast<CalcInpt*>(TopLevel("CalcInpt"));
     QVERIFY(screen);
-    QCOMPARE(State().ScreenMode, int16_t(1));
+    QCOMPARE(State().ScreenMode, ScreenVariant::SavingsPlanning);
     QApplication::setActiveWindow(screen);
     QVERIFY(QTest::qWaitForWindowActive(screen));
     QPointer<CalcInpt> guard(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "Calc"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
-    QCOMPARE(State().ChartSource, int16_t(1));
+    QCOMPARE(State().ChartSource, ChartOrigin::SavingsGrowth);
     LeaveChart(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButton"), Qt::LeftButton);
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!State().InVals.allocated());
     QVERIFY(!State().ValTable.allocated());
     QVERIFY(!State().PrintHeads.allocated());
@@ -624,14 +662,14 @@ void TestCalcInpt::windowCloseWhileEditing()
     QComboBox* rate = Find<QComboBox>(screen, "InRate");
     FocusOn(rate);
     QTest::keyClicks(rate, "15");
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
     screen->close();
     QTRY_VERIFY(guard.isNull() || !guard->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
     QVERIFY(guard.isNull());
     QVERIFY(menu.isVisible());
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
 }
 
 void TestCalcInpt::yearInsert()
@@ -688,7 +726,7 @@ void TestCalcInpt::yearInsert()
     QCOMPARE(State().InVals(8), C(0));
     QCOMPARE(cell(1, 1), QString()); // the calculator's results were cleared
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 
     QApplication::setActiveWindow(m_screen);
     click("Calc");

@@ -224,7 +224,7 @@ void TestFindComp::visitingAfterNameKeepsValue()
     TypeInto(box("InValNow"), "2000", nullptr);
     TypeInto(box("InTerm"), "5", nullptr);
     TypeInto(box("NamInv"), "Fund", nullptr);
-    QCOMPARE(State().EditPending, 1);
+    QCOMPARE(State().EditPending, true);
     // Only visited: each box keeps its text and its value.
     FocusOn(box("InCost"));
     FocusOn(box("InValNow"));
@@ -308,14 +308,14 @@ void TestFindComp::graphAndPrinter()
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QStringLiteral("No Data to work with. Calculate."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Advisory"));
-    QCOMPARE(State().ChartSource, 0);
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     enter("1000", "2000", "5");
     // A field change does not discard the entries: the chart still has them.
     TypeInto(box("InTerm"), "7", button("Graph"));
     QCOMPARE(State().RowCount, 1);
     click("Graph");
     QCOMPARE(m_msgs->count(), 1);
-    QCOMPARE(State().ChartSource, 6);
+    QCOMPARE(State().ChartSource, ChartOrigin::CompoundRate);
     QCOMPARE(State().ChartTitle, QStringLiteral("Annual compound growth comparisons"));
 }
 
@@ -333,7 +333,7 @@ void TestFindComp::exitBackToMenu()
     QApplication::setActiveWindow(m_w);
     enter("1000", "2000", "5", "Kept?");
     click("Graph");
-    QCOMPARE(State().ChartSource, 6);
+    QCOMPARE(State().ChartSource, ChartOrigin::CompoundRate);
     LeaveChart(m_w);
     click("ExitButton");
     QTRY_VERIFY(m_w.isNull());
@@ -344,8 +344,8 @@ void TestFindComp::exitBackToMenu()
     QVERIFY(!s.PrintTitles.allocated());
     QVERIFY(!s.ValTable.allocated());
     QCOMPARE(s.RowCount, 0);
-    QCOMPARE(s.ScreenMode, 0);
-    QCOMPARE(s.ChartSource, 0);
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     // Opened again: no entries.
     QTest::mouseClick(open, Qt::LeftButton);
     m_w = qobject_cast<FindComp*>(TopLevel("FindComp"));

@@ -73,7 +73,7 @@ void PlanningInputs(int years)
 {
     SharedState& s = State();
     s.InVals.allocate(8);
-    s.ScreenMode = 1;
+    s.ScreenMode = ScreenVariant::SavingsPlanning;
     s.InVals(1) = Currency::fromInt(0);
     s.InVals(2) = Currency::fromInt(100);
     s.InVals(3) = Currency::fromInt(10);
@@ -126,7 +126,7 @@ QString ComparisonBlock(const Comparison& c)
 void FillComparisons(int count)
 {
     SharedState& s = State();
-    s.ScreenMode = 2;
+    s.ScreenMode = ScreenVariant::SavingsComparison;
     s.PrintTitles.allocate(2);
     s.PrintHeads.allocate(3);
     s.NameTable.allocate(1, 24);

@@ -78,8 +78,7 @@ void TestCdnMort::cleanup()
 
 CdnMort* TestCdnMort::open(int mode)
 {
-    State().ScreenMode = int16_t(mode);
-    m_screen = new CdnMort;
+    m_screen = new CdnMort(Mortgage::ModeFor(mode));
     m_screen->show();
     QApplication::setActiveWindow(m_screen);
     m_grid = Find<Grid>(m_screen, "Grid4");
@@ -171,8 +170,8 @@ void TestCdnMort::loadTexts()
     QTEST(gridRow(0).value(0), "heading0");
     QCOMPARE(gridRow(1), QStringList(4));
     QCOMPARE(boxes(), QStringList(3));
-    QCOMPARE(State().EditPending, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
+    QCOMPARE(State().EditPending, false);
+    QCOMPARE(State().HelpShown, false);
     QCOMPARE(State().CurIdx, int16_t(25));
     QCOMPARE(State().ValTable.upperRow(), 500);
     QCOMPARE(State().InVals.upper(), 5);
@@ -228,7 +227,7 @@ void TestCdnMort::mortgageTypedAndCalculated()
     QCOMPARE(State().ChartTitle, QString("Mortgage balance at start of each Year"));
     QCOMPARE(m_grid->currentRow(), 1);
     QCOMPARE(m_grid->currentColumn(), 0);
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 // 12.5 million over 40 years: every box and every cell shows all its
@@ -345,7 +344,7 @@ void TestCdnMort::everyInputChangeEmptiesTheResults()
     QCOMPARE(gridRow(1), QStringList(4));
     QCOMPARE(gridRow(27), QStringList(4)); // the total row
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
     QVERIFY(m_msgs->seen().isEmpty());
 }
 
@@ -372,7 +371,7 @@ void TestCdnMort::comperiodEnterMovesToCalculate()
     QTest::keyClick(m_comp, Qt::Key_Return);
     QVERIFY(Find<QPushButton>(m_screen, "Calc4")->hasFocus());
     QCOMPARE(beeps.count(), 0);
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestCdnMort::termLimit_data()
@@ -455,7 +454,7 @@ void TestCdnMort::helpOpensOverTheGridAndClosesEmpty()
     auto* txt = Find<QPlainTextEdit>(m_screen, "TxtBox");
     QTest::mouseClick(help, Qt::LeftButton);
     QCOMPARE(help->text(), QString("Close &Help"));
-    QCOMPARE(State().HelpShown, int16_t(1));
+    QCOMPARE(State().HelpShown, true);
     QVERIFY(txt->isVisible());
     QVERIFY(!m_grid->isVisible());
     QVERIFY(txt->hasFocus());
@@ -485,8 +484,8 @@ void TestCdnMort::helpOpensOverTheGridAndClosesEmpty()
     QCOMPARE(gridRow(1), QStringList(4));
     QCOMPARE(boxes(), QStringList(3));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().HelpShown, false);
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestCdnMort::fieldChangeWithHelpOpenKeepsIt()
@@ -515,7 +514,7 @@ void TestCdnMort::nothingCalculatedRefusesGraphAndPrinter()
     QCOMPARE(m_msgs->count(), 1);
     QCOMPARE(m_msgs->last().text, QString("No Data to work with. Calculate."));
     QCOMPARE(m_msgs->last().title, QString("Advisory"));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QTest::mouseClick(Find<QPushButton>(m_screen, "Ptr3"), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, QString("No data to print. Calculate."));
@@ -534,7 +533,7 @@ void TestCdnMort::graphAfterCalculate()
     calculate();
     QTest::mouseClick(Find<QPushButton>(m_screen, "Graphs"), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 0);
-    QCOMPARE(State().ChartSource, int16_t(4));
+    QCOMPARE(State().ChartSource, ChartOrigin::MortgageLoan);
 }
 
 void TestCdnMort::accessKeyCalculatesTheTypedValue()
@@ -566,20 +565,20 @@ void TestCdnMort::exitReturnsToTheMenu()
     auto* screen = qobject_cast<CdnMort*>(TopLevel("CdnMort"));
     QVERIFY(screen);
     QCOMPARE(screen->windowTitle(), button == "Canadian" ? QString("Mortgage Tables") : QString("Monthly Payments on a Loan"));
-    QCOMPARE(State().ScreenMode, int16_t(button == "Canadian" ? 1 : 2));
+    QCOMPARE(State().ScreenMode, button == "Canadian" ? ScreenVariant::Mortgage : ScreenVariant::Loan);
     QPointer<CdnMort> guard(screen);
     QTest::mouseClick(Find<QPushButton>(screen, "Calc4"), Qt::LeftButton);
     QTest::mouseClick(Find<QPushButton>(screen, "Graphs"), Qt::LeftButton);
-    QCOMPARE(State().ChartSource, int16_t(4));
+    QCOMPARE(State().ChartSource, ChartOrigin::MortgageLoan);
     QVERIFY(State().RowCount > 0);
     LeaveChart(screen);
 
     QTest::mouseClick(Find<QPushButton>(screen, "ExitButt"), Qt::LeftButton);
     QTRY_VERIFY(guard.isNull());
     QVERIFY(menu.isVisible());
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().ChartSource, int16_t(0));
+    QCOMPARE(State().ChartSource, ChartOrigin::FundBook);
     QVERIFY(!State().ValTable.allocated());
     QVERIFY(!State().InVals.allocated());
 
@@ -607,11 +606,11 @@ void TestCdnMort::closeWhileTypingLeavesCleanly()
     auto* principal = Find<QLineEdit>(screen, "InPrincipal");
     FocusOn(principal);
     QTest::keyClicks(principal, "123");
-    QCOMPARE(State().EditPending, int16_t(1));
+    QCOMPARE(State().EditPending, true);
     screen->close();
     QTRY_VERIFY(guard.isNull());
     QVERIFY(menu.isVisible());
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::None);
     QVERIFY(!State().InVals.allocated());
 }
 

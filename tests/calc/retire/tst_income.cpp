@@ -123,8 +123,8 @@ void TestIncome::loadShowsDefaults()
     QCOMPARE(s.InVals(2), Currency::fromInt(10));
     QCOMPARE(s.InVals(3), Currency::fromInt(8));
     QCOMPARE(s.InVals(4), Currency::fromInt(20));
-    QCOMPARE(s.ScreenMode, int16_t(0));
-    QCOMPARE(s.EditPending, int16_t(0));
+    QCOMPARE(s.ScreenMode, ScreenVariant::IncomePercentage);
+    QCOMPARE(s.EditPending, false);
     QCOMPARE(s.ValTable.upperRow(), 362);
 
     auto* g = Find<Grid>(m_screen, "Grid2");
@@ -149,7 +149,7 @@ void TestIncome::percentageExampleTyped()
     QCOMPARE(gridRow(4), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(5), QStringList({"Total:", "$63.05", "$47.28", "$115.76"}));
     QCOMPARE(State().RowCount, int16_t(3));
-    QCOMPARE(State().ChartSource, int16_t(2));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeEndOfYear);
 }
 
 void TestIncome::fixedAmountOptionChangesFields()
@@ -157,8 +157,8 @@ void TestIncome::fixedAmountOptionChangesFields()
     TypeInto(Find(m_screen, "InInvest"), "250000", Find(m_screen, "InRate"));
     click("Option2");
     QVERIFY(Find<QRadioButton>(m_screen, "Option2")->isChecked());
-    QCOMPARE(State().ScreenMode, int16_t(2));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::IncomeFixedAmount);
+    QCOMPARE(State().EditPending, false);
     QCOMPARE(ShownText(Find(m_screen, "InInvest")), QString("  $100,000.00"));
     QCOMPARE(State().InVals(1), Currency::fromInt(100000));
     QCOMPARE(ShownText(Find(m_screen, "InRateDrawn")), QString("    $1,000.00"));
@@ -180,7 +180,7 @@ void TestIncome::fixedAmountOptionChangesFields()
 
     // Back to "Percentage": the value stays, the rate and the years come back.
     click("Option1");
-    QCOMPARE(State().ScreenMode, int16_t(0));
+    QCOMPARE(State().ScreenMode, ScreenVariant::IncomePercentage);
     QCOMPARE(ShownText(Find(m_screen, "InInvest")), QString("  $100,000.00"));
     QCOMPARE(ShownText(drawn), QString("          8.00%"));
     QCOMPARE(drawn->itemText(1), QString("12.5"));
@@ -204,8 +204,7 @@ void TestIncome::fixedAmountExampleTyped()
     QCOMPARE(gridRow(7), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(8), QStringList({"Total:", "$141.08", "$641.08", "$0.00"}));
     QCOMPARE(State().RowCount, int16_t(6));
-    QCOMPARE(State().DlgText, QString(" 6"));
-    QCOMPARE(State().ChartSource, int16_t(3));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeStartOfYear);
     QCOMPARE(State().ChartTitle, QString("Retirement value at start of each Year"));
 }
 
@@ -272,8 +271,8 @@ void TestIncome::switchingOptionWithHelpOpenKeepsHelp()
     QCOMPARE(lines[0], QString(19, ' ') + "With Fixed Amount Option highlighted.");
     QCOMPARE(lines[12], QString("   1,000.00"));
     QCOMPARE(lines[22], QString(50, ' ') + "End");
-    QCOMPARE(State().HelpShown, int16_t(1));
-    QCOMPARE(State().ScreenMode, int16_t(2));
+    QCOMPARE(State().HelpShown, true);
+    QCOMPARE(State().ScreenMode, ScreenVariant::IncomeFixedAmount);
 
     // Typing into a field leaves the help shown too.
     TypeInto(Find(m_screen, "InRate"), "12", Find(m_screen, "InInvest"));
@@ -302,8 +301,8 @@ void TestIncome::helpClosedLeavesEmptyGrid()
     QCOMPARE(gridRow(1), QStringList({"", "", "", ""}));
     QCOMPARE(gridRow(5), QStringList({"", "", "", ""}));
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().HelpShown, int16_t(0));
-    QCOMPARE(State().EditPending, int16_t(0));
+    QCOMPARE(State().HelpShown, false);
+    QCOMPARE(State().EditPending, false);
 }
 
 void TestIncome::helpTextKeys()
@@ -401,12 +400,12 @@ void TestIncome::graphAfterCalculate()
     QCOMPARE(m_messages->count(), 1);
     QCOMPARE(m_messages->last().text, QString("Continue with Printout."));
     QCOMPARE(m_messages->last().title, QString("Printer"));
-    QCOMPARE(State().ChartSource, int16_t(2));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeEndOfYear);
     click("Option2");
     click("Calc");
     click("Graphs");
     QCOMPARE(m_messages->count(), 1);
-    QCOMPARE(State().ChartSource, int16_t(3));
+    QCOMPARE(State().ChartSource, ChartOrigin::IncomeStartOfYear);
 }
 
 void TestIncome::exitBackToMenu()
@@ -424,9 +423,9 @@ void TestIncome::exitBackToMenu()
     m_screen = nullptr;
     QVERIFY(m_menu->isVisible());
     const SharedState& s = State();
-    QCOMPARE(s.ScreenMode, int16_t(0));
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
     QCOMPARE(s.RowCount, int16_t(0));
-    QCOMPARE(s.ChartSource, int16_t(0));
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
 

@@ -62,9 +62,8 @@ void TestIncomeCalc::percentageWorkedExample()
 
     const SharedState& s = State();
     QCOMPARE(s.RowCount, int16_t(3));
-    QCOMPARE(s.ChartSource, int16_t(2));
+    QCOMPARE(s.ChartSource, ChartOrigin::IncomeEndOfYear);
     QCOMPARE(s.ChartTitle, QString("Retirement value at end of each Year"));
-    QCOMPARE(s.DlgText, QString(" 3"));
     // Each amount is cut to cents and carries 0.0005 on.
     QCOMPARE(s.ValTable(3, 1), Currency::fromDouble(15.0005));
     QCOMPARE(s.ValTable(4, 1), Currency::fromDouble(105.0005));
@@ -87,8 +86,7 @@ void TestIncomeCalc::fixedAmountWorkedExample()
 
     const SharedState& s = State();
     QCOMPARE(s.RowCount, int16_t(6));
-    QCOMPARE(s.DlgText, QString(" 6"));
-    QCOMPARE(s.ChartSource, int16_t(3));
+    QCOMPARE(s.ChartSource, ChartOrigin::IncomeStartOfYear);
     QCOMPARE(s.ChartTitle, QString("Retirement value at start of each Year"));
     QCOMPARE(s.ValTable(1, 7), Currency::fromInt(6));
     QCOMPARE(s.ValTable(4, 7), Currency());
@@ -193,7 +191,6 @@ void TestIncomeCalc::zeroYears()
     const IncomeResult r = run(IncomeOption::Percentage, 100, 20, 15, 0);
     QVERIFY(r.ok);
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(State().DlgText, QString(" 0"));
     QCOMPARE(r.cells[0], QStringList({"", "", "", ""}));
     QCOMPARE(r.cells[1], QStringList({"Total:", "$0.00", "$0.00", "$0.00"}));
 }

@@ -44,7 +44,7 @@ const QStringList kBoxes = {"InCurrBal", "InCurrSal", "InCntrbRate", "InCompRate
 void TestPlanK::init()
 {
     FreshState();
-    State().ScreenMode = 2; // left over by another screen: not this one's concern
+    State().ScreenMode = ScreenVariant::Loan; // left over by another screen: not this one's concern
     m_messages = new MessageRecorder;
     m_menu = new MenuMain;
     m_menu->show();
@@ -260,7 +260,7 @@ void TestPlanK::graphAfterCalculate()
     QCOMPARE(m_messages->count(), 1);
     QCOMPARE(m_messages->last().text, QString("Continue with Printout."));
     QCOMPARE(m_messages->last().title, QString("Printer"));
-    QCOMPARE(State().ChartSource, int16_t(7));
+    QCOMPARE(State().ChartSource, ChartOrigin::PlanK);
     QCOMPARE(State().ChartTitle, QString("Investment value at end of each Year"));
 }
 
@@ -268,7 +268,7 @@ void TestPlanK::exitBackToMenu()
 {
     click("Calc");
     click("Graphs");
-    QCOMPARE(State().ChartSource, int16_t(7));
+    QCOMPARE(State().ChartSource, ChartOrigin::PlanK);
     // Still typing in a box when leaving.
     FocusOn(Find(m_screen, "InRetnRate"));
     QTest::keyClicks(Find(m_screen, "InRetnRate"), "7");
@@ -278,10 +278,10 @@ void TestPlanK::exitBackToMenu()
     QVERIFY(!TopLevel("PlanK"));
     QVERIFY(m_menu->isVisible());
     const SharedState& s = State();
-    QCOMPARE(s.ScreenMode, int16_t(0));
+    QCOMPARE(s.ScreenMode, ScreenVariant::None);
     QCOMPARE(s.RowCount, int16_t(0));
-    QCOMPARE(s.ChartSource, int16_t(0));
-    QCOMPARE(s.EditPending, int16_t(0));
+    QCOMPARE(s.ChartSource, ChartOrigin::FundBook);
+    QCOMPARE(s.EditPending, false);
     QVERIFY(!s.InVals.allocated());
     QVERIFY(!s.ValTable.allocated());
 }

@@ -78,7 +78,7 @@ void IncomeScreen(int option)
     SharedState& s = State();
     s.InVals.allocate(5);
     s.ValTable.allocate(5, 362);
-    s.ScreenMode = int16_t(option);
+    s.ScreenMode = option == 2 ? ScreenVariant::IncomeFixedAmount : ScreenVariant::IncomePercentage;
 }
 
 // "Percentage": 100.00 at 20% withdrawing 15% for 3 years.
@@ -92,7 +92,6 @@ void PercentageExample()
     s.InVals(4) = C(3);
     FillRows({{1, 20, 15, 105}, {2, 21, 15.75, 110.25}, {3, 22.05, 16.53, 115.76}, {3, 63.05, 47.28, 115.76}});
     s.RowCount = 3;
-    s.DlgText = QStringLiteral(" 3");
 }
 
 // "Fixed Amount": 500.00 at 10% withdrawing 10.00 a month; the capital is
@@ -113,7 +112,6 @@ void FixedExample()
               {6, .82, 41.08, 0},
               {6, 141.08, 641.08, 0}});
     s.RowCount = 6;
-    s.DlgText = QStringLiteral(" 6");
 }
 
 const QString kIncomeHeading =
@@ -143,7 +141,7 @@ const QString kPlanKRule = QLatin1Char(' ') + QString(71, QLatin1Char('_'));
 void MortgageScreen(int mode, double amount, double rate, int term)
 {
     SharedState& s = State();
-    s.ScreenMode = int16_t(mode);
+    s.ScreenMode = mode == 2 ? ScreenVariant::Loan : ScreenVariant::Mortgage;
     s.InVals.allocate(5);
     s.ValTable.allocate(5, 500);
     s.InVals(1) = C(amount);
@@ -253,7 +251,7 @@ void TestRetirePrintouts::fixedAmountReportLines()
         QString(),
     };
     QCOMPARE(p.mid(0, 15), head);
-    // As many rows as the calculation made (from DlgText), the partial year included.
+    // As many rows as the calculation made (RowCount), the partial year included.
     QCOMPARE(RowsOn(p), Range(1, 6));
     QCOMPARE(p.at(20), Cols({{2, QStringLiteral("  6")}, {17, QStringLiteral("          .82")},
                              {39, QStringLiteral("         41.08")}, {61, QStringLiteral("          .00")}}));
