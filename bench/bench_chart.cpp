@@ -24,11 +24,11 @@ public:
     }
 };
 
-Form1* FindForm()
+ChartScreen* FindForm()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Form1") && w->isVisible())
-            return qobject_cast<Form1*>(w);
+            return qobject_cast<ChartScreen*>(w);
     return nullptr;
 }
 
@@ -55,7 +55,7 @@ void BM_OpenLoanChart(benchmark::State& st)
         st.ResumeTiming();
 
         OpenChartScreen(&caller);
-        Form1* form = FindForm();
+        ChartScreen* form = FindForm();
         auto* view = form->graph()->findChild<QGraphicsView*>();
         PaintWatch watch;
         view->viewport()->installEventFilter(&watch);
@@ -81,7 +81,7 @@ void BM_Loan3DView(benchmark::State& st)
     State().CurrSym = QStringLiteral("$");
     Fixture::Loan(480);
     OpenChartScreen(&caller);
-    Form1* form = FindForm();
+    ChartScreen* form = FindForm();
     QCoreApplication::processEvents();
     auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
     auto* d2 = form->findChild<QPushButton*>(QStringLiteral("Sav2D"));
@@ -99,7 +99,7 @@ BENCHMARK(BM_Loan3DView)->Unit(benchmark::kMillisecond);
 
 // The chart view the user looks at: the 2D chart's graphics view, or the
 // page of the three-dimensional view.
-const QWidget* ShownChart(Form1* form)
+const QWidget* ShownChart(ChartScreen* form)
 {
     if (!form)
         return nullptr;
@@ -138,7 +138,7 @@ void RegisterAll()
         QWidget* caller = nullptr;
         if (FirstOpen(caller) < 0)
             return -1.0;
-        Form1* form = FindForm();
+        ChartScreen* form = FindForm();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));

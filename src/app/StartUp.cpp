@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include "app/AppNavigator.h"
 #include "app/Backdrop.h"
 #include "app/MenuMain.h"
 #include "common/Currency.h"
@@ -17,6 +18,7 @@ MenuMain* StartUp()
     // Files named without a path (help guides, samples) are looked up in the
     // program's own directory, or in its share/pelbrook when installed.
     QDir::setCurrent(ProgramDataFolder());
+    InstallAppNavigator();
     // Asking the printer system loads it and can take a while: it is asked
     // for its lines per page by the first printout, and until then 59 stand.
     MeasurePageLinesOnFirstUse();
