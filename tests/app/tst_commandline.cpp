@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QProcess>
 #include <QTest>
@@ -12,6 +13,7 @@ private slots:
     void optionsWithoutDisplay_data();
     void optionsWithoutDisplay();
     void otherArgumentsStartTheProgram();
+    void windowIconLoadsNoImagePlugin();
     void windowIcon();
 };
 
@@ -72,6 +74,19 @@ void TestCommandLine::otherArgumentsStartTheProgram()
     QCOMPARE(CommandLineAnswer({"pelbrook"}), std::optional<QString>());
     QCOMPARE(CommandLineAnswer({"pelbrook", "Dtasampl.KZS"}), std::optional<QString>());
     QCOMPARE(CommandLineAnswer({"pelbrook", "--version"}), std::optional<QString>(VersionText()));
+}
+
+// The icon is set at start, before the menu is shown: its pictures are read
+// as the PNG files they are, without loading Qt's image format plugins
+// (SVG, GIF, JPEG, ICO) to ask each whether it reads them.
+void TestCommandLine::windowIconLoadsNoImagePlugin()
+{
+    SetApplicationIdentity();
+    QVERIFY(!QApplication::windowIcon().pixmap(48, 48).isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        QVERIFY2(!line.contains("/imageformats/"), line.constData());
 }
 
 void TestCommandLine::windowIcon()
