@@ -9,6 +9,7 @@ median of the rounds' ratios), the memory ratio and the memory by library.
 
   RUNS=20 python3 bench/startup.py            # builds build-bench first
   BUILD=/other/build-bench python3 bench/startup.py   # another build's programs
+  BEFORE=/older/build-bench python3 bench/startup.py  # an older build's program too, in the same rounds
 """
 import collections, os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -26,6 +27,8 @@ if "BUILD" not in os.environ:
                    cwd=root, check=True, stdout=subprocess.DEVNULL)
 progs = {"bare": os.path.join(build, "bench", "startup_bare"),
          "pelbrook": os.path.join(build, "bench", "startup_app")}
+if os.environ.get("BEFORE"):
+    progs["before"] = os.path.join(os.environ["BEFORE"], "bench", "startup_app")
 pin = ["taskset", "-c", cpus] if shutil.which("taskset") else []
 
 
@@ -86,23 +89,24 @@ load_after = os.getloadavg()
 
 ms = {k: statistics.median(v) * 1000 for k, v in times.items()}
 mib = {k: statistics.median(v) / 1024 for k, v in rss.items()}
-paired = statistics.median(a / b for a, b in zip(times["pelbrook"], times["bare"]))
-paired_rss = statistics.median(a / b for a, b in zip(rss["pelbrook"], rss["bare"]))
 print(f"{runs} interleaved rounds on cores {cpus}; load average {load_before[0]:.1f} before, "
       f"{load_after[0]:.1f} after")
 for k in progs:
     print(f"{k:9s} menu usable: median {ms[k]:7.1f} ms   RSS 2 s later: median {mib[k]:6.1f} MiB")
-print(f"menu-usable ratio pelbrook / bare: {paired:.2f}x paired median "
-      f"({ms['pelbrook'] / ms['bare']:.2f}x by medians; target <= 1.1x)")
-print(f"RSS ratio pelbrook / bare: {paired_rss:.2f}x paired median "
-      f"({mib['pelbrook'] / mib['bare']:.2f}x by medians; target <= 1.3x)")
+for k in [k for k in progs if k != "bare"]:
+    paired = statistics.median(a / b for a, b in zip(times[k], times["bare"]))
+    paired_rss = statistics.median(a / b for a, b in zip(rss[k], rss["bare"]))
+    print(f"menu-usable ratio {k} / bare: {paired:.2f}x paired median "
+          f"({ms[k] / ms['bare']:.2f}x by medians; target <= 1.1x)")
+    print(f"RSS ratio {k} / bare: {paired_rss:.2f}x paired median "
+          f"({mib[k] / mib['bare']:.2f}x by medians; target <= 1.3x)")
 
 print("\nRSS by library (median kB; the largest, and every Qt library):")
 names = set(libs["pelbrook"]) | set(libs["bare"])
 med = {k: {n: statistics.median(libs[k][n] + [0] * (runs - len(libs[k][n]))) for n in names} for k in progs}
-shown = sorted(names, key=lambda n: -max(med["pelbrook"][n], med["bare"][n]))
+shown = sorted(names, key=lambda n: -max(med[k][n] for k in progs))
 shown = [n for i, n in enumerate(shown) if i < 20 or "Qt6" in n or "cups" in n]
-print(f"  {'library':40s} {'pelbrook':>9s} {'bare':>9s}")
+print("  " + f"{'library':40s}" + "".join(f" {k:>9s}" for k in progs))
 for n in shown:
-    print(f"  {n[:40]:40s} {med['pelbrook'][n]:9.0f} {med['bare'][n]:9.0f}")
-print(f"  {'total':40s} {statistics.median(rss['pelbrook']):9.0f} {statistics.median(rss['bare']):9.0f}")
+    print(f"  {n[:40]:40s}" + "".join(f" {med[k][n]:9.0f}" for k in progs))
+print(f"  {'total':40s}" + "".join(f" {statistics.median(rss[k]):9.0f}" for k in progs))
