@@ -2,7 +2,8 @@
 # installation into a prefix (program, guides, samples, desktop entry, icons,
 # AppStream metainfo), the Debian package, and the tests that check them.
 # The program finds its files from its own place: <prefix>/bin/pelbrook
-# reads <prefix>/share/pelbrook, so the folders below are fixed.
+# reads <prefix>/share/pelbrook and loads <prefix>/lib/pelbrook's chart
+# module, so the folders below are fixed.
 
 target_compile_definitions(pelbrook PRIVATE PELBROOK_VERSION="${PROJECT_VERSION}")
 
