@@ -102,7 +102,7 @@ for k in [k for k in progs if k != "bare"]:
           f"({mib[k] / mib['bare']:.2f}x by medians; target <= 1.3x)")
 
 print("\nRSS by library (median kB; the largest, and every Qt library):")
-names = set(libs["pelbrook"]) | set(libs["bare"])
+names = set().union(*(libs[k] for k in progs))
 med = {k: {n: statistics.median(libs[k][n] + [0] * (runs - len(libs[k][n]))) for n in names} for k in progs}
 shown = sorted(names, key=lambda n: -max(med[k][n] for k in progs))
 shown = [n for i, n in enumerate(shown) if i < 20 or "Qt6" in n or "cups" in n]
