@@ -49,8 +49,13 @@ void SetApplicationIdentity()
     QCoreApplication::setApplicationName(QStringLiteral("Pelbrook Ver95"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pelbrook"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELBROOK_VERSION));
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setDesktopFileName(QStringLiteral("org.pelbrook.Pelbrook"));
+}
+
+void SetApplicationIcon()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         // Read as PNG by name: a file added to an icon unnamed is probed by
         // every image format plugin, all loaded at start for that.
         QIcon icon;

@@ -82,6 +82,7 @@ void TestCommandLine::otherArgumentsStartTheProgram()
 void TestCommandLine::windowIconLoadsNoImagePlugin()
 {
     SetApplicationIdentity();
+    SetApplicationIcon();
     QVERIFY(!QApplication::windowIcon().pixmap(48, 48).isNull());
     QFile maps(QStringLiteral("/proc/self/maps"));
     QVERIFY(maps.open(QIODevice::ReadOnly));
@@ -92,6 +93,7 @@ void TestCommandLine::windowIconLoadsNoImagePlugin()
 void TestCommandLine::windowIcon()
 {
     SetApplicationIdentity();
+    SetApplicationIcon();
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int s : {16, 32, 48, 256})
         QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
