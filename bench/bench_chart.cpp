@@ -1,17 +1,26 @@
 // Opening the chart screen on a loan of 480 months (480 points), from the
 // "Show Graph" click to the chart's first paint (offscreen unless
-// QT_QPA_PLATFORM says otherwise, e.g. xcb under xvfb-run).
+// QT_QPA_PLATFORM says otherwise, e.g. xcb under xvfb-run). The chart module
+// is loaded from the build by the first chart, as in the program: the first
+// chart of a fresh process includes its loading.
 #include "UserWait.h"
 
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QStackedLayout>
 #include "../tests/charts/ChartFixtures.h"
-#include "charts/ChartControl.h"
-#include "charts/ChartScreen.h"
+#include "app/AppNavigator.h"
 #include "common/Navigation.h"
+#include "common/SharedState.h"
 
 namespace {
+
+void InstallNavigator()
+{
+    SetChartModuleFolders({QStringLiteral(PELBROOK_CHART_MODULE_DIR)});
+    InstallAppNavigator();
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallNavigator)
 
 class PaintWatch : public QObject {
 public:
@@ -24,12 +33,18 @@ public:
     }
 };
 
-Form1* FindForm()
+// The chart screen shown, and its chart.
+QWidget* FindForm()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("Form1") && w->isVisible())
-            return qobject_cast<Form1*>(w);
+            return w;
     return nullptr;
+}
+
+QWidget* Graph(QWidget* form)
+{
+    return form->findChild<QWidget*>(QStringLiteral("Graph1"));
 }
 
 // Waits until `target` was painted (the paint event has been handled when
@@ -55,8 +70,8 @@ void BM_OpenLoanChart(benchmark::State& st)
         st.ResumeTiming();
 
         OpenChartScreen(&caller);
-        Form1* form = FindForm();
-        auto* view = form->graph()->findChild<QGraphicsView*>();
+        QWidget* form = FindForm();
+        auto* view = Graph(form)->findChild<QGraphicsView*>();
         PaintWatch watch;
         view->viewport()->installEventFilter(&watch);
         UntilPainted(view->viewport(), watch);
@@ -81,13 +96,13 @@ void BM_Loan3DView(benchmark::State& st)
     State().CurrSym = QStringLiteral("$");
     Fixture::Loan(480);
     OpenChartScreen(&caller);
-    Form1* form = FindForm();
+    QWidget* form = FindForm();
     QCoreApplication::processEvents();
     auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
     auto* d2 = form->findChild<QPushButton*>(QStringLiteral("Sav2D"));
     for (auto _ : st) {
         d3->click();
-        form->graph()->repaint();
+        Graph(form)->repaint();
         st.PauseTiming();
         d2->click();
         QCoreApplication::processEvents();
@@ -99,11 +114,11 @@ BENCHMARK(BM_Loan3DView)->Unit(benchmark::kMillisecond);
 
 // The chart view the user looks at: the 2D chart's graphics view, or the
 // page of the three-dimensional view.
-const QWidget* ShownChart(Form1* form)
+const QWidget* ShownChart(QWidget* form)
 {
     if (!form)
         return nullptr;
-    auto* stack = form->graph()->findChild<QStackedLayout*>();
+    auto* stack = Graph(form)->findChild<QStackedLayout*>();
     QWidget* page = stack ? stack->currentWidget() : nullptr;
     if (auto* view = qobject_cast<QGraphicsView*>(page))
         return view->viewport();
@@ -138,7 +153,7 @@ void RegisterAll()
         QWidget* caller = nullptr;
         if (FirstOpen(caller) < 0)
             return -1.0;
-        Form1* form = FindForm();
+        QWidget* form = FindForm();
         for (int i = 0; i < 3; ++i)
             QCoreApplication::processEvents();
         auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));

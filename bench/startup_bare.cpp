@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
     back.show();
     QWidget front;
     front.resize(948, 636);
-    QuitOnPaint quit;
+    QuitOnPaint quit(argc, argv);
     front.installEventFilter(&quit);
     front.show();
     return app.exec();

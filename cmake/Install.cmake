@@ -2,10 +2,9 @@
 # installation into a prefix (program, guides, samples, desktop entry, icons,
 # AppStream metainfo), the Debian package, and the tests that check them.
 # The program finds its files from its own place: <prefix>/bin/pelbrook
-# reads <prefix>/share/pelbrook, so the folders below are fixed.
+# reads <prefix>/share/pelbrook and loads <prefix>/lib/pelbrook's chart
+# module, so the folders below are fixed.
 
-find_package(Qt6 REQUIRED COMPONENTS Svg)
-target_link_libraries(pelbrook_ui_objects PUBLIC Qt6::Svg)
 target_compile_definitions(pelbrook_ui_objects PRIVATE PELBROOK_VERSION="${PROJECT_VERSION}")
 
 set(PELBROOK_APP_ID org.pelbrook.Pelbrook)
@@ -17,6 +16,8 @@ endforeach()
 qt_add_resources(pelbrook_ui_objects pelbrook_icons PREFIX /icons BASE dist/icons FILES ${PELBROOK_ICON_PNGS})
 
 install(TARGETS pelbrook-app RUNTIME DESTINATION bin)
+# The chart module, loaded by the program on the first chart: <prefix>/lib/pelbrook.
+install(TARGETS pelbrook_charts LIBRARY DESTINATION lib/pelbrook)
 install(FILES ${PELBROOK_DATA} DESTINATION share/pelbrook)
 install(FILES dist/${PELBROOK_APP_ID}.desktop DESTINATION share/applications)
 install(FILES dist/${PELBROOK_APP_ID}.metainfo.xml DESTINATION share/metainfo)

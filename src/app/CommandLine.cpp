@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include "common/PersonalSettings.h"
 #include "common/ProgramFiles.h"
 
@@ -47,11 +49,23 @@ void SetApplicationIdentity()
     QCoreApplication::setApplicationName(QStringLiteral("Pelbrook Ver95"));
     QCoreApplication::setOrganizationName(QStringLiteral("Pelbrook"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PELBROOK_VERSION));
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setDesktopFileName(QStringLiteral("org.pelbrook.Pelbrook"));
+}
+
+void SetApplicationIcon()
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        // Read as PNG by name: a file added to an icon unnamed is probed by
+        // every image format plugin, all loaded at start for that.
         QIcon icon;
-        for (int size : {16, 24, 32, 48, 64, 128, 256})
-            icon.addFile(QStringLiteral(":/icons/%1x%1/org.pelbrook.Pelbrook.png").arg(size), QSize(size, size));
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            QImageReader reader(QStringLiteral(":/icons/%1x%1/org.pelbrook.Pelbrook.png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            const QImage image = reader.read();
+            if (!image.isNull())
+                icon.addPixmap(QPixmap::fromImage(image));
+        }
         QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.pelbrook.Pelbrook"), icon));
     }
 }

@@ -12,6 +12,9 @@ QString VersionText();
 // when the program is to start as usual. Other arguments are left to Qt.
 std::optional<QString> CommandLineAnswer(const QStringList& args);
 
-// The application's names, its window icon and its desktop entry: set once
-// the application object exists.
+// The application's names and its desktop entry: set once the application
+// object exists.
 void SetApplicationIdentity();
+// The window icon: the icon theme's, else the program's own pictures. The
+// start-up sets it after the menu's first paint (see StartUp).
+void SetApplicationIcon();

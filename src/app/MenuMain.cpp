@@ -14,7 +14,6 @@
 #include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
 #include "calc/retire/PlanK.h"
-#include "common/Navigation.h"
 #include "common/SharedState.h"
 #include "funds/FundMenu.h"
 #include "networth/DispNet.h"
@@ -154,31 +153,4 @@ void MenuMain::openScreen(Screen* screen)
     screen->show();
     screen->raise();
     screen->activateWindow();
-}
-
-void ShowMainMenu()
-{
-    if (MenuMain* m = MenuMain::instance()) {
-        m->show();
-        m->raise();
-        m->activateWindow();
-    }
-}
-
-void ShowUserName()
-{
-    MenuMain* m = MenuMain::instance();
-    if (!m)
-        return;
-    QLabel* l = m->nameLabel();
-    const QString& name = State().UserName;
-    if (name.isEmpty()) {
-        l->hide();
-        return;
-    }
-    l->setText(QLatin1Char(' ') + name + QLatin1Char(' '));
-    l->adjustSize();
-    const int w = std::min(l->width() + Ui::Tw(120), m->width() - Ui::Tw(240));
-    l->setGeometry((m->width() - w) / 2, Ui::Tw(5900), w, Ui::Tw(330));
-    l->show();
 }

@@ -2,7 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include "app/AppNavigator.h"
 #include "app/Backdrop.h"
+#include "app/CommandLine.h"
 #include "app/MenuMain.h"
 #include "common/Currency.h"
 #include "common/Navigation.h"
@@ -12,11 +17,36 @@
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
+namespace {
+
+// Runs `later` from the event loop once `w` has been painted the first time.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget* w, void (*later)()) : QObject(w), m_later(later) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            obj->removeEventFilter(this);
+            QTimer::singleShot(0, m_later);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    void (*m_later)();
+};
+
+} // namespace
+
 MenuMain* StartUp()
 {
     // Files named without a path (help guides, samples) are looked up in the
     // program's own directory, or in its share/pelbrook when installed.
     QDir::setCurrent(ProgramDataFolder());
+    InstallAppNavigator();
     // Asking the printer system loads it and can take a while: it is asked
     // for its lines per page by the first printout, and until then 59 stand.
     MeasurePageLinesOnFirstUse();
@@ -26,6 +56,9 @@ MenuMain* StartUp()
     auto* backdrop = new Bakgnd;
     backdrop->show();
     auto* menu = new MenuMain;
+    // The window icon's pictures and the icon theme are read once the menu
+    // is on the screen.
+    new AfterFirstPaint(menu, SetApplicationIcon);
     ShowUserName();
     menu->show();
     menu->raise();

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up: the program's directory becomes the current directory, the
 // lines per page and the personal settings are set, then the backdrop and
-// the main menu are shown.
+// the main menu are shown; the window icon follows the menu's first paint.
 class MenuMain;
 
 // Runs the start-up sequence and shows the backdrop and the menu; returns the menu.

@@ -35,22 +35,22 @@ bool FillWorkingColumn(SharedState& s, WorkingCopy copy)
         return true;
     CurrencyTable2& t = s.ValTable;
     if (copy == WorkingCopy::Plain) {
-        // Every point drawn gets its value from column 4, the second point of a
+        // Every point drawn gets its end-of-period value, the second point of a
         // one-period result included (the total row), so no value left over
         // from an earlier chart of a longer table is ever drawn.
-        if (!t.inBounds(5, n))
+        if (!t.inBounds(ChartColumn::Drawn, n))
             return false;
         for (int k = 1; k <= n; ++k)
-            t(5, k) = t(4, k);
+            t(ChartColumn::Drawn, k) = t(ChartColumn::EndValue, k);
         return true;
     }
     // Start-of-period values: the start value, then the end of the period before.
     const int rows = s.RowCount;
-    if (!t.inBounds(5, rows + 1) || !s.InVals.inBounds(1))
+    if (!t.inBounds(ChartColumn::Drawn, rows + 1) || !s.InVals.inBounds(ChartColumn::StartValueInput))
         return false;
     for (int k = rows; k >= 1; --k)
-        t(5, k + 1) = t(4, k);
-    t(5, 1) = s.InVals(1);
+        t(ChartColumn::Drawn, k + 1) = t(ChartColumn::EndValue, k);
+    t(ChartColumn::Drawn, 1) = s.InVals(ChartColumn::StartValueInput);
     return true;
 }
 
@@ -97,8 +97,8 @@ ChartPoints YearChartPoints(const SharedState& s)
     p.title = s.ChartTitle;
     p.numberLabels = true;
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
-        label = NumberLabelText(s.ValTable(1, k));
-        value = s.ValTable(5, k);
+        label = NumberLabelText(s.ValTable(ChartColumn::Period, k));
+        value = s.ValTable(ChartColumn::Drawn, k);
     });
     return p;
 }
@@ -109,8 +109,8 @@ ChartPoints CompareChartPoints(const SharedState& s)
     p.title = s.ChartTitle;
     p.axisTitle = s.ScreenMode == ScreenVariant::SavingsComparison ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
-        label = s.NameTable(0, k);
-        value = s.FundTotals(5, k);
+        label = s.NameTable(ChartColumn::Name, k);
+        value = s.FundTotals(ChartColumn::Charted, k);
     });
     return p;
 }
@@ -121,8 +121,8 @@ ChartPoints FundGainPoints(const SharedState& s)
     p.title = QStringLiteral("Current Value ");
     p.axisTitle = QStringLiteral("Gain %");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
-        label = s.NameTable(0, k);
-        value = s.FundTotals(5, k);
+        label = s.NameTable(ChartColumn::Name, k);
+        value = s.FundTotals(ChartColumn::Charted, k);
     });
     return p;
 }
@@ -133,8 +133,8 @@ ChartPoints FundValuePoints(const SharedState& s)
     p.title = QStringLiteral("Distribution");
     p.axisTitle = QStringLiteral("Value");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
-        label = s.NameTable(0, k);
-        value = WholeUnits(s.FundTotals(3, k));
+        label = s.NameTable(ChartColumn::Name, k);
+        value = WholeUnits(s.FundTotals(ChartColumn::CurrentValue, k));
     });
     return p;
 }

@@ -18,11 +18,28 @@ struct ChartPoints {
     bool numberLabels = false;
 };
 
+// The table columns the charts read (and the one column they write).
+namespace ChartColumn {
+// ValTable: the period's number (year or month), the value at the period's
+// end, and the working column the year chart draws, filled from the one before.
+constexpr int Period = 1;
+constexpr int EndValue = 4;
+constexpr int Drawn = 5;
+// FundTotals: each fund's current value, and the value a fund or a compared
+// result is charted by (gain or loss %, a comparison's final value or rate).
+constexpr int CurrentValue = 3;
+constexpr int Charted = 5;
+// NameTable: the fund's or the compared result's name.
+constexpr int Name = 0;
+// InVals: the start value, the first point of a start-of-period year chart.
+constexpr int StartValueInput = 1;
+} // namespace ChartColumn
+
 // Which working column a chart source fills before its year chart is built.
 enum class WorkingCopy {
     None,    // no year chart (comparisons, funds, unknown sources)
-    Plain,   // column 5 = column 4 (values at the end of each period)
-    Shifted, // column 5 = the start value, then column 4 of the period before
+    Plain,   // Drawn = EndValue (values at the end of each period)
+    Shifted, // Drawn = the start value, then EndValue of the period before
 };
 
 // A comparison chart: the compound rate finder, or the savings growth
@@ -35,15 +52,15 @@ WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode);
 // nothing was calculated.
 int ChartPointCount(const SharedState& s);
 
-// Fills column 5 of ValTable for the year chart: the plain copy for the
-// end-of-period sources, the shifted copy with InVals(1) first for the
+// Fills ValTable's Drawn column for the year chart: the plain copy for the
+// end-of-period sources, the shifted copy with the start value first for the
 // start-of-period ones. Returns false (and changes nothing) when the tables
 // do not hold the rows the copy needs.
 bool FillWorkingColumn(SharedState& s, WorkingCopy copy);
 
-// Year chart: number labels ValTable(1, k), values ValTable(5, k).
+// Year chart: number labels from ValTable's Period column, values from its Drawn column.
 ChartPoints YearChartPoints(const SharedState& s);
-// Comparison chart: text labels NameTable(0, k), values FundTotals(5, k);
+// Comparison chart: text labels from NameTable, values from FundTotals' Charted column;
 // value-axis title "Value " + CurrSym in savings comparisons, else "Gain %".
 ChartPoints CompareChartPoints(const SharedState& s);
 // Fund charts: gain or loss % per fund, or each fund's current value (whole units).

@@ -79,7 +79,7 @@ void SetChartImageFileHook(ChartImageFileHook hook)
     ImageFileHook() = std::move(hook);
 }
 
-Form1::Form1(QWidget* caller)
+ChartScreen::ChartScreen(QWidget* caller)
     : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller)
 {
     Graph1 = new Charts::ChartControl(this);
@@ -98,8 +98,8 @@ Form1::Form1(QWidget* caller)
     setExitButton(ExitBut);
     placeAt(60, 345);
 
-    connect(ExitBut, &QPushButton::clicked, this, &Form1::ExitClick);
-    connect(Ptr, &QPushButton::clicked, this, &Form1::PrintChart);
+    connect(ExitBut, &QPushButton::clicked, this, &ChartScreen::ExitClick);
+    connect(Ptr, &QPushButton::clicked, this, &ChartScreen::PrintChart);
     connect(Oned, &QPushButton::clicked, this, [this] {
         ChartKind = ShownChart::FundGain;
         BuildFundGainChart();
@@ -108,22 +108,22 @@ Form1::Form1(QWidget* caller)
         ChartKind = ShownChart::FundValue;
         BuildFundValueChart();
     });
-    connect(ThreeDee, &QPushButton::clicked, this, &Form1::ThreeDeeClick);
-    connect(Sav2D, &QPushButton::clicked, this, &Form1::Sav2DClick);
+    connect(ThreeDee, &QPushButton::clicked, this, &ChartScreen::ThreeDeeClick);
+    connect(Sav2D, &QPushButton::clicked, this, &ChartScreen::Sav2DClick);
 
     // The picture of the chart: from the chart's context menu, or Ctrl+S
     // and Ctrl+C anywhere on the screen.
     Graph1->installEventFilter(this);
     auto* save = new QAction(QStringLiteral("Save Image..."), this);
     save->setShortcut(QKeySequence::Save);
-    connect(save, &QAction::triggered, this, &Form1::SaveImageClick);
+    connect(save, &QAction::triggered, this, &ChartScreen::SaveImageClick);
     auto* copy = new QAction(QStringLiteral("Copy Image"), this);
     copy->setShortcut(QKeySequence::Copy);
-    connect(copy, &QAction::triggered, this, &Form1::CopyImageClick);
+    connect(copy, &QAction::triggered, this, &ChartScreen::CopyImageClick);
     addAction(save);
     addAction(copy);
 
-    // Load: the first chart by the source that asked for it.
+    // The first chart: the one of the source that asked for it.
     SharedState& s = State();
     const ChartOrigin source = s.ChartSource;
     if (source == ChartOrigin::FundBook) {
@@ -139,12 +139,12 @@ Form1::Form1(QWidget* caller)
     }
 }
 
-int Form1::StyleShown() const
+int ChartScreen::StyleShown() const
 {
     return m_printStyleChosen ? ColourPrint : 1;
 }
 
-void Form1::BuildYearChart()
+void ChartScreen::BuildYearChart()
 {
     if (!ThreeDee->isEnabled()) {
         ThreeDee->setEnabled(true);
@@ -158,7 +158,7 @@ void Form1::BuildYearChart()
     DrawPoints(YearChartPoints(State()), Charts::Bars2D);
 }
 
-void Form1::BuildCompareChart()
+void ChartScreen::BuildCompareChart()
 {
     if (!ThreeDee->isEnabled()) {
         ThreeDee->setEnabled(true);
@@ -172,26 +172,26 @@ void Form1::BuildCompareChart()
     DrawPoints(CompareChartPoints(State()), Charts::Bars2D);
 }
 
-void Form1::BuildFundGainChart()
+void ChartScreen::BuildFundGainChart()
 {
     ThreeDee->setEnabled(true);
     DrawPoints(FundGainPoints(State()), Charts::Bars2D);
 }
 
-void Form1::BuildFundValueChart()
+void ChartScreen::BuildFundValueChart()
 {
     ThreeDee->setEnabled(true);
     DrawPoints(FundValuePoints(State()), Charts::Pie);
 }
 
-void Form1::DrawPoints(const ChartPoints& points, Charts::Kind kind)
+void ChartScreen::DrawPoints(const ChartPoints& points, Charts::Kind kind)
 {
     Graph1->setPoints(points);
     Graph1->setGridLines(1);
     DrawKind(kind);
 }
 
-void Form1::DrawKind(Charts::Kind kind)
+void ChartScreen::DrawKind(Charts::Kind kind)
 {
     Graph1->setColourStyle(StyleShown());
     Graph1->setKind(kind);
@@ -202,7 +202,7 @@ void Form1::DrawKind(Charts::Kind kind)
         w->installEventFilter(this);
 }
 
-bool Form1::eventFilter(QObject* obj, QEvent* e)
+bool ChartScreen::eventFilter(QObject* obj, QEvent* e)
 {
     if (e->type() == QEvent::ContextMenu && obj->isWidgetType()) {
         ShowImageMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
@@ -211,7 +211,7 @@ bool Form1::eventFilter(QObject* obj, QEvent* e)
     return Screen::eventFilter(obj, e);
 }
 
-void Form1::ShowImageMenu(const QPoint& globalPos)
+void ChartScreen::ShowImageMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ChartMenu"));
@@ -226,7 +226,7 @@ void Form1::ShowImageMenu(const QPoint& globalPos)
         CopyImageClick();
 }
 
-void Form1::SaveImageClick()
+void ChartScreen::SaveImageClick()
 {
     const bool svgOffered = Graph1->canRenderSvg();
     QStringList filters{kPngFilter};
@@ -264,12 +264,12 @@ void Form1::SaveImageClick()
                     QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
 }
 
-void Form1::CopyImageClick()
+void ChartScreen::CopyImageClick()
 {
     QApplication::clipboard()->setImage(Graph1->renderImage(Graph1->size()));
 }
 
-void Form1::Show3DYear()
+void ChartScreen::Show3DYear()
 {
     Sav2D->show();
     Oned->hide();
@@ -281,7 +281,7 @@ void Form1::Show3DYear()
     DrawKind(Charts::Bars3D);
 }
 
-void Form1::Show3DCompare()
+void ChartScreen::Show3DCompare()
 {
     Sav2D->show();
     Oned->hide();
@@ -292,7 +292,7 @@ void Form1::Show3DCompare()
     DrawKind(Charts::Bars3D);
 }
 
-void Form1::Show3DFund()
+void ChartScreen::Show3DFund()
 {
     ThreeDee->setEnabled(false);
     if (Graph1->title() == QLatin1String("Distribution"))
@@ -300,7 +300,7 @@ void Form1::Show3DFund()
     DrawKind(Charts::Bars3D);
 }
 
-void Form1::ThreeDeeClick()
+void ChartScreen::ThreeDeeClick()
 {
     const SharedState& s = State();
     if (s.ChartSource == ChartOrigin::FundBook) {
@@ -315,7 +315,7 @@ void Form1::ThreeDeeClick()
     }
 }
 
-void Form1::Sav2DClick()
+void ChartScreen::Sav2DClick()
 {
     const SharedState& s = State();
     if (IsCompareSource(s.ChartSource, s.ScreenMode)) {
@@ -327,7 +327,7 @@ void Form1::Sav2DClick()
     }
 }
 
-void Form1::RebuildShownChart()
+void ChartScreen::RebuildShownChart()
 {
     switch (ChartKind) {
     case ShownChart::FundGain: BuildFundGainChart(); break;
@@ -341,7 +341,7 @@ void Form1::RebuildShownChart()
     }
 }
 
-void Form1::PrintChart()
+void ChartScreen::PrintChart()
 {
     // The printout lets events through (the wait cursor, the redraw); an exit
     // that comes due meanwhile must not take the chart away under it.
@@ -364,7 +364,7 @@ void Form1::PrintChart()
     QApplication::restoreOverrideCursor();
 }
 
-void Form1::ExitClick()
+void ChartScreen::ExitClick()
 {
     // The asking screen was only hidden: it comes back with its entries and
     // results; ChartSource and the tables stay as they are.
@@ -376,10 +376,10 @@ void Form1::ExitClick()
         ShowMainMenu();
 }
 
-void OpenChartScreen(QWidget* caller)
+void ChartScreen::Open(QWidget* caller)
 {
-    auto* form = new Form1(caller);
+    auto* screen = new ChartScreen(caller);
     if (caller)
         caller->hide();
-    form->show();
+    screen->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The chart screen Form1 ("Charts"): draws the chart of the screen that asked
-// for it (ChartSource), switches between the two- and three-dimensional views
+// The chart screen (window "Form1", titled "Charts"): draws the chart of the
+// screen that asked for it (ChartSource), switches between the two- and three-dimensional views
 // and the two fund charts, prints the chart in colour or in black and white,
 // and on exit shows the asking screen again as it was.
 #include <functional>
@@ -29,12 +29,14 @@ enum class ShownChart {
     Compare3D = 7,
 };
 
-class Form1 : public Screen {
+class ChartScreen : public Screen {
     Q_OBJECT
 public:
-    // The form's load: draws the first chart for ChartSource. `caller` is
-    // the screen shown again on exit (the main menu when there is none).
-    explicit Form1(QWidget* caller = nullptr);
+    // Builds the screen and draws the first chart for ChartSource. `caller`
+    // is the screen shown again on exit (the main menu when there is none).
+    explicit ChartScreen(QWidget* caller = nullptr);
+    // Opens a new chart screen for `caller`, which hides.
+    static void Open(QWidget* caller);
     // The screen the chart goes back to (nullptr: the main menu).
     QWidget* caller() const { return m_caller; }
 

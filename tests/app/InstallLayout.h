@@ -13,6 +13,7 @@ inline QStringList ExpectedFiles()
 {
     const QString id = QStringLiteral(PELBROOK_APP_ID);
     QStringList files{"bin/pelbrook",
+                      "lib/pelbrook/libpelbrook_charts.so",
                       "share/pelbrook/Dtasampl.KZS",
                       "share/pelbrook/NetSampl.KZW",
                       "share/pelbrook/Plbuse.html",

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QProcess>
 #include <QTest>
@@ -12,6 +13,7 @@ private slots:
     void optionsWithoutDisplay_data();
     void optionsWithoutDisplay();
     void otherArgumentsStartTheProgram();
+    void windowIconLoadsNoImagePlugin();
     void windowIcon();
 };
 
@@ -74,9 +76,24 @@ void TestCommandLine::otherArgumentsStartTheProgram()
     QCOMPARE(CommandLineAnswer({"pelbrook", "--version"}), std::optional<QString>(VersionText()));
 }
 
+// The icon is set at start, before the menu is shown: its pictures are read
+// as the PNG files they are, without loading Qt's image format plugins
+// (SVG, GIF, JPEG, ICO) to ask each whether it reads them.
+void TestCommandLine::windowIconLoadsNoImagePlugin()
+{
+    SetApplicationIdentity();
+    SetApplicationIcon();
+    QVERIFY(!QApplication::windowIcon().pixmap(48, 48).isNull());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        QVERIFY2(!line.contains("/imageformats/"), line.constData());
+}
+
 void TestCommandLine::windowIcon()
 {
     SetApplicationIdentity();
+    SetApplicationIcon();
     const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
     for (int s : {16, 32, 48, 256})
         QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));

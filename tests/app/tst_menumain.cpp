@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +18,7 @@ private slots:
     void init();
     void cleanup();
     void startUpState();
+    void windowIconAfterTheMenusFirstPaint();
     void printerAskedByTheFirstPrintout();
     void pageLinesFromHeight_data();
     void pageLinesFromHeight();
@@ -64,6 +66,21 @@ void TestMenuMain::startUpState()
 
 // The print system is not loaded to start the program: the printer is asked
 // for its lines per page by the first printout, once.
+// The icon's pictures and the icon theme are read once the menu is on the
+// screen: the menu does not wait for them.
+void TestMenuMain::windowIconAfterTheMenusFirstPaint()
+{
+    cleanup();
+    QApplication::setWindowIcon(QIcon());
+    init();
+    QVERIFY(QApplication::windowIcon().isNull());
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu));
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    for (int s : {16, 32, 48, 256})
+        QVERIFY2(QApplication::windowIcon().availableSizes().contains(QSize(s, s)), qPrintable(QString::number(s)));
+    QVERIFY(!m_menu->windowIcon().pixmap(32, 32).isNull());
+}
+
 void TestMenuMain::printerAskedByTheFirstPrintout()
 {
     int asked = 0;

@@ -50,7 +50,7 @@ void TestChartDpr::drawnAtTheScreensResolution()
     QFETCH(int, kind);
     Fixture::Load(QStringLiteral("savings"));
     OpenChartScreen(m_caller);
-    auto* form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    auto* form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(form);
     QTest::mouseClick(Find<QPushButton>(form, qPrintable(click)), Qt::LeftButton);
     Charts::ChartControl* graph = form->graph();

@@ -32,14 +32,14 @@ private slots:
     void cancelSavesNothing();
 
 private:
-    Form1* open();
+    ChartScreen* open();
     // Chooses `action` in the chart's context menu; returns the menu's texts.
     QStringList useMenu(const QString& action);
     QString saveAs(const QString& name, QStringList* filters = nullptr);
     static int ColouredPixels(const QImage& img);
 
     QWidget* m_caller = nullptr;
-    Form1* m_form = nullptr;
+    ChartScreen* m_form = nullptr;
     MessageRecorder* m_msgs = nullptr;
     QTemporaryDir* m_dir = nullptr;
 };
@@ -71,11 +71,11 @@ void TestChartImage::cleanup()
     m_dir = nullptr;
 }
 
-Form1* TestChartImage::open()
+ChartScreen* TestChartImage::open()
 {
     Fixture::SavingsPlanning();
     OpenChartScreen(m_caller);
-    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     if (m_form)
         QApplication::setActiveWindow(m_form);
     return m_form;

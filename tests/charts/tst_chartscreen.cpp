@@ -38,7 +38,7 @@ private slots:
     void loanOf480Months();
 
 private:
-    Form1* open(const QString& fixture);
+    ChartScreen* open(const QString& fixture);
     QPushButton* button(const char* name) { return Find<QPushButton>(m_form, QString::fromLatin1(name)); }
 
     struct Printed {
@@ -49,7 +49,7 @@ private:
     };
     QList<Printed> m_printed;
     QWidget* m_caller = nullptr;
-    Form1* m_form = nullptr;
+    ChartScreen* m_form = nullptr;
 };
 
 namespace {
@@ -114,11 +114,11 @@ void TestChartScreen::cleanup()
     m_form = nullptr;
 }
 
-Form1* TestChartScreen::open(const QString& fixture)
+ChartScreen* TestChartScreen::open(const QString& fixture)
 {
     Fixture::Load(fixture);
     OpenChartScreen(m_caller);
-    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     if (m_form)
         QApplication::setActiveWindow(m_form);
     return m_form;
@@ -318,7 +318,7 @@ void TestChartScreen::exitDueDuringThePrintoutWaits()
     // key, a close request) must not take the screen away under the printout.
     MessageRecorder messages;
     QVERIFY(open("savings"));
-    QPointer<Form1> form(m_form);
+    QPointer<ChartScreen> form(m_form);
     QTimer::singleShot(0, button("ExitBut"), [b = button("ExitBut")] { b->click(); });
     QTest::mouseClick(button("Ptr"), Qt::LeftButton);
     QCOMPARE(m_printed.size(), 1);
@@ -432,7 +432,7 @@ void TestChartScreen::loanOf480Months()
 {
     Fixture::Loan(480);
     OpenChartScreen(m_caller);
-    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
     QCOMPARE(m_form->graph()->pointCount(), 480);
     QCOMPARE(m_form->graph()->points().values.first(), Fixture::C(100000));

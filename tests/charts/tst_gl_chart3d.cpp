@@ -24,9 +24,9 @@ private slots:
     void lastFundNameInside();
 
 private:
-    Form1* open(const QString& fixture);
+    ChartScreen* open(const QString& fixture);
     QWidget* m_caller = nullptr;
-    Form1* m_form = nullptr;
+    ChartScreen* m_form = nullptr;
     QList<QImage> m_printed;
 };
 
@@ -106,11 +106,11 @@ void TestGlChart3D::cleanup()
     m_caller = nullptr;
 }
 
-Form1* TestGlChart3D::open(const QString& fixture)
+ChartScreen* TestGlChart3D::open(const QString& fixture)
 {
     Fixture::Load(fixture);
     OpenChartScreen(m_caller);
-    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     return m_form;
 }
 
@@ -186,7 +186,7 @@ void TestGlChart3D::barsBelowNothingShow()
     Fixture::Funds();
     State().FundTotals(5, 2) = Fixture::C(-12);
     OpenChartScreen(m_caller);
-    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
     QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
     QVERIFY(m_form->graph()->usesOpenGl());
@@ -238,7 +238,7 @@ void TestGlChart3D::lastFundNameInside()
     s.NameTable(0, 12) = QStringLiteral("International Equity Income Fund");
     s.RowCount = 12;
     OpenChartScreen(m_caller);
-    m_form = qobject_cast<Form1*>(TopLevel(QStringLiteral("Form1")));
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
     QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
     QVERIFY(m_form->graph()->usesOpenGl());

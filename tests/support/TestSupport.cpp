@@ -6,6 +6,23 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include "app/AppNavigator.h"
+#include "common/NumberFormat.h"
+#include "common/SharedState.h"
+
+namespace {
+
+// Every test program navigates as the program does: the menu comes back
+// through the program's navigator, and the charts open from the chart module
+// of this build.
+void InstallNavigatorForTests()
+{
+    SetChartModuleFolders({QStringLiteral(PELBROOK_CHART_MODULE_DIR)});
+    InstallAppNavigator();
+}
+Q_COREAPP_STARTUP_FUNCTION(InstallNavigatorForTests)
+
+} // namespace
 
 MessageRecorder::MessageRecorder()
 {
@@ -34,12 +51,12 @@ QWidget* TopLevel(const QString& name)
 
 void LeaveChart(QWidget* caller)
 {
-    Form1* chart = nullptr;
+    ChartScreen* chart = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<Form1*>(w); f && f->isVisible() && f->caller() == caller)
+        if (auto* f = qobject_cast<ChartScreen*>(w); f && f->isVisible() && f->caller() == caller)
             chart = f;
     QVERIFY(chart);
-    QPointer<Form1> guard(chart);
+    QPointer<ChartScreen> guard(chart);
     QTest::mouseClick(Find<QPushButton>(chart, "ExitBut"), Qt::LeftButton);
     QVERIFY(!guard || !guard->isVisible());
     QVERIFY(caller->isVisible());

@@ -1,0 +1,18 @@
+#pragma once
+// The chart screen, and with it Qt Charts, Qt Data Visualization and OpenGL,
+// lives in a module of its own (a Qt plugin installed beside the program):
+// the program loads it the first time a chart is asked for, so that none of
+// those libraries is loaded, relocated or kept in memory before then.
+#include <QtPlugin>
+
+class QWidget;
+
+class ChartModule {
+public:
+    virtual ~ChartModule() = default;
+    // Opens the chart screen for `caller` (see OpenChartScreen).
+    virtual void openChartScreen(QWidget* caller) = 0;
+};
+
+#define PELBROOK_CHART_MODULE_IID "org.pelbrook.Pelbrook.ChartModule/1"
+Q_DECLARE_INTERFACE(ChartModule, PELBROOK_CHART_MODULE_IID)
