@@ -62,8 +62,7 @@ void TestChartModule::cleanup()
 
 void TestChartModule::showGraph()
 {
-    State().ScreenMode = 2;
-    m_screen = new CdnMort;
+    m_screen = new CdnMort(Mortgage::Loan);
     m_screen->show();
     QApplication::setActiveWindow(m_screen);
     QTest::mouseClick(m_screen->findChild<QPushButton*>(QStringLiteral("Calc4")), Qt::LeftButton);

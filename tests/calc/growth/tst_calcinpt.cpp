@@ -600,7 +600,7 @@ void TestCalcInpt::chartFollowsTheModeBuiltWith()
         click("Calc");
     }
     click("Graphs");
-    auto* chart = qobject_cast<Form1*>(TopLevel("Form1"));
+    auto* chart = qobject_cast<ChartScreen*>(TopLevel("Form1"));
     QVERIFY(chart);
     QCOMPARE(chart->graph()->title(), title);
     QCOMPARE(chart->graph()->valueAxisTitle(), axisTitle);
