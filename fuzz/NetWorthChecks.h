@@ -26,6 +26,7 @@ inline QVector<Line> Snapshot(NetWorth::List list)
 {
     const MixedTable2& rows = NetWorth::Rows(list);
     QVector<Line> out;
+    out.reserve(NetWorth::LastRow + 1);
     for (int r = 0; r <= NetWorth::LastRow; ++r)
         out.append(Line{rows(0, r), rows(1, r)});
     return out;

@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <cstdlib>
 #include <QByteArray>
+#include "FreshState.h"
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    ResetState();
-    CreateBookTables();
+    StartFrom(CreateBookTables);
     if (!ParseFundBook(bytes)) {
-        ResetFundBook();
-        if (State().RecCount != 0 || State().RowCount != 0)
+        // A file that does not read leaves the book as it was.
+        if (State().RecCount != 0 || State().RowCount != 0 || !State().FileTitle.isNull())
             std::abort();
         return 0;
     }
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray out;
     if (!FormatFundBook(out))
         std::abort();
-    ResetFundBook();
+    StartFrom(CreateBookTables);
     QByteArray again;
     if (!ParseFundBook(out) || !FormatFundBook(again) || again != out)
         std::abort();

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <QString>
+#include <bitset>
+#include "FreshState.h"
 #include "NetWorthChecks.h"
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
@@ -20,8 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 3)
         return 0;
-    ResetState();
-    NetWorth::ResetStatement();
+    StartFrom(NetWorth::ResetStatement);
     const List list = (data[0] & 1) ? List::Liabilities : List::Assets;
     const int lines = data[1] % 31;
     MixedTable2& rows = NetWorth::Rows(list);
@@ -35,7 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int k = 1; k <= typedBelow && lines + k <= NetWorth::MaxLines; ++k)
         rows(0, lines + k) = QStringLiteral("Typed %1").arg(k);
     const QString answer = QString::fromUtf8(reinterpret_cast<const char*>(data + 3), qsizetype(size - 3));
-    CheckedInsert(list, answer);
-    CheckFileRoundTrip();
+    // A refused answer leaves the statement as the first three bytes built
+    // it: that statement's file is checked the first time it is met.
+    static std::bitset<2 * 2 * 31 * 4> checked;
+    const size_t start = size_t(((data[0] & 3) * 31 + lines) * 4 + typedBelow);
+    if (CheckedInsert(list, answer)) {
+        CheckFileRoundTrip();
+    } else if (!checked.test(start)) {
+        checked.set(start);
+        CheckFileRoundTrip();
+    }
     return 0;
 }

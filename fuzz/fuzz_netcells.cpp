@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <array>
 #include <QString>
+#include "FreshState.h"
 #include "NetWorthChecks.h"
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
@@ -66,8 +67,7 @@ void Check(const Sheet& sheet, List list, int key, const KeyResult& res)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ResetState();
-    NetWorth::ResetStatement();
+    StartFrom(NetWorth::ResetStatement);
     Sheet sheets[2];
     List list = List::Assets;
     size_t i = 0;

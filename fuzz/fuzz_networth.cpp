@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <QByteArray>
+#include "FreshState.h"
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using NetWorth::List;
-    ResetState();
-    NetWorth::ResetStatement();
+    StartFrom(NetWorth::ResetStatement);
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QByteArray empty = NetWorth::StatementFileBytes();
     if (!NetWorth::ParseStatementFile(bytes)) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include "common/PersonalSettings.h"
@@ -9,7 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir dir;
+    // The reader takes a path: the file is written for every input, in memory
+    // (/dev/shm) where there is one.
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                                 ? QStringLiteral("/dev/shm/pelbrook-fuzz-XXXXXX")
+                                 : QDir::tempPath() + QStringLiteral("/pelbrook-fuzz-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("Personal.plb"));
     {
         QFile f(path);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <QDate>
 #include <QString>
+#include "FreshState.h"
 #include "common/Currency.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
@@ -142,8 +143,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    ResetState();
-    SmallBook();
+    StartFrom(SmallBook);
     if (data[0] & 1)
         PriceScreen(data + 1, size - 1);
     else

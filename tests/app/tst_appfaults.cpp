@@ -24,6 +24,34 @@
 #include "common/FileDialogs.h"
 #include "funds/FundMenu.h"
 #include "networth/DispNet.h"
+#if defined(__SANITIZE_ADDRESS__)
+#define PELBROOK_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELBROOK_LSAN 1
+#endif
+#endif
+#ifdef PELBROOK_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace {
+
+// An exception that unwinds through Qt's own event delivery skips the clean-up
+// of the event copies and caches Qt holds there (Qt is not exception safe);
+// what is allocated while this is alive is not reported as leaked.
+struct QtUnwindLeaksIgnored {
+#ifdef PELBROOK_LSAN
+    QtUnwindLeaksIgnored() { __lsan_disable(); }
+    ~QtUnwindLeaksIgnored() { __lsan_enable(); }
+#else
+    QtUnwindLeaksIgnored() = default;
+#endif
+    QtUnwindLeaksIgnored(const QtUnwindLeaksIgnored&) = delete;
+    QtUnwindLeaksIgnored& operator=(const QtUnwindLeaksIgnored&) = delete;
+};
+
+} // namespace
 
 class TestAppFaults : public QObject {
     Q_OBJECT
@@ -81,6 +109,7 @@ void TestAppFaults::escapedFaultIsReported_data()
 void TestAppFaults::escapedFaultIsReported()
 {
     QFETCH(int, kind);
+    const QtUnwindLeaksIgnored unwinding;
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* faulty = new QPushButton(QStringLiteral("Faulty"), &window);

@@ -62,6 +62,16 @@ void LeaveChart(QWidget* caller)
     QVERIFY(caller->isVisible());
 }
 
+void DeleteOpenCharts()
+{
+    QList<QPointer<Form1>> charts;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<Form1*>(w))
+            charts.append(f);
+    for (const QPointer<Form1>& f : charts)
+        delete f.data();
+}
+
 void FocusOn(QWidget* w)
 {
     QWidget* win = w->window();

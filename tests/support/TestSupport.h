@@ -54,6 +54,9 @@ QWidget* TopLevel(const QString& name);
 // Leaves the chart `caller` opened by the chart's exit button: the caller
 // (hidden under it, taking no clicks) is shown again.
 void LeaveChart(QWidget* caller);
+// Deletes the chart screens a test left open: a chart is a window of its own,
+// which its hidden caller's deletion leaves behind.
+void DeleteOpenCharts();
 
 // Clicks into a field (focus in), types `text`, then moves the focus away
 // (as a user does by clicking elsewhere): the field is re-read.

@@ -101,6 +101,7 @@ void TestCalcInpt::cleanup()
         if (w->objectName() == "Calcyear")
             delete w;
     delete m_screen.data();
+    DeleteOpenCharts();
     delete m_messages;
     m_messages = nullptr;
 }

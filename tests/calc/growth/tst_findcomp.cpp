@@ -74,6 +74,7 @@ void TestFindComp::init()
 void TestFindComp::cleanup()
 {
     delete m_w;
+    DeleteOpenCharts();
     delete m_msgs;
     m_msgs = nullptr;
 }

@@ -72,6 +72,7 @@ void TestCdnMort::cleanup()
 {
     delete m_screen;
     m_screen = nullptr;
+    DeleteOpenCharts();
     delete m_msgs;
     m_msgs = nullptr;
 }

@@ -57,6 +57,7 @@ void TestIncome::cleanup()
     if (m_screen)
         delete m_screen;
     delete m_menu;
+    DeleteOpenCharts();
     delete m_messages;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
