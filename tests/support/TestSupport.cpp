@@ -64,11 +64,11 @@ void LeaveChart(QWidget* caller)
 
 void DeleteOpenCharts()
 {
-    QList<QPointer<Form1>> charts;
+    QList<QPointer<ChartScreen>> charts;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* f = qobject_cast<Form1*>(w))
+        if (auto* f = qobject_cast<ChartScreen*>(w))
             charts.append(f);
-    for (const QPointer<Form1>& f : charts)
+    for (const QPointer<ChartScreen>& f : charts)
         delete f.data();
 }
 
