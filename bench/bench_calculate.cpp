@@ -108,7 +108,7 @@ const std::vector<Calculator>& Calculators()
              State().InVals(3) = Currency::fromInt(100);
              return w;
          },
-         "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(State())); }},
+         "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(Capital::ReadInput(State()), State())); }},
         {"CompoundRate",
          [] {
              Fresh(0);
@@ -134,7 +134,7 @@ const std::vector<Calculator>& Calculators()
              return w;
          },
          "Calc", "Grid2", 0,
-         [] { benchmark::DoNotOptimize(CalculateIncome(State(), IncomeOption::Percentage)); }},
+         [] { benchmark::DoNotOptimize(CalculateIncome(ReadIncomeInput(State(), IncomeOption::Percentage), State())); }},
         {"PlanK50Years",
          [] {
              Fresh(0);
@@ -142,7 +142,7 @@ const std::vector<Calculator>& Calculators()
              State().InVals(8) = Currency::fromInt(50);
              return w;
          },
-         "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(State())); }},
+         "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(ReadPlanKInput(State()), State())); }},
         {"Loan480Months",
          [] {
              Fresh(2);
