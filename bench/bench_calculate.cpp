@@ -121,7 +121,7 @@ const std::vector<Calculator>& Calculators()
          "Calc1", "Grid3", 20,
          [] {
              SharedState& s = State();
-             benchmark::DoNotOptimize(AddCompoundEntry(s, QString()));
+             benchmark::DoNotOptimize(AddCompoundEntry(Compound::ReadInput(s, QString()), s));
              s.RowCount = 0;
              for (int i = 0; i <= s.PrintHeads.upper(); ++i)
                  s.PrintHeads(i).clear();
