@@ -150,7 +150,7 @@ const std::vector<Calculator>& Calculators()
              State().InVals(3) = Currency::fromInt(480);
              return w;
          },
-         "Calc4", "Grid4", 0, [] { benchmark::DoNotOptimize(Mortgage::Calculate(LoanInput())); }},
+         "Calc4", "Grid4", 0, [] { benchmark::DoNotOptimize(Mortgage::Calculate(LoanInput(), State())); }},
     };
     return all;
 }
