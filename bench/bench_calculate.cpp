@@ -64,7 +64,8 @@ void SavingsArithmetic(int mode)
 {
     TextGrid grid(mode == Savings::Comparison ? Savings::ComparisonRows : Savings::PlanningRows, 8);
     int16_t count = 0;
-    benchmark::DoNotOptimize(Savings::Calculate(mode, count, grid));
+    grid.show(Savings::Calculate(Savings::ReadInput(State(), mode), count, State()));
+    benchmark::DoNotOptimize(grid.text(1, 0));
     if (mode == Savings::Comparison)
         for (int i = 0; i <= State().PrintHeads.upper(); ++i)
             State().PrintHeads(i).clear();
