@@ -214,7 +214,7 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
             using namespace ResultTable;
             for (int y = 1; y <= m; ++y)
                 res.texts.append({PlainText(s.ValTable(Period, y)), Format(s.ValTable(FirstAmount, y), amount),
-                                Format(s.ValTable(SecondAmount, y), amount), Format(s.ValTable(Balance, y), amount)});
+                                  Format(s.ValTable(SecondAmount, y), amount), Format(s.ValTable(Balance, y), amount)});
             const QString total = QStringLiteral("####,,##0.00");
             res.texts.append(QStringList(4));
             res.texts.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(FirstAmount, m + 1), total),
