@@ -63,7 +63,8 @@ void SavingsArithmetic(int mode)
 {
     TextGrid grid(mode == Savings::Comparison ? Savings::ComparisonRows : Savings::PlanningRows, 8);
     int16_t count = 0;
-    benchmark::DoNotOptimize(Savings::Calculate(mode, count, grid));
+    grid.show(Savings::Calculate(Savings::ReadInput(State(), mode), count, State()));
+    benchmark::DoNotOptimize(grid.text(1, 0));
     if (mode == Savings::Comparison)
         for (int i = 0; i <= State().PrintHeads.upper(); ++i)
             State().PrintHeads(i).clear();
@@ -107,7 +108,7 @@ const std::vector<Calculator>& Calculators()
              State().InVals(3) = Currency::fromInt(100);
              return w;
          },
-         "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(State())); }},
+         "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(Capital::ReadInput(State()), State())); }},
         {"CompoundRate",
          [] {
              Fresh();
@@ -120,7 +121,7 @@ const std::vector<Calculator>& Calculators()
          "Calc1", "Grid3", 20,
          [] {
              SharedState& s = State();
-             benchmark::DoNotOptimize(AddCompoundEntry(s, QString()));
+             benchmark::DoNotOptimize(AddCompoundEntry(Compound::ReadInput(s, QString()), s));
              s.RowCount = 0;
              for (int i = 0; i <= s.PrintHeads.upper(); ++i)
                  s.PrintHeads(i).clear();
@@ -133,7 +134,7 @@ const std::vector<Calculator>& Calculators()
              return w;
          },
          "Calc", "Grid2", 0,
-         [] { benchmark::DoNotOptimize(CalculateIncome(State(), IncomeOption::Percentage)); }},
+         [] { benchmark::DoNotOptimize(CalculateIncome(ReadIncomeInput(State(), IncomeOption::Percentage), State())); }},
         {"PlanK50Years",
          [] {
              Fresh();
@@ -141,7 +142,7 @@ const std::vector<Calculator>& Calculators()
              State().InVals(8) = Currency::fromInt(50);
              return w;
          },
-         "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(State())); }},
+         "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(ReadPlanKInput(State()), State())); }},
         {"Loan480Months",
          [] {
              Fresh();
@@ -149,7 +150,7 @@ const std::vector<Calculator>& Calculators()
              State().InVals(3) = Currency::fromInt(480);
              return w;
          },
-         "Calc4", "Grid4", 0, [] { benchmark::DoNotOptimize(Mortgage::Calculate(LoanInput())); }},
+         "Calc4", "Grid4", 0, [] { benchmark::DoNotOptimize(Mortgage::Calculate(LoanInput(), State())); }},
     };
     return all;
 }

@@ -35,7 +35,7 @@ static void BM_CapitalLogic100Years(benchmark::State& st)
     s.InVals(2) = Currency::fromInt(20);
     s.InVals(3) = Currency::fromInt(100);
     for (auto _ : st) {
-        CapitalResult r = CalculateCapital(s);
+        CalcResult r = CalculateCapital(Capital::ReadInput(s), s);
         benchmark::DoNotOptimize(r);
     }
 }

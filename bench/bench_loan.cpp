@@ -63,7 +63,7 @@ void BM_LoanArithmetic480(benchmark::State& st)
     in.compounding = QStringLiteral("      Monthly");
     in.currSym = QStringLiteral("$");
     for (auto _ : st)
-        benchmark::DoNotOptimize(Mortgage::Calculate(in));
+        benchmark::DoNotOptimize(Mortgage::Calculate(in, State()));
 }
 BENCHMARK(BM_LoanArithmetic480)->Unit(benchmark::kMicrosecond);
 

@@ -46,7 +46,7 @@ void BM_Calculate50YearsLogic(benchmark::State& st)
     TextGrid grid(Savings::PlanningRows, 4);
     int16_t count = 0;
     for (auto _ : st) {
-        Savings::Calculate(Savings::Planning, count, grid);
+        grid.show(Savings::Calculate(Savings::ReadInput(State(), Savings::Planning), count, State()));
         benchmark::DoNotOptimize(grid.text(52, 3));
     }
 }

@@ -5,6 +5,7 @@
 #include "common/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
+#include "common/Messages.h"
 #include "common/SharedState.h"
 
 CalculatorFrame::CalculatorFrame(const QString& formName, const QString& caption)
@@ -106,7 +107,25 @@ void CalculatorFrame::calculate()
     s.HelpShown = false;
     clearResults();
     s.EditPending = false;
-    compute();
+    try {
+        compute();
+    } catch (const CalcError&) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+    }
+}
+
+void CalculatorFrame::showResult(const CalcResult& r)
+{
+    if (r.fillsGrid) {
+        m_grid->setBlock({.rows = r.gridRows, .row = r.firstRow, .texts = r.texts});
+        selectFirstCell();
+    }
+    showResultBoxes(r.boxes);
+    if (r.ok())
+        return;
+    if (r.emptiesHelpText)
+        m_helpBox->clear();
+    ShowMessage(this, r.message, r.title);
 }
 
 void CalculatorFrame::showGraph()

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "calc/CalcResult.h"
 #include "common/EntryField.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
@@ -93,8 +94,17 @@ protected:
     EntryField* addField(QWidget* box, const FieldParams& params);
     const QList<EntryField*>& fields() const { return m_fields; }
 
-    // The screen's calculation, run by calculate() after the discard.
+    // The screen's calculation, run by calculate() after the discard: it
+    // reads its typed inputs, runs its arithmetic and passes the result to
+    // showResult(). Inputs that cannot be read (a CalcError) are reported as
+    // a wrong entry.
     virtual void compute() = 0;
+    // Shows a calculation's result: the grid texts, the result boxes, the
+    // first data cell made current (where the screen asks for that), then
+    // the message when there is one.
+    void showResult(const CalcResult& result);
+    // Puts the result boxes' texts into the screen's own boxes.
+    virtual void showResultBoxes(const QStringList& texts) { Q_UNUSED(texts); }
     // The help text, composed when the help view opens.
     virtual QString helpText() const = 0;
     // The chart "&Show Graph" opens.

@@ -122,12 +122,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
 void CalCaptl::compute()
 {
     SharedState& s = State();
-    const CapitalResult res = CalculateCapital(s);
-    grid()->setBlock({.rows = res.gridRows, .texts = res.body});
-    if (res.status == CapitalResult::YearLimit)
-        ShowMessage(this, Capital::YearLimitMessage, windowTitle());
-    else if (res.status == CapitalResult::WrongEntry)
-        ShowMessage(this, Capital::WrongEntryMessage, Capital::WrongEntryTitle);
+    showResult(CalculateCapital(Capital::ReadInput(s), s));
 }
 
 QString CalCaptl::helpText() const

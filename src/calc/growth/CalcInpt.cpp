@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include "calc/growth/Calcyear.h"
-#include "calc/growth/GridAdapter.h"
 #include "calc/growth/GrowthPrintouts.h"
 #include "calc/growth/SavingsCalc.h"
 #include "common/CalculatorButtons.h"
@@ -232,11 +231,8 @@ EntryField* CalcInpt::field(const QString& name) const
 
 void CalcInpt::compute()
 {
-    GridAdapter adapter(grid());
-    const Savings::Outcome o = Savings::Calculate(m_mode, m_compareCount, adapter);
-    adapter.commit();
-    if (!o.message.isEmpty())
-        ShowMessage(this, o.message, o.title);
+    SharedState& s = State();
+    showResult(Savings::Calculate(Savings::ReadInput(s, m_mode), m_compareCount, s));
 }
 
 void CalcInpt::toPrinter()

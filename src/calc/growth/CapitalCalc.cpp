@@ -24,20 +24,26 @@ int GridRowsFor(const Currency& term)
 
 } // namespace
 
-CapitalResult CalculateCapital(SharedState& s)
+Capital::Input Capital::ReadInput(const SharedState& s)
 {
-    CapitalResult res;
+    return {.capital = s.InVals(1), .rate = s.InVals(2), .years = s.InVals(3), .currSym = s.CurrSym};
+}
+
+CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
+{
+    CalcResult res = CalcResult::Table(Capital::InitialGridRows, {});
     s.RowCount = 0;
     try {
-        res.gridRows = GridRowsFor(s.InVals(3));
-        const double G = s.InVals(1).toDouble();
-        const int n = RoundToInt16(s.InVals(3));
+        res.gridRows = GridRowsFor(in.years);
+        const double G = in.capital.toDouble();
+        const int n = RoundToInt16(in.years);
         if (n > Capital::MaxYears) {
-            res.status = CapitalResult::YearLimit;
+            res.message = Capital::YearLimitMessage;
+            res.title = Capital::Caption;
             return res;
         }
         // Annuity due: each payment P is invested at the start of its year.
-        const double r = s.InVals(2).toDouble() / 100.0;
+        const double r = in.rate.toDouble() / 100.0;
         const double F = CheckedDouble((std::pow(1.0 + r, n) - 1.0) / r);
         const double P = CheckedDouble(G / (F * (1.0 + r)));
 
@@ -58,7 +64,7 @@ CapitalResult CalculateCapital(SharedState& s)
             s.ValTable(ResultTable::FirstAmount, y) = cp;
             s.ValTable(ResultTable::SecondAmount, y) = ce;
             s.ValTable(ResultTable::Balance, y) = cv;
-            res.body.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern),
+            res.texts.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern),
                              Format(cv, RowPattern)});
             // Next year's interest: unrounded into the value, in cents in its column.
             K = (V + P) * r;
@@ -70,13 +76,14 @@ CapitalResult CalculateCapital(SharedState& s)
         s.ValTable(ResultTable::FirstAmount, n + 1) = ct;
         s.ValTable(ResultTable::SecondAmount, n + 1) = cs;
         s.ValTable(ResultTable::Balance, n + 1) = cv;
-        res.body.append({QString(), QString(), QString(), QString()});
-        res.body.append({QStringLiteral("Total:"), s.CurrSym + Format(ct, TotalPattern),
-                         s.CurrSym + Format(cs, TotalPattern), s.CurrSym + Format(cv, TotalPattern)});
+        res.texts.append({QString(), QString(), QString(), QString()});
+        res.texts.append({QStringLiteral("Total:"), in.currSym + Format(ct, TotalPattern),
+                         in.currSym + Format(cs, TotalPattern), in.currSym + Format(cv, TotalPattern)});
         s.RowCount = int16_t(n);
         s.ChartTitle = Capital::ChartTitle;
     } catch (const CalcError&) {
-        res.status = CapitalResult::WrongEntry;
+        res.message = Capital::WrongEntryMessage;
+        res.title = Capital::WrongEntryTitle;
         s.RowCount = 0;
     }
     return res;

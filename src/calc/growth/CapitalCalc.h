@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include "calc/CalcResult.h"
+#include "common/Currency.h"
 
 struct SharedState;
 
@@ -19,19 +21,23 @@ inline const QString WrongEntryTitle = QStringLiteral("Help");
 constexpr int MaxYears = 100;
 constexpr int InitialGridRows = 25;
 
-} // namespace Capital
-
-struct CapitalResult {
-    enum Status { Done, YearLimit, WrongEntry };
-    Status status = Done;
-    // Row count the grid takes for this term.
-    int gridRows = Capital::InitialGridRows;
-    // Grid rows 1.. as written, four texts each; after a failure only the
-    // rows written before it.
-    QList<QStringList> body;
+struct Input {
+    Currency capital; // wanted at the end of the term
+    Currency rate;    // percent a year
+    Currency years;
+    QString currSym;
 };
 
-// Reads InVals(1) capital wanted, (2) rate in percent, (3) years and CurrSym;
-// fills ValTable, RowCount (the term, or 0 when the calculation failed) and
-// ChartTitle. ValTable must be allocated with rows up to 101.
-CapitalResult CalculateCapital(SharedState& s);
+// The entries as the screen's fields leave them: InVals(1) capital wanted,
+// (2) rate in percent, (3) years, and CurrSym. Throws CalcError when the
+// entries cannot be read.
+Input ReadInput(const SharedState& s);
+
+} // namespace Capital
+
+// Fills ValTable, RowCount (the term, or 0 when the calculation failed) and
+// ChartTitle; ValTable must be allocated with rows up to 101. The result is
+// always a whole grid table, of the rows this term takes; its texts are
+// grid rows 1.., four each, and after a failure only the rows written before
+// it, with the year limit or the wrong entry as its message.
+CalcResult CalculateCapital(const Capital::Input& in, SharedState& s);

@@ -60,47 +60,41 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
     return e;
 }
 
-CompoundResult AddCompoundEntry(SharedState& s, const QString& name)
+Compound::Input Compound::ReadInput(const SharedState& s, const QString& name)
 {
-    CompoundResult res;
-    Currency cost, value, term;
-    try {
-        cost = s.InVals(1);
-        value = s.InVals(2);
-        term = s.InVals(3);
-    } catch (const CalcError&) {
-        res.status = CompoundResult::WrongEntry;
-        return res;
-    }
-    if (term >= Currency::fromInt(Compound::MaxYears + 1)) {
-        res.status = CompoundResult::YearLimit;
-        return res;
-    }
-    if (cost.isZero() || value.isZero() || term.isZero()) {
-        res.status = CompoundResult::MissingFigures;
-        return res;
-    }
-    if (s.RowCount >= Compound::MaxEntries) {
-        res.status = CompoundResult::EntryLimit;
-        return res;
-    }
+    return {.cost = s.InVals(1), .value = s.InVals(2), .term = s.InVals(3), .name = name, .currSym = s.CurrSym};
+}
+
+CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s)
+{
+    using Compound::HelpTitle;
+    const Currency& cost = in.cost;
+    const Currency& value = in.value;
+    const Currency& term = in.term;
+    if (term >= Currency::fromInt(Compound::MaxYears + 1))
+        return CalcResult::Failure(Compound::YearLimitMessage, Compound::Caption);
+    if (cost.isZero() || value.isZero() || term.isZero())
+        return CalcResult::Failure(Compound::MissingFiguresMessage, HelpTitle);
+    if (s.RowCount >= Compound::MaxEntries)
+        return CalcResult::Failure(Compound::EntryLimitMessage, HelpTitle);
     const int k = s.RowCount + 1;
     CompoundEntry e;
     try {
-        e = ComposeCompoundEntry(cost, value, term, name, k, s.CurrSym);
+        e = ComposeCompoundEntry(cost, value, term, in.name, k, in.currSym);
         // The tables are checked before anything is written.
         if (!s.NameTable.inBounds(0, k) || !s.FundTotals.inBounds(5, k)
             || !s.PrintHeads.inBounds(e.printElement))
             throw CalcError("tables not allocated");
     } catch (const CalcError&) {
-        res.status = CompoundResult::WrongEntry;
-        return res;
+        return CalcResult::Failure(Compound::WrongEntryMessage, HelpTitle);
     }
     s.RowCount = int16_t(k);
     s.NameTable(ResultTable::ChartLabel, k) = e.chartLabel;
     s.FundTotals(ResultTable::ChartValue, k) = e.chartValue;
     s.PrintHeads(e.printElement) += e.printBlock;
-    res.entry = k;
-    res.gridRow = e.gridRow;
+    CalcResult res;
+    res.fillsGrid = true;
+    res.firstRow = k;
+    res.texts = {e.gridRow};
     return res;
 }

@@ -3,6 +3,7 @@
 // from a purchase cost, a present or future value and a term in years.
 #include <QString>
 #include <QStringList>
+#include "calc/CalcResult.h"
 #include "common/Currency.h"
 
 struct SharedState;
@@ -21,6 +22,19 @@ constexpr int MaxYears = 60;
 constexpr int MaxEntries = 22;
 // Entries 1..12 print on the first page (PrintHeads(1)), the rest on the second.
 constexpr int FirstPageEntries = 12;
+
+struct Input {
+    Currency cost;   // purchase cost
+    Currency value;  // present or future value
+    Currency term;   // years
+    QString name;    // optional
+    QString currSym;
+};
+
+// The entries as the screen's fields leave them: InVals(1) cost, (2) value,
+// (3) term, the name typed, and CurrSym. Throws CalcError when the entries
+// cannot be read.
+Input ReadInput(const SharedState& s, const QString& name);
 
 } // namespace Compound
 
@@ -45,15 +59,9 @@ struct CompoundEntry {
 CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name,
                                    int k, const QString& currSym);
 
-struct CompoundResult {
-    enum Status { Added, YearLimit, MissingFigures, EntryLimit, WrongEntry };
-    Status status = Added;
-    int entry = 0;         // the entry's number when added
-    QStringList gridRow;   // the grid row to show when added
-};
-
 // The checks in order (60-year limit, all three figures, 22 entries), then
-// the entry from InVals(1..3) and `name`: RowCount advanced, the chart label
-// and value in NameTable and FundTotals, the printed block in PrintHeads.
-// An entry whose arithmetic fails changes nothing.
-CompoundResult AddCompoundEntry(SharedState& s, const QString& name);
+// the entry: RowCount advanced, the chart label and value in NameTable and
+// FundTotals, the printed block in PrintHeads. The result is the entry's grid
+// row, with the entry's number as its firstRow; an entry refused or whose
+// arithmetic fails changes nothing and gives only its message.
+CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s);

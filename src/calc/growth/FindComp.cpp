@@ -111,27 +111,16 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
 
 void FindComp::compute()
 {
-    const CompoundResult res = AddCompoundEntry(State(), m_name->text());
-    switch (res.status) {
-    case CompoundResult::YearLimit:
-        ShowMessage(this, Compound::YearLimitMessage, Compound::Caption);
-        return;
-    case CompoundResult::MissingFigures:
-        ShowMessage(this, Compound::MissingFiguresMessage, Compound::HelpTitle);
-        return;
-    case CompoundResult::EntryLimit:
-        ShowMessage(this, Compound::EntryLimitMessage, Compound::HelpTitle);
-        return;
-    case CompoundResult::WrongEntry:
-        ShowMessage(this, Compound::WrongEntryMessage, Compound::HelpTitle);
-        return;
-    case CompoundResult::Added:
-        break;
+    SharedState& s = State();
+    CalcResult res = AddCompoundEntry(Compound::ReadInput(s, m_name->text()), s);
+    if (res.ok()) {
+        // Each entry goes below the ones this screen has shown.
+        res.firstRow = m_gridRows + 1;
+        m_gridRows = res.firstRow;
     }
-    const int r = m_gridRows + 1;
-    grid()->setBlock(r, 0, {res.gridRow});
-    m_gridRows = r;
-    grid()->setCurrentCell(1, 0);
+    showResult(res);
+    if (res.ok())
+        grid()->setCurrentCell(1, 0);
 }
 
 QString FindComp::helpText() const

@@ -32,6 +32,19 @@ void TextGrid::clearBelowHeading()
         m_cells[i].clear();
 }
 
+void TextGrid::show(const CalcResult& r)
+{
+    if (!r.fillsGrid)
+        return;
+    if (r.gridRows > 0) {
+        setRows(r.gridRows);
+        clearBelowHeading();
+    }
+    for (int i = 0; i < r.texts.size(); ++i)
+        for (int c = 0; c < r.texts[i].size(); ++c)
+            setText(r.firstRow + i, c, r.texts[i][c]);
+}
+
 QString TextGrid::text(int row, int col) const
 {
     if (row < 0 || col < 0 || row >= m_rows || col >= m_cols)
@@ -117,36 +130,53 @@ QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, C
     return line + Crlf + QLatin1Char(' ') + QString(77, QLatin1Char('_')) + Crlf + Crlf;
 }
 
-Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
+Input ReadInput(const SharedState& s, int mode)
 {
-    SharedState& s = State();
+    return {.mode = mode,
+            .lumpSum = s.InVals(1),
+            .firstAmount = s.InVals(2),
+            .rate = s.InVals(3),
+            .years = s.InVals(4),
+            .inflation = s.InVals(5),
+            .increase = s.InVals(6),
+            .currSym = s.CurrSym};
+}
+
+CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
+{
+    const int mode = in.mode;
     if (compareCount >= MaxComparisons) {
         s.RowCount = compareCount;
-        return {Outcome::ComparisonLimit, QStringLiteral("Limit is 22 entries"), QStringLiteral("Help")};
+        return CalcResult::Failure(QStringLiteral("Limit is 22 entries"), QStringLiteral("Help"));
     }
     const QString failed = QStringLiteral("Wrong entry, try again");
+    CalcResult res;
     try {
         if (compareCount == 0) {
+            // The first result replaces the whole table.
+            res.fillsGrid = true;
+            res.gridRows = ComparisonRows;
             if (mode == Planning) {
                 // The grid grows with the term; a term beyond the limit is refused
                 // below, so it never needs more rows than one year past the limit.
-                const Currency term = s.InVals(4);
+                const Currency term = in.years;
                 const Currency cap = Currency::fromInt(MaxYears + 1);
                 const Currency wanted = std::min(term, cap) + Currency::fromInt(4);
-                const int rows = wanted > Currency::fromInt(PlanningRows) ? RoundToInt16(wanted) : PlanningRows;
-                grid.setRows(rows);
+                res.gridRows = wanted > Currency::fromInt(PlanningRows) ? RoundToInt16(wanted) : PlanningRows;
             }
-            grid.clearBelowHeading();
         }
 
-        const Currency L = s.InVals(1);
-        Currency A = s.InVals(2);
-        const float r = float(s.InVals(3).toDouble() / 100.0);
-        const int n = RoundToInt16(s.InVals(4));
-        if (n > MaxYears)
-            return {Outcome::YearLimit, QStringLiteral("Wrong entry, 50 Years limit."), Caption(mode)};
-        const double f = s.InVals(5).toDouble() / 100.0;
-        const double g = s.InVals(6).toDouble() / 100.0;
+        const Currency L = in.lumpSum;
+        Currency A = in.firstAmount;
+        const float r = float(in.rate.toDouble() / 100.0);
+        const int n = RoundToInt16(in.years);
+        if (n > MaxYears) {
+            res.message = QStringLiteral("Wrong entry, 50 Years limit.");
+            res.title = Caption(mode);
+            return res;
+        }
+        const double f = in.inflation.toDouble() / 100.0;
+        const double g = in.increase.toDouble() / 100.0;
 
         // Year 1: the lump sum and the first amount earn a full year.
         Currency I = Currency::fromDouble(Times(L + A, r));
@@ -183,17 +213,18 @@ Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
             const QString amount = QStringLiteral("####,,###.00");
             using namespace ResultTable;
             for (int y = 1; y <= m; ++y)
-                grid.setRow(y, {PlainText(s.ValTable(Period, y)), Format(s.ValTable(FirstAmount, y), amount),
-                                Format(s.ValTable(SecondAmount, y), amount), Format(s.ValTable(Balance, y), amount)});
+                res.texts.append({PlainText(s.ValTable(Period, y)), Format(s.ValTable(FirstAmount, y), amount),
+                                  Format(s.ValTable(SecondAmount, y), amount), Format(s.ValTable(Balance, y), amount)});
             const QString total = QStringLiteral("####,,##0.00");
-            grid.setRow(m + 2, {QStringLiteral("Total:"), s.CurrSym + Format(s.ValTable(FirstAmount, m + 1), total),
-                                s.CurrSym + Format(s.ValTable(SecondAmount, m + 1), total),
-                                s.CurrSym + Format(s.ValTable(Balance, m + 1), total)});
+            res.texts.append(QStringList(4));
+            res.texts.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(FirstAmount, m + 1), total),
+                              in.currSym + Format(s.ValTable(SecondAmount, m + 1), total),
+                              in.currSym + Format(s.ValTable(Balance, m + 1), total)});
             for (int i = 0; i <= s.PrintTitles.upper(); ++i)
                 s.PrintTitles(i).clear();
             s.RowCount = int16_t(n);
             s.ChartTitle = QString::fromLatin1(PlanningChartTitle);
-            return {};
+            return res;
         }
 
         const int k = compareCount + 1;
@@ -201,21 +232,25 @@ Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid)
         const QString total = QStringLiteral("#####,,##0.00");
         // End year, lump sum, annual amount, rate, increase, inflation, total
         // invested and final value, as the comparison grid's headings read.
-        grid.setRow(k, {Format(Currency::fromInt(m), QStringLiteral("###")), Format(L, amount),
-                        Format(s.InVals(2), amount), Percent(s.InVals(3)), Percent(s.InVals(6)),
-                        Percent(s.InVals(5)), Format(T, total), Format(finalValue, total)});
+        res.fillsGrid = true;
+        res.firstRow = k;
+        res.texts = {{Format(Currency::fromInt(m), QStringLiteral("###")), Format(L, amount),
+                      Format(in.firstAmount, amount), Percent(in.rate), Percent(in.increase),
+                      Percent(in.inflation), Format(T, total), Format(finalValue, total)}};
         s.NameTable(ResultTable::ChartLabel, k) = QStringLiteral("Row ") + LabelNumber(k);
         s.FundTotals(ResultTable::ChartValue, k) = finalValue;
-        const QString line = ComparisonPrintLine(m, L, s.InVals(2), s.InVals(3), s.InVals(6),
-                                                 s.InVals(5), T, finalValue);
+        const QString line = ComparisonPrintLine(m, L, in.firstAmount, in.rate, in.increase,
+                                                 in.inflation, T, finalValue);
         s.PrintHeads(k <= 15 ? 1 : 2) += line;
         compareCount = int16_t(k);
         s.RowCount = int16_t(k);
         s.ChartTitle = QString::fromLatin1(ComparisonChartTitle);
-        return {};
+        return res;
     } catch (const CalcError&) {
         s.RowCount = 0;
-        return {Outcome::Failed, failed, QStringLiteral("Help")};
+        res.message = failed;
+        res.title = QStringLiteral("Help");
+        return res;
     }
 }
 

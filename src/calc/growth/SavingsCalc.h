@@ -7,34 +7,24 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "calc/CalcResult.h"
 #include "common/Currency.h"
 
-// Where Calculate writes its texts. The screen's Grid1 stands behind it on
-// the screen; TextGrid keeps the texts in memory (row 0 is the heading row).
-class GridWriter {
-public:
-    virtual ~GridWriter() = default;
-    virtual int rows() const = 0;
-    virtual void setRows(int rows) = 0;
-    // Outside the grid nothing is written.
-    virtual void setText(int row, int col, const QString& text) = 0;
-    virtual void clearBelowHeading() = 0;
-    // The texts of one row, from column 0 on.
-    void setRow(int row, const QStringList& texts)
-    {
-        for (int c = 0; c < texts.size(); ++c)
-            setText(row, c, texts[c]);
-    }
-};
+struct SharedState;
 
-class TextGrid : public GridWriter {
+// A grid's texts in memory (row 0 is the heading row), shown a calculation
+// result the way the screen's grid shows it.
+class TextGrid {
 public:
     TextGrid(int rows, int cols);
-    int rows() const override { return m_rows; }
+    int rows() const { return m_rows; }
     int cols() const { return m_cols; }
-    void setRows(int rows) override;
-    void setText(int row, int col, const QString& text) override;
-    void clearBelowHeading() override;
+    void setRows(int rows);
+    // Outside the grid nothing is written.
+    void setText(int row, int col, const QString& text);
+    void clearBelowHeading();
+    // A whole table when the result gives its rows, else only its texts.
+    void show(const CalcResult& result);
     QString text(int row, int col) const;
     // The texts of one row, columns 0..cols-1.
     QStringList row(int r) const;
@@ -72,18 +62,29 @@ GridLayout Layout(int mode);
 // PrintTitles, PrintHeads) and the ones its exit releases.
 void AllocateTables();
 
-struct Outcome {
-    enum Kind { Done, ComparisonLimit, YearLimit, Failed };
-    Kind kind = Done;
-    QString message; // empty when Done
-    QString title;
+struct Input {
+    int mode = Planning;
+    Currency lumpSum;     // invested at the start
+    Currency firstAmount; // invested at the start of year 1
+    Currency rate;        // percent a year
+    Currency years;
+    Currency inflation;   // percent a year
+    Currency increase;    // of the yearly amount, percent a year
+    QString currSym;
 };
 
+// The entries as the screen's fields leave them: InVals(1) lump sum, (2)
+// first amount, (3) rate, (4) years, (5) inflation, (6) increase, and
+// CurrSym. Throws CalcError when the entries cannot be read.
+Input ReadInput(const SharedState& s, int mode);
+
 // Calculate, once the screen has discarded its shown results (HelpShown 0,
-// its clearResults run, RowCount 0, EditPending 0). Reads InVals(1..6); fills
-// ValTable, the grid, RowCount and ChartTitle; in comparison mode also
-// NameTable, FundTotals and PrintHeads, and advances `compareCount`.
-Outcome Calculate(int mode, int16_t& compareCount, GridWriter& grid);
+// its clearResults run, RowCount 0, EditPending 0). Fills ValTable, RowCount
+// and ChartTitle; in comparison mode also NameTable, FundTotals and
+// PrintHeads, and advances `compareCount`. The first result of a screen is a
+// whole grid table (in planning mode as many rows as the term needs); each
+// later comparison is its one row, `compareCount` its grid row.
+CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s);
 
 // The print line of one comparison, with its rule and empty line.
 QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate,

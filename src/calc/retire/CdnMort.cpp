@@ -144,32 +144,14 @@ void CdnMort::discardOwnResults()
 void CdnMort::compute()
 {
     SharedState& s = State();
-    Input in;
-    in.mode = m_mode;
-    try {
-        in.principal = s.InVals(1);
-        in.rate = s.InVals(2);
-        in.term = s.InVals(3);
-    } catch (const CalcError&) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
-        return;
-    }
-    in.compounding = m_comperiod->currentText();
-    in.currSym = s.CurrSym;
-    const Result r = Mortgage::Calculate(in);
+    showResult(Mortgage::Calculate(Mortgage::ReadInput(s, m_mode, m_comperiod->currentText()), s));
+}
 
-    grid()->setBlock({.rows = r.gridRows, .texts = r.rows});
-    m_monthPI->setText(r.monthPI);
-    m_totYear->setText(r.totYear);
-    m_allPayments->setText(r.allPayments);
-    selectFirstCell();
-
-    if (r.outcome != Result::Done) {
-        ShowMessage(this, r.message, r.messageTitle);
-        return;
-    }
-    s.RowCount = int16_t(r.rowCount);
-    s.ChartTitle = ChartTitle(m_mode);
+void CdnMort::showResultBoxes(const QStringList& texts)
+{
+    m_monthPI->setText(texts.value(MonthPIBox));
+    m_totYear->setText(texts.value(TotYearBox));
+    m_allPayments->setText(texts.value(AllPaymentsBox));
 }
 
 QString CdnMort::helpText() const

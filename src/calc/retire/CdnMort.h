@@ -25,6 +25,7 @@ public:
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
     void compute() override;
+    void showResultBoxes(const QStringList& texts) override;
     QString helpText() const override;
     ChartOrigin chartSource() const override { return ChartOrigin::MortgageLoan; }
     void toPrinter() override;

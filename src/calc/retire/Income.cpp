@@ -186,15 +186,8 @@ void Income::setupWithdrawal()
 
 void Income::compute()
 {
-    const IncomeResult r = CalculateIncome(State(), option());
-    if (!r.ok) {
-        if (r.emptiesHelpText)
-            helpBox()->clear();
-        ShowMessage(this, r.message, r.title);
-        return;
-    }
-    grid()->setBlock({.rows = r.gridRows, .texts = r.cells});
-    selectFirstCell();
+    SharedState& s = State();
+    showResult(CalculateIncome(ReadIncomeInput(s, option()), s));
 }
 
 QString Income::helpText() const

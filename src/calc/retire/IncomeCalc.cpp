@@ -18,11 +18,9 @@ Currency CutToCents(double hundredTimes)
     return Currency::fromDouble((std::floor(CheckedDouble(hundredTimes)) + 0.05) / 100.0);
 }
 
-IncomeResult Failure(const QString& text, const QString& title, bool emptiesHelp = false)
+CalcResult Failure(const QString& text, const QString& title, bool emptiesHelp = false)
 {
-    IncomeResult r;
-    r.message = text;
-    r.title = title;
+    CalcResult r = CalcResult::Failure(text, title);
     r.emptiesHelpText = emptiesHelp;
     return r;
 }
@@ -54,16 +52,25 @@ QStringList IncomeHeadings()
             QStringLiteral("   Annual Income     Withdrawn"), QStringLiteral("       Current         Value")};
 }
 
-IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
+IncomeInput ReadIncomeInput(const SharedState& s, IncomeOption option)
 {
-    const bool fixed = option == IncomeOption::FixedAmount;
+    IncomeInput in{.option = option, .capital = s.InVals(1), .rate = s.InVals(2), .drawn = s.InVals(3)};
+    if (option == IncomeOption::Percentage)
+        in.years = s.InVals(4);
+    in.currSym = s.CurrSym;
+    return in;
+}
+
+CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
+{
+    const bool fixed = in.option == IncomeOption::FixedAmount;
     const QString wrongEntry = QStringLiteral("Wrong entry, try again");
     const QString cannotWithdraw = QStringLiteral("Cannot withdraw Annually more than you have in Savings.");
     try {
-        Currency v = s.InVals(1);
-        const float r = float(s.InVals(2).toDouble() / 100.0);
-        const int n = fixed ? 0 : RoundToInt16(s.InVals(4));
-        const double w = s.InVals(3).toDouble() / 100.0;
+        Currency v = in.capital;
+        const float r = float(in.rate.toDouble() / 100.0);
+        const int n = fixed ? 0 : RoundToInt16(in.years);
+        const double w = in.drawn.toDouble() / 100.0;
         if (n >= 51)
             return Failure(QStringLiteral("Wrong entry, 50 Years limit."), IncomeCaption());
 
@@ -153,17 +160,15 @@ IncomeResult CalculateIncome(SharedState& s, IncomeOption option)
         s.ValTable(ResultTable::SecondAmount, t) = totalDrawn;
         s.ValTable(ResultTable::Balance, t) = finalValue;
 
-        IncomeResult res;
-        res.ok = true;
-        res.gridRows = t + 4 <= 25 ? 25 : t + 3;
-        res.cells.fill(QStringList{QString(), QString(), QString(), QString()}, res.gridRows - 1);
+        CalcResult res = CalcResult::Table(t + 4 <= 25 ? 25 : t + 3, {});
+        res.texts.fill(QStringList{QString(), QString(), QString(), QString()}, res.gridRows - 1);
         for (int i = 1; i <= t - 1; ++i) {
-            res.cells[i - 1] = {PlainText(s.ValTable(ResultTable::Period, i)), Format(s.ValTable(ResultTable::FirstAmount, i), kAmount),
+            res.texts[i - 1] = {PlainText(s.ValTable(ResultTable::Period, i)), Format(s.ValTable(ResultTable::FirstAmount, i), kAmount),
                                 Format(s.ValTable(ResultTable::SecondAmount, i), kAmount), Format(s.ValTable(ResultTable::Balance, i), kAmount)};
         }
-        res.cells[t] = {QStringLiteral("Total:"), s.CurrSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
-                        s.CurrSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),
-                        s.CurrSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)};
+        res.texts[t] = {QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
+                        in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),
+                        in.currSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)};
 
         s.RowCount = int16_t(t - 1);
         if (fixed) {

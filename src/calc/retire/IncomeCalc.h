@@ -6,34 +6,36 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "calc/CalcResult.h"
 #include "common/Currency.h"
 
 struct SharedState;
 
 enum class IncomeOption { Percentage, FixedAmount };
 
-struct IncomeResult {
-    bool ok = false;
-    // When not ok: the message box to show.
-    QString message;
-    QString title;
-    // "Cannot withdraw ..." also empties the help text box.
-    bool emptiesHelpText = false;
-
-    // When ok: the grid's row count and the texts of rows 1..gridRows-1
-    // (four cells each; empty rows are empty texts).
-    int gridRows = 0;
-    QVector<QStringList> cells;
+struct IncomeInput {
+    IncomeOption option = IncomeOption::Percentage;
+    Currency capital;  // at the start
+    Currency rate;     // percent a year
+    Currency drawn;    // percent of the value a year, or the amount a month
+    Currency years;    // "Percentage" only
+    QString currSym;
 };
+
+// The entries as the screen's fields leave them: InVals(1) capital, (2) rate,
+// (3) drawn, (4) years (read for "Percentage" only), and CurrSym. Throws
+// CalcError when the entries cannot be read.
+IncomeInput ReadIncomeInput(const SharedState& s, IncomeOption option);
 
 // The screen's caption, the title of its own messages.
 QString IncomeCaption();
 
-// Calculate from InVals(1..4). On success ValTable rows 1..RowCount + 1 hold
-// the year rows and the total row, and RowCount, ChartSource and ChartTitle
-// are set. On failure RowCount is left as it was (0 after the screen's
-// ClearResults) and the grid is not to be filled.
-IncomeResult CalculateIncome(SharedState& s, IncomeOption option);
+// On success ValTable rows 1..RowCount + 1 hold the year rows and the total
+// row, RowCount, ChartSource and ChartTitle are set, and the result
+// is the whole grid table (four cells a row). On failure only the message is
+// given ("Cannot withdraw ..." also empties the help text box), RowCount is
+// left as it was (0 after the screen's discard) and the grid is not touched.
+CalcResult CalculateIncome(const IncomeInput& in, SharedState& s);
 
 // The monthly rate "Fixed Amount" compounds with, for a yearly rate in percent.
 Currency IncomeMonthlyRate(Currency yearlyPercent);

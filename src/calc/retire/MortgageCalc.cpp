@@ -143,10 +143,31 @@ QString HelpText(Mode m)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-Result Calculate(const Input& in)
+Input ReadInput(const SharedState& s, Mode mode, const QString& compounding)
 {
-    Result r;
-    SharedState& s = State();
+    return {.mode = mode,
+            .principal = s.InVals(1),
+            .rate = s.InVals(2),
+            .term = s.InVals(3),
+            .compounding = compounding,
+            .currSym = s.CurrSym};
+}
+
+double MonthlyRate(const Input& in)
+{
+    const float j = float(in.rate.toDouble() / 100.0);
+    int g = 12, e = 1;
+    Compounding(in.compounding, g, e);
+    const double q = 1.0 + double(j) / g;
+    return CheckedDouble(std::pow(q, 1.0 / e) - 1.0);
+}
+
+CalcResult Calculate(const Input& in, SharedState& s)
+{
+    CalcResult r;
+    r.fillsGrid = true;
+    r.boxes = QStringList(3);
+    s.RowCount = 0;
     const Mode mode = in.mode;
     const double term = in.term.toDouble();
     const int limit = TermLimit(mode);
@@ -158,9 +179,8 @@ Result Calculate(const Input& in)
     r.gridRows = shownTerm + 4 < 25 ? 25 : int(std::ceil(shownTerm)) + 4;
 
     if (term >= limit + 1) {
-        r.outcome = Result::TermLimit;
         r.message = TermLimitMessage(mode);
-        r.messageTitle = Caption(mode);
+        r.title = Caption(mode);
         return r;
     }
 
@@ -174,24 +194,21 @@ Result Calculate(const Input& in)
         // i uses q in double precision, the discount factor q rounded to
         // single precision: the payment is a hair off the exact annuity.
         const double q = 1.0 + double(j) / g;
-        const double i = CheckedDouble(std::pow(q, 1.0 / e) - 1.0);
+        const double i = MonthlyRate(in);
         const float qs = float(q);
         const double v = CheckedDouble(1.0 / CheckedDouble(std::pow(double(qs), g * years)));
 
         double h = CheckedDouble(P * i);
         const double M = CheckedDouble(h / (1.0 - v));
         double l = M - h;
-        r.monthlyRate = i;
-        r.payment = M;
-
-        r.monthPI = BoxText(in.currSym, M);
-        r.totYear = BoxText(in.currSym, 12.0 * (std::floor(100.0 * M + 0.5) / 100.0));
+        r.boxes[MonthPIBox] = BoxText(in.currSym, M);
+        r.boxes[TotYearBox] = BoxText(in.currSym, 12.0 * (std::floor(100.0 * M + 0.5) / 100.0));
 
         double b = P;
         const int K = RoundToInt16(in.term);
         const int months = mode == Loan ? 1 : 12;
         double totalInterest = 0, totalPrincipal = 0;
-        r.rows.reserve(K + 2);
+        r.texts.reserve(K + 2);
         for (int k = 1; k <= K; ++k) {
             double interest = 0, principal = 0;
             for (int n = 0; n < months; ++n) {
@@ -209,7 +226,7 @@ Result Calculate(const Input& in)
             s.ValTable(ResultTable::FirstAmount, k) = ci;
             s.ValTable(ResultTable::SecondAmount, k) = cp;
             s.ValTable(ResultTable::Balance, k) = cb;
-            r.rows.append({Format(ck, QStringLiteral("###")), Format(ci, kAmountPattern),
+            r.texts.append({Format(ck, QStringLiteral("###")), Format(ci, kAmountPattern),
                            Format(cp, kAmountPattern), Format(cb, kAmountPattern)});
             totalInterest += interest;
             totalPrincipal += principal;
@@ -225,18 +242,18 @@ Result Calculate(const Input& in)
         s.ValTable(ResultTable::SecondAmount, t) = Currency::fromDouble(totalPrincipal);
         s.ValTable(ResultTable::Balance, t) = Currency();
         s.ValTable(ResultTable::Payments, t) = Currency::fromDouble(totalPrincipal + totalInterest);
-        r.allPayments = RightJustify(in.currSym + Format(s.ValTable(ResultTable::Payments, t), kBoxPattern), kBoxWidth);
+        r.boxes[AllPaymentsBox] = RightJustify(in.currSym + Format(s.ValTable(ResultTable::Payments, t), kBoxPattern), kBoxWidth);
 
-        r.rows.append(QStringList(4));
-        r.rows.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kAmountPattern),
+        r.texts.append(QStringList(4));
+        r.texts.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kAmountPattern),
                        in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kAmountPattern),
                        in.currSym + Format(s.ValTable(ResultTable::Balance, t), kAmountPattern)});
-        r.rowCount = K;
+        s.RowCount = int16_t(K);
+        s.ChartTitle = ChartTitle(mode);
     } catch (const CalcError&) {
-        r.outcome = Result::WrongEntry;
         r.message = QStringLiteral("Wrong entry, try again");
-        r.messageTitle = QStringLiteral("Help");
-        r.rowCount = 0;
+        r.title = QStringLiteral("Help");
+        s.RowCount = 0;
     }
     return r;
 }

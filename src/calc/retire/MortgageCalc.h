@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "calc/CalcResult.h"
 #include "common/Currency.h"
+
+struct SharedState;
 
 namespace Mortgage {
 
@@ -48,28 +51,24 @@ struct Input {
     QString currSym;
 };
 
-struct Result {
-    enum Outcome { Done, TermLimit, WrongEntry };
-    Outcome outcome = Done;
-    QString message;      // the message box's text and title when not Done
-    QString messageTitle;
+// The entries as the screen leaves them: InVals(1) principal, (2) rate,
+// (3) term, the compounding chosen, and CurrSym. Throws CalcError when the
+// entries cannot be read.
+Input ReadInput(const SharedState& s, Mode mode, const QString& compounding);
 
-    int gridRows = 25;    // the grid's Rows, heading row included
-    // Grid texts from row 1 as far as they were written (columns 0..3);
-    // after a failure only the rows finished before it.
-    QVector<QStringList> rows;
-    QString monthPI;      // InMonthPI
-    QString totYear;      // TotYear
-    QString allPayments;  // AllPayments
-    int rowCount = 0;     // K when Done, else 0
+// The result boxes beside the grid, in the order Calculate gives their texts.
+enum Box { MonthPIBox, TotYearBox, AllPaymentsBox };
 
-    double monthlyRate = 0; // i
-    double payment = 0;     // M
-};
+// The rate a month (i) of the input's nominal rate and compounding. Throws
+// CalcError when it is not a finite number.
+double MonthlyRate(const Input& in);
 
-// Calculate: fills State().ValTable (which must be allocated, rows 0..500)
-// rows 1..K and the total row K + 1, and returns what the screen shows.
-// RowCount and ChartTitle are left to the caller.
-Result Calculate(const Input& in);
+// Fills s.ValTable (which must be allocated, rows 0..500) rows 1..K and the
+// total row K + 1, and on success RowCount (K) and ChartTitle. The result is
+// always a whole grid table, with the texts from row 1 as far as they were
+// written (columns 0..3; after a failure only the rows finished before it),
+// and the three result boxes' texts; a refused term or a failure gives its
+// message, and RowCount 0.
+CalcResult Calculate(const Input& in, SharedState& s);
 
 } // namespace Mortgage

@@ -121,14 +121,8 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
 
 void PlanK::compute()
 {
-    const PlanKResult r = CalculatePlanK(State());
-    if (r.gridRows > 0)
-        grid()->setBlock({.rows = r.gridRows, .texts = r.ok ? r.cells : QVector<QStringList>()});
-    if (!r.ok) {
-        ShowMessage(this, r.message, r.title);
-        return;
-    }
-    selectFirstCell();
+    SharedState& s = State();
+    showResult(CalculatePlanK(ReadPlanKInput(s), s));
 }
 
 QString PlanK::helpText() const

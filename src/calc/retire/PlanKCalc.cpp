@@ -23,22 +23,36 @@ QStringList PlanKHeadings()
             QStringLiteral("      Current        Value")};
 }
 
-PlanKResult CalculatePlanK(SharedState& s)
+PlanKInput ReadPlanKInput(const SharedState& s)
 {
-    PlanKResult res;
+    return {.balance = s.InVals(1),
+            .salary = s.InVals(2),
+            .ownRate = s.InVals(3),
+            .companyRate = s.InVals(4),
+            .raise = s.InVals(5),
+            .growth = s.InVals(6),
+            .inflation = s.InVals(7),
+            .years = s.InVals(8),
+            .currSym = s.CurrSym};
+}
+
+CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
+{
+    CalcResult res;
     try {
         // The grid is sized for the years entered before they are checked.
-        const Currency years = s.InVals(8);
+        const Currency years = in.years;
         res.gridRows = years + Currency::fromInt(5) <= Currency::fromInt(25)
             ? 25
             : RoundToInt16(years + Currency::fromInt(5));
+        res.fillsGrid = true;
 
-        const Currency b0 = s.InVals(1);
-        double salary = s.InVals(2).toDouble();
-        const double a = (s.InVals(3) + s.InVals(4)).toDouble() / 100.0;
-        const double raise = s.InVals(5).toDouble() / 100.0;
-        const float r = float(s.InVals(6).toDouble() / 100.0);
-        const double f = s.InVals(7).toDouble() / 100.0;
+        const Currency b0 = in.balance;
+        double salary = in.salary.toDouble();
+        const double a = (in.ownRate + in.companyRate).toDouble() / 100.0;
+        const double raise = in.raise.toDouble() / 100.0;
+        const float r = float(in.growth.toDouble() / 100.0);
+        const double f = in.inflation.toDouble() / 100.0;
         const int n = RoundToInt16(years);
         if (n >= 51) {
             res.message = QStringLiteral("Wrong entry, 50 Years limit.");
@@ -85,10 +99,10 @@ PlanKResult CalculatePlanK(SharedState& s)
         s.ValTable(ResultTable::Balance, t) = Currency::fromDouble(balance);
         s.ValTable(ResultTable::SecondAmount, t) = s.ValTable(ResultTable::Balance, t) - s.ValTable(ResultTable::FirstAmount, t);
 
-        res.cells.fill(QStringList{QString(), QString(), QString(), QString(), QString()}, res.gridRows - 1);
+        res.texts.fill(QStringList{QString(), QString(), QString(), QString(), QString()}, res.gridRows - 1);
         auto put = [&](int gridRow, const QStringList& texts) {
             if (gridRow >= 1 && gridRow < res.gridRows)
-                res.cells[gridRow - 1] = texts;
+                res.texts[gridRow - 1] = texts;
         };
         int row = 1;
         if (b0 > Currency::fromInt(1)) {
@@ -100,16 +114,15 @@ PlanKResult CalculatePlanK(SharedState& s)
                       Format(s.ValTable(ResultTable::FirstAmount, y), kAmount), Format(s.ValTable(ResultTable::SecondAmount, y), kAmount),
                       Format(s.ValTable(ResultTable::Balance, y), kAmount)});
         ++row; // one row stays empty
-        put(row, {QStringLiteral("Total:"), QString(), s.CurrSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
-                  s.CurrSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal), s.CurrSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)});
+        put(row, {QStringLiteral("Total:"), QString(), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
+                  in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal), in.currSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)});
 
         s.RowCount = int16_t(n);
         s.ChartTitle = QStringLiteral("Investment value at end of each Year");
-        res.ok = true;
         return res;
     } catch (const CalcError&) {
-        res.ok = false;
-        res.cells.clear();
+        // The grid is emptied to the rows worked out for the years, if any.
+        res.texts.clear();
         res.message = QStringLiteral("Wrong entry, try again");
         res.title = QStringLiteral("Help");
         return res;

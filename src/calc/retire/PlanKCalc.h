@@ -6,29 +6,38 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "calc/CalcResult.h"
+#include "common/Currency.h"
 
 struct SharedState;
 
-struct PlanKResult {
-    // Rows the grid is given (set before the limit check, so also on that
-    // failure); 0 when they could not be worked out (the grid keeps its rows).
-    int gridRows = 0;
-    bool ok = false;
-    // When not ok: the message box to show.
-    QString message;
-    QString title;
-    // When ok: texts of grid rows 1..gridRows-1, five cells each.
-    QVector<QStringList> cells;
+struct PlanKInput {
+    Currency balance;      // the plan's balance today
+    Currency salary;       // this year's salary
+    Currency ownRate;      // the employee's contribution, percent of salary
+    Currency companyRate;  // the company's contribution, percent of salary
+    Currency raise;        // yearly salary increase, percent
+    Currency growth;       // yearly return, percent
+    Currency inflation;    // percent; 0 shows the values as they are
+    Currency years;
+    QString currSym;
 };
+
+// The entries as the screen's fields leave them: InVals(1..8) in the order
+// above, and CurrSym. Throws CalcError when the entries cannot be read.
+PlanKInput ReadPlanKInput(const SharedState& s);
 
 // The caption set at load, the title of the screen's own messages.
 QString PlanKCaption();
 QStringList PlanKHeadings();
 
-// Calculate from InVals(1..8). On success ValTable row 0 column 4 holds the
-// opening balance, rows 1..m the years and row m + 1 the total row, and
-// RowCount (the years entered) and ChartTitle are set.
-PlanKResult CalculatePlanK(SharedState& s);
+// On success ValTable row 0 column 4 holds the opening balance, rows 1..m the
+// years and row m + 1 the total row, RowCount (the years entered) and
+// ChartTitle are set, and the result is the whole grid table (five cells a
+// row). The grid is sized for the years before they are checked: after a
+// failure the result empties the grid to that size, or, when the years give
+// no size, leaves the grid alone; its message says what failed.
+CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s);
 
 // The help text, lines facing the fields they speak of.
 QString PlanKHelpText();

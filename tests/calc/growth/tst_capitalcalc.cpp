@@ -86,15 +86,15 @@ void TestCapitalCalc::gridRows()
     QFETCH(QList<int>, rows);
     QFETCH(QList<QStringList>, texts);
     Inputs(capital, rate, years);
-    const CapitalResult res = CalculateCapital(State());
-    QCOMPARE(res.status, CapitalResult::Done);
+    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    QCOMPARE(res.message, QString());
     QCOMPARE(res.gridRows, expectedGridRows);
     QCOMPARE(State().RowCount, int(years));
     QCOMPARE(State().ChartTitle, QStringLiteral("Investment value at end of each Year"));
-    QCOMPARE(res.body.size(), int(years) + 2);
+    QCOMPARE(res.texts.size(), int(years) + 2);
     for (int i = 0; i < rows.size(); ++i) {
         const int r = rows[i];
-        const QStringList got = r <= res.body.size() ? res.body[r - 1] : QStringList{"", "", "", ""};
+        const QStringList got = r <= res.texts.size() ? res.texts[r - 1] : QStringList{"", "", "", ""};
         QCOMPARE(got, texts[i]);
     }
 }
@@ -102,7 +102,7 @@ void TestCapitalCalc::gridRows()
 void TestCapitalCalc::helpExample()
 {
     Inputs(100000, 20, 25);
-    CalculateCapital(State());
+    CalculateCapital(Capital::ReadInput(State()), State());
     const SharedState& s = State();
     // Year 1's interest is stored as computed; later years in cents.
     QCOMPARE(s.ValTable(3, 1), Currency::fromDouble(35.3121));
@@ -126,8 +126,8 @@ void TestCapitalCalc::threeYears()
 {
     Inputs(364.10, 10, 3);
     State().CurrSym = QStringLiteral("DM");
-    const CapitalResult res = CalculateCapital(State());
-    QCOMPARE(res.body[4], (QStringList{"Total:", "DM300.00", "DM64.10", "DM364.10"}));
+    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    QCOMPARE(res.texts[4], (QStringList{"Total:", "DM300.00", "DM64.10", "DM364.10"}));
     const SharedState& s = State();
     QCOMPARE(s.ValTable(2, 4), Currency::fromInt(300));
     QCOMPARE(s.ValTable(3, 4), Currency::fromDouble(64.10));
@@ -139,17 +139,17 @@ void TestCapitalCalc::failures_data()
     QTest::addColumn<double>("capital");
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("years");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
     QTest::addColumn<int>("expectedGridRows");
 
     // The first refused term has the rows its own table would need: 101 + 4.
-    QTest::newRow("101 years") << 100000.0 << 20.0 << 101.0 << int(CapitalResult::YearLimit) << 105;
-    QTest::newRow("rate 0") << 100000.0 << 0.0 << 25.0 << int(CapitalResult::WrongEntry) << 29;
-    QTest::newRow("term 0") << 100000.0 << 20.0 << 0.0 << int(CapitalResult::WrongEntry) << 25;
-    QTest::newRow("capital 0, term 0") << 0.0 << 20.0 << 0.0 << int(CapitalResult::WrongEntry) << 25;
+    QTest::newRow("101 years") << 100000.0 << 20.0 << 101.0 << Capital::YearLimitMessage << 105;
+    QTest::newRow("rate 0") << 100000.0 << 0.0 << 25.0 << Capital::WrongEntryMessage << 29;
+    QTest::newRow("term 0") << 100000.0 << 20.0 << 0.0 << Capital::WrongEntryMessage << 25;
+    QTest::newRow("capital 0, term 0") << 0.0 << 20.0 << 0.0 << Capital::WrongEntryMessage << 25;
     // A term far beyond the limit does not make the grid grow with it.
-    QTest::newRow("5000 years") << 100000.0 << 20.0 << 5000.0 << int(CapitalResult::YearLimit) << 105;
-    QTest::newRow("beyond a 16-bit count") << 100000.0 << 20.0 << 40000.0 << int(CapitalResult::WrongEntry)
+    QTest::newRow("5000 years") << 100000.0 << 20.0 << 5000.0 << Capital::YearLimitMessage << 105;
+    QTest::newRow("beyond a 16-bit count") << 100000.0 << 20.0 << 40000.0 << Capital::WrongEntryMessage
                                           << 105;
 }
 
@@ -158,14 +158,14 @@ void TestCapitalCalc::failures()
     QFETCH(double, capital);
     QFETCH(double, rate);
     QFETCH(double, years);
-    QFETCH(int, status);
+    QFETCH(QString, message);
     QFETCH(int, expectedGridRows);
     Inputs(capital, rate, years);
     State().RowCount = 7;
-    const CapitalResult res = CalculateCapital(State());
-    QCOMPARE(int(res.status), status);
+    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    QCOMPARE(res.message, message);
     QCOMPARE(res.gridRows, expectedGridRows);
-    QVERIFY(res.body.isEmpty());
+    QVERIFY(res.texts.isEmpty());
     QCOMPARE(State().RowCount, 0);
 }
 
@@ -175,11 +175,11 @@ void TestCapitalCalc::overflowKeepsRowsWritten()
     // last year, where it no longer fits.
     Inputs(0, 15, 3);
     State().InVals(1) = Currency::fromRaw(std::numeric_limits<int64_t>::max());
-    const CapitalResult res = CalculateCapital(State());
-    QCOMPARE(res.status, CapitalResult::WrongEntry);
-    QCOMPARE(res.body.size(), 2);
-    QCOMPARE(res.body[0][0], QStringLiteral("1"));
-    QCOMPARE(res.body[1][0], QStringLiteral("2"));
+    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    QCOMPARE(res.message, Capital::WrongEntryMessage);
+    QCOMPARE(res.texts.size(), 2);
+    QCOMPARE(res.texts[0][0], QStringLiteral("1"));
+    QCOMPARE(res.texts[1][0], QStringLiteral("2"));
     QCOMPARE(State().RowCount, 0);
 }
 

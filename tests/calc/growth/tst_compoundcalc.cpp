@@ -81,10 +81,10 @@ void TestCompoundCalc::entries()
     QFETCH(QString, chartValue);
     Open();
     Inputs(cost, value, term);
-    const CompoundResult res = AddCompoundEntry(State(), QString());
-    QCOMPARE(res.status, CompoundResult::Added);
-    QCOMPARE(res.entry, 1);
-    QCOMPARE(res.gridRow, gridRow);
+    const CalcResult res = AddCompoundEntry(Compound::ReadInput(State(), QString()), State());
+    QCOMPARE(res.message, QString());
+    QCOMPARE(res.firstRow, 1);
+    QCOMPARE(res.texts, QVector<QStringList>{gridRow});
     const SharedState& s = State();
     QCOMPARE(s.RowCount, 1);
     QCOMPARE(s.NameTable(0, 1), QStringLiteral("Row  1"));
@@ -98,11 +98,11 @@ void TestCompoundCalc::printedBlock()
 {
     Open();
     Inputs(1000, 2000, 5);
-    QVERIFY(AddCompoundEntry(State(), QString()).status == CompoundResult::Added);
+    QVERIFY(AddCompoundEntry(Compound::ReadInput(State(), QString()), State()).ok());
     Inputs(500, 1000, 6);
-    const CompoundResult res = AddCompoundEntry(State(), QStringLiteral("Strip bond"));
-    QCOMPARE(res.entry, 2);
-    QCOMPARE(res.gridRow[0], QStringLiteral("Strip bond"));
+    const CalcResult res = AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("Strip bond")), State());
+    QCOMPARE(res.firstRow, 2);
+    QCOMPARE(res.texts[0][0], QStringLiteral("Strip bond"));
     const SharedState& s = State();
     QCOMPARE(s.NameTable(0, 2), QStringLiteral("Row  2"));
     const QStringList lines = s.PrintHeads(1).split(QStringLiteral("\r\n"));
@@ -123,17 +123,17 @@ void TestCompoundCalc::checks_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("term");
     QTest::addColumn<int>("entriesBefore");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("61 years") << 100.0 << 200.0 << 61.0 << 0 << int(CompoundResult::YearLimit);
-    QTest::newRow("61 years with the cost empty") << 0.0 << 200.0 << 61.0 << 0 << int(CompoundResult::YearLimit);
-    QTest::newRow("61 years at the entry limit") << 100.0 << 200.0 << 61.0 << 22 << int(CompoundResult::YearLimit);
-    QTest::newRow("cost empty") << 0.0 << 200.0 << 5.0 << 0 << int(CompoundResult::MissingFigures);
-    QTest::newRow("value empty") << 100.0 << 0.0 << 5.0 << 0 << int(CompoundResult::MissingFigures);
-    QTest::newRow("term empty") << 100.0 << 200.0 << 0.0 << 0 << int(CompoundResult::MissingFigures);
-    QTest::newRow("empty at the entry limit") << 0.0 << 0.0 << 0.0 << 22 << int(CompoundResult::MissingFigures);
-    QTest::newRow("22 entries made") << 100.0 << 200.0 << 5.0 << 22 << int(CompoundResult::EntryLimit);
-    QTest::newRow("21 entries made") << 100.0 << 200.0 << 5.0 << 21 << int(CompoundResult::Added);
+    QTest::newRow("61 years") << 100.0 << 200.0 << 61.0 << 0 << Compound::YearLimitMessage;
+    QTest::newRow("61 years with the cost empty") << 0.0 << 200.0 << 61.0 << 0 << Compound::YearLimitMessage;
+    QTest::newRow("61 years at the entry limit") << 100.0 << 200.0 << 61.0 << 22 << Compound::YearLimitMessage;
+    QTest::newRow("cost empty") << 0.0 << 200.0 << 5.0 << 0 << Compound::MissingFiguresMessage;
+    QTest::newRow("value empty") << 100.0 << 0.0 << 5.0 << 0 << Compound::MissingFiguresMessage;
+    QTest::newRow("term empty") << 100.0 << 200.0 << 0.0 << 0 << Compound::MissingFiguresMessage;
+    QTest::newRow("empty at the entry limit") << 0.0 << 0.0 << 0.0 << 22 << Compound::MissingFiguresMessage;
+    QTest::newRow("22 entries made") << 100.0 << 200.0 << 5.0 << 22 << Compound::EntryLimitMessage;
+    QTest::newRow("21 entries made") << 100.0 << 200.0 << 5.0 << 21 << QString();
 }
 
 void TestCompoundCalc::checks()
@@ -142,20 +142,20 @@ void TestCompoundCalc::checks()
     QFETCH(double, value);
     QFETCH(double, term);
     QFETCH(int, entriesBefore);
-    QFETCH(int, status);
+    QFETCH(QString, message);
     Open();
     Inputs(cost, value, term);
     State().RowCount = int16_t(entriesBefore);
     const QString headsBefore = State().PrintHeads(2);
-    const CompoundResult res = AddCompoundEntry(State(), QStringLiteral("x"));
-    QCOMPARE(int(res.status), status);
-    if (res.status == CompoundResult::Added) {
+    const CalcResult res = AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("x")), State());
+    QCOMPARE(res.message, message);
+    if (res.ok()) {
         QCOMPARE(State().RowCount, entriesBefore + 1);
         QVERIFY(!State().PrintHeads(2).isEmpty());
     } else {
         QCOMPARE(State().RowCount, entriesBefore);
         QCOMPARE(State().PrintHeads(2), headsBefore);
-        QVERIFY(res.gridRow.isEmpty());
+        QVERIFY(res.texts.isEmpty());
     }
 }
 
@@ -164,10 +164,10 @@ void TestCompoundCalc::pages()
     Open();
     Inputs(1000, 2000, 5);
     for (int k = 1; k <= 12; ++k)
-        QCOMPARE(AddCompoundEntry(State(), QString()).entry, k);
+        QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QString()), State()).firstRow, k);
     QCOMPARE(State().PrintHeads(1).count(QStringLiteral("14.8698%")), 12);
     QCOMPARE(State().PrintHeads(2), QString());
-    QCOMPARE(AddCompoundEntry(State(), QStringLiteral("Thirteen")).entry, 13);
+    QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("Thirteen")), State()).firstRow, 13);
     QCOMPARE(State().PrintHeads(1).count(QStringLiteral("14.8698%")), 12);
     QVERIFY(State().PrintHeads(2).startsWith(QStringLiteral("\r\n Thirteen\r\n    5 ")));
     QCOMPARE(State().NameTable(0, 13), QStringLiteral("Row  13"));
@@ -177,13 +177,13 @@ void TestCompoundCalc::failedEntryLeavesNoTrace()
 {
     Open();
     Inputs(1000, 2000, 5);
-    QCOMPARE(AddCompoundEntry(State(), QStringLiteral("first")).entry, 1);
+    QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("first")), State()).firstRow, 1);
     const QString heads = State().PrintHeads(1);
     // A one-year rate far beyond what the chart value can hold.
     Inputs(0.01, 1e12, 1);
-    const CompoundResult bad = AddCompoundEntry(State(), QStringLiteral("too big"));
-    QCOMPARE(bad.status, CompoundResult::WrongEntry);
-    QVERIFY(bad.gridRow.isEmpty());
+    const CalcResult bad = AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("too big")), State());
+    QCOMPARE(bad.message, Compound::WrongEntryMessage);
+    QVERIFY(bad.texts.isEmpty());
     const SharedState& s = State();
     QCOMPARE(s.RowCount, 1);
     QCOMPARE(s.NameTable(0, 2), QString());
@@ -191,7 +191,7 @@ void TestCompoundCalc::failedEntryLeavesNoTrace()
     QCOMPARE(s.PrintHeads(1), heads);
     // The next good entry takes the number the failed one did not use.
     Inputs(500, 1000, 6);
-    QCOMPARE(AddCompoundEntry(State(), QString()).entry, 2);
+    QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QString()), State()).firstRow, 2);
     QCOMPARE(s.NameTable(0, 2), QStringLiteral("Row  2"));
     QCOMPARE(s.FundTotals(5, 2), Currency::fromDouble(12.2462));
 }

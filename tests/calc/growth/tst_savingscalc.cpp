@@ -27,6 +27,14 @@ void Inputs(double lump, double amount, double rate, double term, double inflati
     s.InVals(6) = C(increase);
 }
 
+// Runs the calculation on the entries in InVals and shows its result in g.
+CalcResult Run(Mode mode, int16_t& count, TextGrid& g)
+{
+    const CalcResult r = Calculate(ReadInput(State(), mode), count, State());
+    g.show(r);
+    return r;
+}
+
 TextGrid PlanningGrid()
 {
     TextGrid g(PlanningRows, 4);
@@ -113,8 +121,8 @@ void TestSavingsCalc::planningYears()
     TextGrid g = PlanningGrid();
     g.setText(20, 2, "stale");
     int16_t count = 0;
-    const Outcome o = Calculate(Planning, count, g);
-    QCOMPARE(o.kind, Outcome::Done);
+    const CalcResult o = Run(Planning, count, g);
+    QCOMPARE(o.message, QString());
     QVERIFY(o.message.isEmpty());
     const int m = int(rows.size()) - 1;
     for (int y = 1; y <= m; ++y)
@@ -134,7 +142,7 @@ void TestSavingsCalc::totalRowStored()
     Inputs(0, 100, 10, 3, 0, 0);
     TextGrid g = PlanningGrid();
     int16_t count = 0;
-    Calculate(Planning, count, g);
+    Run(Planning, count, g);
     const SharedState& s = State();
     // Year rows: year, amount, growth, value; the total row's year column is m.
     QCOMPARE(s.ValTable(1, 3), C(3));
@@ -155,7 +163,7 @@ void TestSavingsCalc::singlePrecisionRate()
     Inputs(1000000, 0, 20, 1, 0, 0);
     TextGrid g = PlanningGrid();
     int16_t count = 0;
-    Calculate(Planning, count, g);
+    Run(Planning, count, g);
     QCOMPARE(State().ValTable(3, 1).raw(), int64_t(2000000030));
     QCOMPARE(State().ValTable(4, 1).raw(), int64_t(12000000030));
     QCOMPARE(g.row(1), QStringList({"1", "1,000,000.00", "200,000.00", "1,200,000.00"}));
@@ -169,7 +177,7 @@ void TestSavingsCalc::termOneAndZero()
         Inputs(0, 100, 10, term, 0, 0);
         TextGrid g = PlanningGrid();
         int16_t count = 0;
-        QCOMPARE(Calculate(Planning, count, g).kind, Outcome::Done);
+        QCOMPARE(Run(Planning, count, g).message, QString());
         QCOMPARE(g.row(1), QStringList({"1", "100.00", "10.00", "110.00"}));
         QCOMPARE(g.row(2), QStringList({"", "", "", ""}));
         QCOMPARE(g.row(3), QStringList({"Total:", "$100.00", "$10.00", "$110.00"}));
@@ -183,7 +191,7 @@ void TestSavingsCalc::fiftyYearLimit()
     Inputs(0, 1000, 20, 50, 0, 0);
     TextGrid g = PlanningGrid();
     int16_t count = 0;
-    QCOMPARE(Calculate(Planning, count, g).kind, Outcome::Done);
+    QCOMPARE(Run(Planning, count, g).message, QString());
     QCOMPARE(g.rows(), 54);
     QCOMPARE(g.text(50, 0), QString("50"));
     QCOMPARE(g.row(51), QStringList({"", "", "", ""}));
@@ -193,8 +201,8 @@ void TestSavingsCalc::fiftyYearLimit()
 
     State().RowCount = 0;
     State().InVals(4) = C(51);
-    const Outcome o = Calculate(Planning, count, g);
-    QCOMPARE(o.kind, Outcome::YearLimit);
+    const CalcResult o = Run(Planning, count, g);
+    QVERIFY(!o.ok());
     QCOMPARE(o.message, QString("Wrong entry, 50 Years limit."));
     QCOMPARE(o.title, QString("Investment Growth Calculations"));
     QCOMPARE(g.text(1, 1), QString());
@@ -202,7 +210,7 @@ void TestSavingsCalc::fiftyYearLimit()
     QCOMPARE(State().RowCount, int16_t(0));
 
     TextGrid cg(ComparisonRows, 8);
-    QCOMPARE(Calculate(Comparison, count, cg).title, QString("Investment Growth Comparisons"));
+    QCOMPARE(Run(Comparison, count, cg).title, QString("Investment Growth Comparisons"));
     QCOMPARE(count, int16_t(0));
 }
 
@@ -211,11 +219,11 @@ void TestSavingsCalc::hugeTermKeepsGridSmall()
     Inputs(0, 1000, 20, 900000000, 0, 0);
     TextGrid g = PlanningGrid();
     int16_t count = 0;
-    const Outcome o = Calculate(Planning, count, g);
+    const CalcResult o = Run(Planning, count, g);
     QCOMPARE(o.message, QString("Wrong entry, try again")); // the term does not fit a 16-bit count
     QVERIFY(g.rows() <= 55);
     Inputs(0, 1000, 20, 30000, 0, 0);
-    QCOMPARE(Calculate(Planning, count, g).message, QString("Wrong entry, 50 Years limit."));
+    QCOMPARE(Run(Planning, count, g).message, QString("Wrong entry, 50 Years limit."));
     QVERIFY(g.rows() <= 55);
 }
 
@@ -226,8 +234,8 @@ void TestSavingsCalc::arithmeticFailure()
     Inputs(100000000000000.0, 0, 100, 10, 0, 0);
     TextGrid g = PlanningGrid();
     int16_t count = 0;
-    const Outcome o = Calculate(Planning, count, g);
-    QCOMPARE(o.kind, Outcome::Failed);
+    const CalcResult o = Run(Planning, count, g);
+    QCOMPARE(o.message, QString("Wrong entry, try again"));
     QCOMPARE(o.message, QString("Wrong entry, try again"));
     QCOMPARE(o.title, QString("Help"));
     QCOMPARE(State().RowCount, int16_t(0));
@@ -236,7 +244,7 @@ void TestSavingsCalc::arithmeticFailure()
 
     // The sum of lump sum and first amount already overflows.
     Inputs(900000000000000.0, 100000000000000.0, 10, 3, 0, 0);
-    QCOMPARE(Calculate(Planning, count, g).kind, Outcome::Failed);
+    QCOMPARE(Run(Planning, count, g).message, QString("Wrong entry, try again"));
 }
 
 void TestSavingsCalc::comparisonRows()
@@ -245,7 +253,7 @@ void TestSavingsCalc::comparisonRows()
     int16_t count = 0;
     // The first-year amount is shown as entered, though it grows 10% a year.
     Inputs(500, 1000, 10, 3, 3, 10);
-    QCOMPARE(Calculate(Comparison, count, g).kind, Outcome::Done);
+    QCOMPARE(Run(Comparison, count, g).message, QString());
     QCOMPARE(g.row(1), QStringList({"3", "500.00", "1,000.00", "10.00%", "10.00%", "3.00%", "3,810.00",
                                     g.text(1, 7)}));
     QCOMPARE(g.text(1, 7), QString("4,365.56"));
@@ -255,7 +263,7 @@ void TestSavingsCalc::comparisonRows()
 
     // A term of 0 still computes year 1; nothing stays as a percent of 0.
     Inputs(0, 100, 0, 0, 0, 0);
-    Calculate(Comparison, count, g);
+    Run(Comparison, count, g);
     QCOMPARE(g.row(2), QStringList({"1", ".00", "100.00", ".00%", ".00%", ".00%", "100.00", "100.00"}));
     QCOMPARE(g.row(1).at(6), QString("3,810.00")); // earlier comparisons stay
     QCOMPARE(State().RowCount, int16_t(2));
@@ -267,7 +275,7 @@ void TestSavingsCalc::comparisonLimitAndTables()
     int16_t count = 0;
     for (int k = 1; k <= 22; ++k) {
         Inputs(0, 100 * k, 10, 3, 0, 0);
-        QCOMPARE(Calculate(Comparison, count, g).kind, Outcome::Done);
+        QCOMPARE(Run(Comparison, count, g).message, QString());
     }
     QCOMPARE(count, int16_t(22));
     const SharedState& s = State();
@@ -282,8 +290,8 @@ void TestSavingsCalc::comparisonLimitAndTables()
     QVERIFY(!s.PrintHeads(1).contains("    1,600.00  10.00%"));
     QCOMPARE(g.text(22, 2), QString("2,200.00"));
 
-    const Outcome o = Calculate(Comparison, count, g);
-    QCOMPARE(o.kind, Outcome::ComparisonLimit);
+    const CalcResult o = Run(Comparison, count, g);
+    QVERIFY(!o.ok());
     QCOMPARE(o.message, QString("Limit is 22 entries"));
     QCOMPARE(o.title, QString("Help"));
     QCOMPARE(s.RowCount, int16_t(22));
@@ -297,7 +305,7 @@ void TestSavingsCalc::comparisonPrintLine()
     TextGrid g(ComparisonRows, 8);
     int16_t count = 0;
     Inputs(0, 100, 10, 3, 0, 0);
-    Calculate(Comparison, count, g);
+    Run(Comparison, count, g);
     const QString rule = " " + QString(77, '_');
     QCOMPARE(State().PrintHeads(1),
              QString("  3         .00      100.00  10.00%    .00%    .00%       300.00        364.10\r\n")
@@ -314,7 +322,7 @@ void TestSavingsCalc::comparisonFailureDoesNotCount()
     TextGrid g(ComparisonRows, 8);
     int16_t count = 0;
     Inputs(100000000000000.0, 0, 100, 10, 0, 0);
-    QCOMPARE(Calculate(Comparison, count, g).kind, Outcome::Failed);
+    QCOMPARE(Run(Comparison, count, g).message, QString("Wrong entry, try again"));
     QCOMPARE(count, int16_t(0));
     QCOMPARE(g.text(1, 0), QString());
     QCOMPARE(State().PrintHeads(1), QString());

@@ -25,7 +25,7 @@ private slots:
     void helpTexts();
 
 private:
-    static IncomeResult run(IncomeOption opt, double value, double rate, double drawn, double years);
+    static CalcResult run(IncomeOption opt, double value, double rate, double drawn, double years);
 };
 
 void TestIncomeCalc::init()
@@ -35,30 +35,30 @@ void TestIncomeCalc::init()
     State().ValTable.allocate(5, 362);
 }
 
-IncomeResult TestIncomeCalc::run(IncomeOption opt, double value, double rate, double drawn, double years)
+CalcResult TestIncomeCalc::run(IncomeOption opt, double value, double rate, double drawn, double years)
 {
     SharedState& s = State();
     s.InVals(1) = Currency::fromDouble(value);
     s.InVals(2) = Currency::fromDouble(rate);
     s.InVals(3) = Currency::fromDouble(drawn);
     s.InVals(4) = Currency::fromDouble(years);
-    return CalculateIncome(s, opt);
+    return CalculateIncome(ReadIncomeInput(s, opt), s);
 }
 
 void TestIncomeCalc::percentageWorkedExample()
 {
     // 100.00 at 20 % drawing 15 % a year for 3 years: income and value both grow 5 % a year.
-    const IncomeResult r = run(IncomeOption::Percentage, 100, 20, 15, 3);
-    QVERIFY(r.ok);
+    const CalcResult r = run(IncomeOption::Percentage, 100, 20, 15, 3);
+    QVERIFY(r.ok());
     QCOMPARE(r.gridRows, 25);
-    QCOMPARE(r.cells.size(), 24);
-    QCOMPARE(r.cells[0], QStringList({"1", "20.00", "15.00", "105.00"}));
-    QCOMPARE(r.cells[1], QStringList({"2", "21.00", "15.75", "110.25"}));
-    QCOMPARE(r.cells[2], QStringList({"3", "22.05", "16.53", "115.76"}));
-    QCOMPARE(r.cells[3], QStringList({"", "", "", ""}));
-    QCOMPARE(r.cells[4], QStringList({"Total:", "$63.05", "$47.28", "$115.76"}));
+    QCOMPARE(r.texts.size(), 24);
+    QCOMPARE(r.texts[0], QStringList({"1", "20.00", "15.00", "105.00"}));
+    QCOMPARE(r.texts[1], QStringList({"2", "21.00", "15.75", "110.25"}));
+    QCOMPARE(r.texts[2], QStringList({"3", "22.05", "16.53", "115.76"}));
+    QCOMPARE(r.texts[3], QStringList({"", "", "", ""}));
+    QCOMPARE(r.texts[4], QStringList({"Total:", "$63.05", "$47.28", "$115.76"}));
     for (int i = 5; i < 24; ++i)
-        QCOMPARE(r.cells[i], QStringList({"", "", "", ""}));
+        QCOMPARE(r.texts[i], QStringList({"", "", "", ""}));
 
     const SharedState& s = State();
     QCOMPARE(s.RowCount, int16_t(3));
@@ -75,14 +75,14 @@ void TestIncomeCalc::percentageWorkedExample()
 void TestIncomeCalc::fixedAmountWorkedExample()
 {
     // 500.00 at 10 % drawing 10.00 a month: gone in the sixth year.
-    const IncomeResult r = run(IncomeOption::FixedAmount, 500, 10, 10, 0);
-    QVERIFY(r.ok);
+    const CalcResult r = run(IncomeOption::FixedAmount, 500, 10, 10, 0);
+    QVERIFY(r.ok());
     QCOMPARE(r.gridRows, 25);
-    QCOMPARE(r.cells[0], QStringList({"1", "44.75", "120.00", "424.75"}));
-    QCOMPARE(r.cells[4], QStringList({"5", "9.69", "120.00", "40.26"}));
-    QCOMPARE(r.cells[5], QStringList({"6", ".82", "41.08", ".00"}));
-    QCOMPARE(r.cells[6], QStringList({"", "", "", ""}));
-    QCOMPARE(r.cells[7], QStringList({"Total:", "$141.08", "$641.08", "$0.00"}));
+    QCOMPARE(r.texts[0], QStringList({"1", "44.75", "120.00", "424.75"}));
+    QCOMPARE(r.texts[4], QStringList({"5", "9.69", "120.00", "40.26"}));
+    QCOMPARE(r.texts[5], QStringList({"6", ".82", "41.08", ".00"}));
+    QCOMPARE(r.texts[6], QStringList({"", "", "", ""}));
+    QCOMPARE(r.texts[7], QStringList({"Total:", "$141.08", "$641.08", "$0.00"}));
 
     const SharedState& s = State();
     QCOMPARE(s.RowCount, int16_t(6));
@@ -112,22 +112,22 @@ void TestIncomeCalc::monthlyRate()
 void TestIncomeCalc::fixedPureGrowthStopsAtFifty()
 {
     // Nothing drawn: fifty years of growth, no partial year.
-    const IncomeResult r = run(IncomeOption::FixedAmount, 1000, 10, 0, 0);
-    QVERIFY(r.ok);
+    const CalcResult r = run(IncomeOption::FixedAmount, 1000, 10, 0, 0);
+    QVERIFY(r.ok());
     QCOMPARE(State().RowCount, int16_t(50));
     QCOMPARE(r.gridRows, 54);
     // Month 1 earns 1000 x .0080 = 8.00; twelve months compounded 100.34.
-    QCOMPARE(r.cells[0], QStringList({"1", "100.34", ".00", "1,100.34"}));
-    QCOMPARE(r.cells[49][0], QString("50"));
-    QCOMPARE(r.cells[50], QStringList({"", "", "", ""}));
-    QCOMPARE(r.cells[51][0], QString("Total:"));
+    QCOMPARE(r.texts[0], QStringList({"1", "100.34", ".00", "1,100.34"}));
+    QCOMPARE(r.texts[49][0], QString("50"));
+    QCOMPARE(r.texts[50], QStringList({"", "", "", ""}));
+    QCOMPARE(r.texts[51][0], QString("Total:"));
     // The final value is year 50's, and all of it beyond the start is growth.
     const SharedState& s = State();
     QCOMPARE(s.ValTable(4, 51), s.ValTable(4, 50));
-    QCOMPARE(r.cells[51][3], "$" + Format(s.ValTable(4, 50), "####,,##0.00"));
+    QCOMPARE(r.texts[51][3], "$" + Format(s.ValTable(4, 50), "####,,##0.00"));
     QCOMPARE(s.ValTable(2, 51), s.ValTable(4, 50) - Currency::fromInt(1000));
-    QCOMPARE(r.cells[51][2], QString("$0.00"));
-    QCOMPARE(r.cells[52], QStringList({"", "", "", ""}));
+    QCOMPARE(r.texts[51][2], QString("$0.00"));
+    QCOMPARE(r.texts[52], QStringList({"", "", "", ""}));
 }
 
 void TestIncomeCalc::fixedRunsOutWithinFirstYears_data()
@@ -157,11 +157,11 @@ void TestIncomeCalc::fixedRunsOutWithinFirstYears()
     QFETCH(int, rows);
     QFETCH(QStringList, partial);
     QFETCH(QStringList, total);
-    const IncomeResult r = run(IncomeOption::FixedAmount, value, rate, monthly, 0);
-    QVERIFY(r.ok);
+    const CalcResult r = run(IncomeOption::FixedAmount, value, rate, monthly, 0);
+    QVERIFY(r.ok());
     QCOMPARE(int(State().RowCount), rows);
-    QCOMPARE(r.cells[rows - 1], partial);
-    QCOMPARE(r.cells[rows + 1], total);
+    QCOMPARE(r.texts[rows - 1], partial);
+    QCOMPARE(r.texts[rows + 1], total);
 }
 
 void TestIncomeCalc::yearLimit_data()
@@ -178,21 +178,21 @@ void TestIncomeCalc::yearLimit()
 {
     QFETCH(double, years);
     QFETCH(int, gridRows);
-    const IncomeResult r = run(IncomeOption::Percentage, 500000, 10, 8, years);
-    QVERIFY(r.ok);
+    const CalcResult r = run(IncomeOption::Percentage, 500000, 10, 8, years);
+    QVERIFY(r.ok());
     QCOMPARE(r.gridRows, gridRows);
     const int n = State().RowCount;
-    QCOMPARE(r.cells[n - 1][0], QString::number(n));
-    QCOMPARE(r.cells[n + 1][0], QString("Total:"));
+    QCOMPARE(r.texts[n - 1][0], QString::number(n));
+    QCOMPARE(r.texts[n + 1][0], QString("Total:"));
 }
 
 void TestIncomeCalc::zeroYears()
 {
-    const IncomeResult r = run(IncomeOption::Percentage, 100, 20, 15, 0);
-    QVERIFY(r.ok);
+    const CalcResult r = run(IncomeOption::Percentage, 100, 20, 15, 0);
+    QVERIFY(r.ok());
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(r.cells[0], QStringList({"", "", "", ""}));
-    QCOMPARE(r.cells[1], QStringList({"Total:", "$0.00", "$0.00", "$0.00"}));
+    QCOMPARE(r.texts[0], QStringList({"", "", "", ""}));
+    QCOMPARE(r.texts[1], QStringList({"Total:", "$0.00", "$0.00", "$0.00"}));
 }
 
 void TestIncomeCalc::failures_data()
@@ -237,22 +237,23 @@ void TestIncomeCalc::failures()
     QFETCH(QString, title);
     QFETCH(bool, emptiesHelp);
     State().RowCount = 0;
-    const IncomeResult r = run(IncomeOption(option), value, rate, drawn, years);
-    QCOMPARE(r.ok, message.isEmpty());
+    const CalcResult r = run(IncomeOption(option), value, rate, drawn, years);
+    QCOMPARE(r.ok(), message.isEmpty());
     QCOMPARE(r.message, message);
     QCOMPARE(r.title, title);
     QCOMPARE(r.emptiesHelpText, emptiesHelp);
-    if (!r.ok) {
+    if (!r.ok()) {
         QCOMPARE(State().RowCount, int16_t(0));
-        QVERIFY(r.cells.isEmpty());
+        QVERIFY(r.texts.isEmpty());
+        QVERIFY(!r.fillsGrid);
     }
 }
 
 void TestIncomeCalc::otherCurrencySymbol()
 {
     State().CurrSym = "£";
-    const IncomeResult r = run(IncomeOption::Percentage, 100, 20, 15, 3);
-    QCOMPARE(r.cells[4], QStringList({"Total:", "£63.05", "£47.28", "£115.76"}));
+    const CalcResult r = run(IncomeOption::Percentage, 100, 20, 15, 3);
+    QCOMPARE(r.texts[4], QStringList({"Total:", "£63.05", "£47.28", "£115.76"}));
     QVERIFY(IncomeHelpText(IncomeOption::Percentage, "£").split("\r\n")[19].startsWith("Shows £100,000.00 lump sum"));
 }
 

@@ -83,17 +83,17 @@ void TestMortgageCalc::worked()
     QFETCH(Mode, mode);
     QFETCH(double, term);
     QFETCH(QString, comp);
-    const Result r = Calculate(In(mode, 500, 10, term, comp));
-    QCOMPARE(r.outcome, Result::Done);
-    QTEST(r.monthPI, "monthPI");
-    QTEST(r.totYear, "totYear");
-    QTEST(r.rows.value(0), "row1");
+    const CalcResult r = Calculate(In(mode, 500, 10, term, comp), State());
+    QCOMPARE(r.message, QString());
+    QTEST(r.boxes.value(MonthPIBox), "monthPI");
+    QTEST(r.boxes.value(TotYearBox), "totYear");
+    QTEST(r.texts.value(0), "row1");
     const int K = int(term);
-    QCOMPARE(r.rowCount, K);
-    QCOMPARE(r.rows.size(), K + 2);
-    QCOMPARE(r.rows[K], QStringList(4)); // the row after the last data row stays empty
-    QTEST(r.rows[K + 1], "total");
-    QTEST(r.allPayments, "allPayments");
+    QCOMPARE(int(State().RowCount), K);
+    QCOMPARE(r.texts.size(), K + 2);
+    QCOMPARE(r.texts[K], QStringList(4)); // the row after the last data row stays empty
+    QTEST(r.texts[K + 1], "total");
+    QTEST(r.boxes.value(AllPaymentsBox), "allPayments");
 }
 
 void TestMortgageCalc::monthlyRate_data()
@@ -111,15 +111,14 @@ void TestMortgageCalc::monthlyRate()
 {
     QFETCH(QString, comp);
     QFETCH(double, rate);
-    const Result r = Calculate(In(Mortgages, 500, 10, 2, comp));
-    QCOMPARE(QString::number(r.monthlyRate, 'f', 7), QString::number(rate, 'f', 7));
+    QCOMPARE(QString::number(MonthlyRate(In(Mortgages, 500, 10, 2, comp)), 'f', 7), QString::number(rate, 'f', 7));
 }
 
 void TestMortgageCalc::storedTable()
 {
     // The loan's month rows and the total row as the chart and the printout read them.
-    const Result r = Calculate(In(Loan, 500, 10, 6, "    BiMonthly"));
-    QCOMPARE(r.rowCount, 6);
+    const CalcResult r = Calculate(In(Loan, 500, 10, 6, "    BiMonthly"), State());
+    QCOMPARE(int(State().RowCount), 6);
     const CurrencyTable2& t = State().ValTable;
     QCOMPARE(PlainText(t(1, 1)), QString("1"));
     QCOMPARE(PlainText(t(2, 1)), QString("4.1494"));
@@ -137,9 +136,9 @@ void TestMortgageCalc::storedTable()
 
 void TestMortgageCalc::lastBalanceDriftShowsAsZero()
 {
-    const Result r = Calculate(In(Mortgages, 500, 10, 2, "      Monthly"));
+    const CalcResult r = Calculate(In(Mortgages, 500, 10, 2, "      Monthly"), State());
     QCOMPARE(PlainText(State().ValTable(4, 2)), QString("-0.0005"));
-    QCOMPARE(r.rows[1], (QStringList{"2", "14.43", "262.44", ".00"}));
+    QCOMPARE(r.texts[1], (QStringList{"2", "14.43", "262.44", ".00"}));
 }
 
 void TestMortgageCalc::termLimits_data()
@@ -165,33 +164,33 @@ void TestMortgageCalc::termLimits()
     QFETCH(Mode, mode);
     QFETCH(double, term);
     QFETCH(bool, accepted);
-    const Result r = Calculate(In(mode, 100000, 10, term, "      Monthly"));
+    const CalcResult r = Calculate(In(mode, 100000, 10, term, "      Monthly"), State());
     QCOMPARE(r.gridRows, int(term) + 4);
     if (accepted) {
-        QCOMPARE(r.outcome, Result::Done);
-        QCOMPARE(r.rowCount, int(term));
-        QCOMPARE(r.rows.size(), int(term) + 2);
-        QCOMPARE(r.rows.last().value(0), QString("Total:"));
-        QCOMPARE(r.rows.last().value(2), QString("$100,000.00"));
-        QTEST(r.rows[int(term) - 1], "lastRow");
+        QCOMPARE(r.message, QString());
+        QCOMPARE(int(State().RowCount), int(term));
+        QCOMPARE(r.texts.size(), int(term) + 2);
+        QCOMPARE(r.texts.last().value(0), QString("Total:"));
+        QCOMPARE(r.texts.last().value(2), QString("$100,000.00"));
+        QTEST(r.texts[int(term) - 1], "lastRow");
         return;
     }
-    QCOMPARE(r.outcome, Result::TermLimit);
+    QCOMPARE(r.message, TermLimitMessage(mode));
     QTEST(r.message, "message");
-    QTEST(r.messageTitle, "title");
-    QCOMPARE(r.rowCount, 0);
-    QVERIFY(r.rows.isEmpty());
-    QVERIFY(r.monthPI.isEmpty());
-    QVERIFY(r.allPayments.isEmpty());
+    QTEST(r.title, "title");
+    QCOMPARE(int(State().RowCount), 0);
+    QVERIFY(r.texts.isEmpty());
+    QVERIFY(r.boxes.value(MonthPIBox).isEmpty());
+    QVERIFY(r.boxes.value(AllPaymentsBox).isEmpty());
 }
 
 void TestMortgageCalc::hugeTermIsRefusedWithoutAHugeGrid()
 {
-    const Result r = Calculate(In(Loan, 1000, 10, 900000000, "      Monthly"));
-    QCOMPARE(r.outcome, Result::TermLimit);
+    const CalcResult r = Calculate(In(Loan, 1000, 10, 900000000, "      Monthly"), State());
+    QCOMPARE(r.message, TermLimitMessage(Loan));
     QCOMPARE(r.gridRows, 485);
-    const Result y = Calculate(In(Mortgages, 1000, 10, 60, "      Monthly"));
-    QCOMPARE(y.outcome, Result::TermLimit);
+    const CalcResult y = Calculate(In(Mortgages, 1000, 10, 60, "      Monthly"), State());
+    QCOMPARE(y.message, TermLimitMessage(Mortgages));
     QCOMPARE(y.gridRows, 55);
 }
 
@@ -214,38 +213,38 @@ void TestMortgageCalc::wrongEntry()
     QFETCH(double, amount);
     QFETCH(double, rate);
     QFETCH(double, term);
-    const Result r = Calculate(In(mode, amount, rate, term, "      Monthly"));
-    QCOMPARE(r.outcome, Result::WrongEntry);
+    const CalcResult r = Calculate(In(mode, amount, rate, term, "      Monthly"), State());
     QCOMPARE(r.message, QString("Wrong entry, try again"));
-    QCOMPARE(r.messageTitle, QString("Help"));
-    QCOMPARE(r.rowCount, 0);
-    QVERIFY(r.monthPI.isEmpty());
-    QVERIFY(r.rows.isEmpty());
+    QCOMPARE(r.message, QString("Wrong entry, try again"));
+    QCOMPARE(r.title, QString("Help"));
+    QCOMPARE(int(State().RowCount), 0);
+    QVERIFY(r.boxes.value(MonthPIBox).isEmpty());
+    QVERIFY(r.texts.isEmpty());
 }
 
 void TestMortgageCalc::failureKeepsRowsAlreadyWritten()
 {
     // An amount near the top of the range: the payment and the rows fit,
     // the total of all payments overflows when it is stored.
-    const Result r = Calculate(In(Mortgages, 900000000000000.0, 10, 2, "      Monthly"));
-    QCOMPARE(r.outcome, Result::WrongEntry);
-    QCOMPARE(r.rowCount, 0);
-    QCOMPARE(r.rows.size(), 2);
-    QCOMPARE(r.rows[0].value(0), QString("1"));
-    QVERIFY(!r.monthPI.isEmpty());
-    QVERIFY(r.allPayments.isEmpty());
+    const CalcResult r = Calculate(In(Mortgages, 900000000000000.0, 10, 2, "      Monthly"), State());
+    QCOMPARE(r.message, QString("Wrong entry, try again"));
+    QCOMPARE(int(State().RowCount), 0);
+    QCOMPARE(r.texts.size(), 2);
+    QCOMPARE(r.texts[0].value(0), QString("1"));
+    QVERIFY(!r.boxes.value(MonthPIBox).isEmpty());
+    QVERIFY(r.boxes.value(AllPaymentsBox).isEmpty());
 }
 
 void TestMortgageCalc::zeroAmountGivesZeros()
 {
-    const Result r = Calculate(In(Mortgages, 0, 10, 2, "      Monthly"));
-    QCOMPARE(r.outcome, Result::Done);
-    QCOMPARE(r.monthPI, QString("        $.00"));
-    QCOMPARE(r.totYear, QString("        $.00"));
-    QCOMPARE(r.rows[0], (QStringList{"1", ".00", ".00", ".00"}));
-    QCOMPARE(r.rows[3], (QStringList{"Total:", "$.00", "$.00", "$.00"}));
+    const CalcResult r = Calculate(In(Mortgages, 0, 10, 2, "      Monthly"), State());
+    QCOMPARE(r.message, QString());
+    QCOMPARE(r.boxes.value(MonthPIBox), QString("        $.00"));
+    QCOMPARE(r.boxes.value(TotYearBox), QString("        $.00"));
+    QCOMPARE(r.texts[0], (QStringList{"1", ".00", ".00", ".00"}));
+    QCOMPARE(r.texts[3], (QStringList{"Total:", "$.00", "$.00", "$.00"}));
     QCOMPARE(State().ValTable(3, 3), Currency()); // total principal not replaced by the amount
-    QCOMPARE(r.allPayments, QString("        $.00"));
+    QCOMPARE(r.boxes.value(AllPaymentsBox), QString("        $.00"));
 }
 
 void TestMortgageCalc::gridRows_data()
@@ -267,21 +266,21 @@ void TestMortgageCalc::gridRows()
 {
     QFETCH(Mode, mode);
     QFETCH(double, term);
-    const Result r = Calculate(In(mode, 10000, 10, term, "      Monthly"));
+    const CalcResult r = Calculate(In(mode, 10000, 10, term, "      Monthly"), State());
     QTEST(r.gridRows, "rows");
     // The total row always fits below the data rows.
-    QVERIFY(r.rows.size() <= r.gridRows - 1);
+    QVERIFY(r.texts.size() <= r.gridRows - 1);
 }
 
 void TestMortgageCalc::currencySymbolOnTotals()
 {
     Input in = In(Mortgages, 100000, 10, 25, " SemiAnnually");
     in.currSym = QStringLiteral("DM");
-    const Result r = Calculate(in);
-    QCOMPARE(r.monthPI, QString("    DM894.49"));
-    QCOMPARE(r.totYear, QString(" DM10,733.88"));
-    QCOMPARE(r.rows.last().mid(1), (QStringList{"DM168,345.98", "DM100,000.00", "DM.00"}));
-    QCOMPARE(r.allPayments, QString("DM268,345.98"));
+    const CalcResult r = Calculate(in, State());
+    QCOMPARE(r.boxes.value(MonthPIBox), QString("    DM894.49"));
+    QCOMPARE(r.boxes.value(TotYearBox), QString(" DM10,733.88"));
+    QCOMPARE(r.texts.last().mid(1), (QStringList{"DM168,345.98", "DM100,000.00", "DM.00"}));
+    QCOMPARE(r.boxes.value(AllPaymentsBox), QString("DM268,345.98"));
 }
 
 void TestMortgageCalc::helpText_data()

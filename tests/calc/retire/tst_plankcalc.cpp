@@ -22,7 +22,7 @@ private:
     struct Inputs {
         double balance, salary, own, company, raise, ret, infl, years;
     };
-    static PlanKResult run(const Inputs& in);
+    static CalcResult run(const Inputs& in);
 };
 
 Q_DECLARE_METATYPE(QVector<QStringList>)
@@ -34,13 +34,13 @@ void TestPlanKCalc::init()
     State().ValTable.allocate(5, 101);
 }
 
-PlanKResult TestPlanKCalc::run(const Inputs& in)
+CalcResult TestPlanKCalc::run(const Inputs& in)
 {
     SharedState& s = State();
     const double v[] = {in.balance, in.salary, in.own, in.company, in.raise, in.ret, in.infl, in.years};
     for (int i = 0; i < 8; ++i)
         s.InVals(i + 1) = Currency::fromDouble(v[i]);
-    return CalculatePlanK(s);
+    return CalculatePlanK(ReadPlanKInput(s), s);
 }
 
 void TestPlanKCalc::workedExamples_data()
@@ -111,12 +111,12 @@ void TestPlanKCalc::workedExamples()
     QFETCH(double, raise);
     QFETCH(int, years);
     QFETCH(QVector<QStringList>, rows);
-    const PlanKResult r = run({balance, salary, own, company, raise, ret, inflation, double(years)});
-    QVERIFY(r.ok);
+    const CalcResult r = run({balance, salary, own, company, raise, ret, inflation, double(years)});
+    QVERIFY(r.ok());
     QCOMPARE(r.gridRows, 25);
-    QCOMPARE(r.cells.size(), 24);
+    QCOMPARE(r.texts.size(), 24);
     for (int i = 0; i < rows.size(); ++i)
-        QCOMPARE(r.cells[i], rows[i]);
+        QCOMPARE(r.texts[i], rows[i]);
     const SharedState& s = State();
     QCOMPARE(int(s.RowCount), years);
     QCOMPARE(s.ChartTitle, QString("Investment value at end of each Year"));
@@ -151,27 +151,27 @@ void TestPlanKCalc::gridRows()
 {
     QFETCH(double, years);
     QFETCH(int, gridRows);
-    const PlanKResult r = run({10000, 50000, 5, 4, 4, 10, 0, years});
-    QVERIFY(r.ok);
+    const CalcResult r = run({10000, 50000, 5, 4, 4, 10, 0, years});
+    QVERIFY(r.ok());
     QCOMPARE(r.gridRows, gridRows);
     const int n = int(years);
     QCOMPARE(State().RowCount, int16_t(n));
     // Opening row, n year rows, an empty row, the total row.
-    QCOMPARE(r.cells[0][4], QString("10,000.00"));
-    QCOMPARE(r.cells[n][0], QString::number(n));
-    QCOMPARE(r.cells[n + 1], QStringList({"", "", "", "", ""}));
-    QCOMPARE(r.cells[n + 2][0], QString("Total:"));
-    QCOMPARE(r.cells[n + 2][4], "$" + Format(State().ValTable(4, n), "####,,##0.00"));
+    QCOMPARE(r.texts[0][4], QString("10,000.00"));
+    QCOMPARE(r.texts[n][0], QString::number(n));
+    QCOMPARE(r.texts[n + 1], QStringList({"", "", "", "", ""}));
+    QCOMPARE(r.texts[n + 2][0], QString("Total:"));
+    QCOMPARE(r.texts[n + 2][4], "$" + Format(State().ValTable(4, n), "####,,##0.00"));
 }
 
 void TestPlanKCalc::zeroYears()
 {
     // Year 1 and the total row are still made, but nothing counts as calculated.
-    const PlanKResult r = run({0, 400, 6, 3, 0, 8, 0, 0});
-    QVERIFY(r.ok);
+    const CalcResult r = run({0, 400, 6, 3, 0, 8, 0, 0});
+    QVERIFY(r.ok());
     QCOMPARE(State().RowCount, int16_t(0));
-    QCOMPARE(r.cells[0], QStringList({"1", "400.00", "36.00", "2.88", "38.88"}));
-    QCOMPARE(r.cells[2], QStringList({"Total:", "", "$36.00", "$2.88", "$38.88"}));
+    QCOMPARE(r.texts[0], QStringList({"1", "400.00", "36.00", "2.88", "38.88"}));
+    QCOMPARE(r.texts[2], QStringList({"Total:", "", "$36.00", "$2.88", "$38.88"}));
 }
 
 void TestPlanKCalc::failures_data()
@@ -195,8 +195,8 @@ void TestPlanKCalc::failures()
     QFETCH(int, gridRows);
     QFETCH(QString, message);
     QFETCH(QString, title);
-    const PlanKResult r = run({10000, salary, 5, 4, 4, 10, 0, years});
-    QVERIFY(!r.ok);
+    const CalcResult r = run({10000, salary, 5, 4, 4, 10, 0, years});
+    QVERIFY(!r.ok());
     QCOMPARE(r.message, message);
     QCOMPARE(r.title, title);
     QCOMPARE(r.gridRows, gridRows);

@@ -472,17 +472,17 @@ void TestRetirePrintouts::bigMortgageEveryDigit()
     MortgageScreen(1, 12500000, 10, 40);
     State().CurrSym = QStringLiteral("$");
     State().PtrFont = 3; // bold 12-point "Courier New": 80 columns on the page
-    const Mortgage::Result r =
-        Mortgage::Calculate({Mortgage::Mortgages, C(12500000), C(10), C(40), QStringLiteral(" SemiAnnually"), "$"});
-    QCOMPARE(int(r.outcome), int(Mortgage::Result::Done));
-    State().RowCount = int16_t(r.rowCount);
+    const CalcResult r =
+        Mortgage::Calculate({Mortgage::Mortgages, C(12500000), C(10), C(40), QStringLiteral(" SemiAnnually"), "$"}, State());
+    QCOMPARE(r.message, QString());
+    QCOMPARE(State().RowCount, int16_t(40));
     const SharedState& s = State();
     const QString all = QStringLiteral("$") + Format(s.ValTable(5, 41), QStringLiteral("###,,###.00"));
     QVERIFY(all.size() > 13);
     // The result box shows the whole total.
-    QCOMPARE(r.allPayments.trimmed(), all);
+    QCOMPARE(r.boxes.value(Mortgage::AllPaymentsBox).trimmed(), all);
 
-    const MortgageScreenTexts texts{QStringLiteral(" SemiAnnually"), r.monthPI, r.totYear, r.allPayments};
+    const MortgageScreenTexts texts{QStringLiteral(" SemiAnnually"), r.boxes.value(Mortgage::MonthPIBox), r.boxes.value(Mortgage::TotYearBox), r.boxes.value(Mortgage::AllPaymentsBox)};
     const QStringList lines = [&] {
         QStringList l;
         for (const QStringList& page : PrintMortgage(texts))
@@ -491,8 +491,8 @@ void TestRetirePrintouts::bigMortgageEveryDigit()
     }();
     QCOMPARE(lines.at(4), Cols({{2, QStringLiteral("Amount of Mortgate")}, {47, QStringLiteral("$12,500,000.00")}}));
     QCOMPARE(lines.at(16), Cols({{2, QStringLiteral("Total of All Payments")}, {47, all}}));
-    QCOMPARE(lines.at(12).mid(46).trimmed(), r.monthPI.trimmed());
-    QCOMPARE(lines.at(14).mid(46).trimmed(), r.totYear.trimmed());
+    QCOMPARE(lines.at(12).mid(46).trimmed(), r.boxes.value(Mortgage::MonthPIBox).trimmed());
+    QCOMPARE(lines.at(14).mid(46).trimmed(), r.boxes.value(Mortgage::TotYearBox).trimmed());
     // Year 1 and the total line: each amount whole, each in its column.
     auto money = [&](int col, int row) { return Format(s.ValTable(col, row), QStringLiteral("####,,###.00")); };
     const QString year1 = Cols({{2, QStringLiteral("  1")}, {15, RightJustify(money(2, 1), 14)},
@@ -521,7 +521,7 @@ void TestRetirePrintouts::bigMortgageEveryDigit()
         QVERIFY(run.waitForFinished(60000));
         const QString text = QString::fromUtf8(run.readAllStandardOutput());
         for (const QString& figure : {all, QStringLiteral("$12,500,000.00"), "$" + money(2, 41), money(2, 1),
-                                      money(3, 1), money(4, 1), r.monthPI.trimmed(), r.totYear.trimmed()})
+                                      money(3, 1), money(4, 1), r.boxes.value(Mortgage::MonthPIBox).trimmed(), r.boxes.value(Mortgage::TotYearBox).trimmed()})
             QVERIFY2(text.contains(figure), qPrintable(figure));
     }
 }
