@@ -102,16 +102,17 @@ inline double InFreshProcess(const std::string& name)
 inline void RegisterFresh(const std::string& name, Scenario s, int runs = 10)
 {
     Scenarios()[name] = std::move(s);
-    benchmark::RegisterBenchmark(name.c_str(), [name](benchmark::State& st) {
-        for (auto _ : st) {
-            const double ms = InFreshProcess(name);
-            if (ms < 0) {
-                st.SkipWithError("the fresh process measured nothing");
-                break;
-            }
-            st.SetIterationTime(ms / 1000.0);
-        }
-    })
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [name](benchmark::State& st) {
+                                     for (auto _ : st) {
+                                         const double ms = InFreshProcess(name);
+                                         if (ms < 0) {
+                                             st.SkipWithError("the fresh process measured nothing");
+                                             break;
+                                         }
+                                         st.SetIterationTime(ms / 1000.0);
+                                     }
+                                 })
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(1)

@@ -134,7 +134,9 @@ const std::vector<Calculator>& Calculators()
              return w;
          },
          "Calc", "Grid2", 0,
-         [] { benchmark::DoNotOptimize(CalculateIncome(ReadIncomeInput(State(), IncomeOption::Percentage), State())); }},
+         [] {
+             benchmark::DoNotOptimize(CalculateIncome(ReadIncomeInput(State(), IncomeOption::Percentage), State()));
+         }},
         {"PlanK50Years",
          [] {
              Fresh();

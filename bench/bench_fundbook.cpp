@@ -39,11 +39,10 @@ void MakeBook()
         const QDate date = QDate(1990, 1, 1).addDays(next() % 11000);
         const Currency price = Currency::fromRaw(10000 + next() * 7);
         const Currency shares = Currency::fromRaw(1000 + next() * 3);
-        const bool trade = code == QLatin1String("B") || code == QLatin1String("S")
-            || code == QLatin1String("D") || code == QLatin1String("U");
-        StoreRecord(r, 1 + r % Book::MaxFunds, code, date, trade ? price : Currency(),
-                    trade ? shares : Currency(), code == QLatin1String("F") ? price : Currency(),
-                    code == QLatin1String("C") ? price : Currency());
+        const bool trade = code == QLatin1String("B") || code == QLatin1String("S") || code == QLatin1String("D")
+            || code == QLatin1String("U");
+        StoreRecord(r, 1 + r % Book::MaxFunds, code, date, trade ? price : Currency(), trade ? shares : Currency(),
+                    code == QLatin1String("F") ? price : Currency(), code == QLatin1String("C") ? price : Currency());
         s.RecCount = int16_t(r);
     }
 }

@@ -17,7 +17,7 @@ struct Line {
     bool operator==(const Line& o) const
     {
         return description.typeId() == o.description.typeId() && description == o.description
-               && amount.typeId() == o.amount.typeId() && amount == o.amount;
+            && amount.typeId() == o.amount.typeId() && amount == o.amount;
     }
 };
 

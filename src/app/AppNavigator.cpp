@@ -115,7 +115,8 @@ ChartModule* LoadChartModule(QString* why)
             loaded.insert(path, module);
             return module;
         }
-        reasons << QStringLiteral("%1: %2").arg(path, root ? QStringLiteral("not a chart module") : loader->errorString());
+        reasons << QStringLiteral("%1: %2").arg(path,
+                                                root ? QStringLiteral("not a chart module") : loader->errorString());
         delete loader;
     }
     if (why)

@@ -25,18 +25,17 @@ std::optional<QString> CommandLineAnswer(const QStringList& args)
         if (a == QLatin1String("--version"))
             return VersionText();
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            return QStringLiteral(
-                       "Usage: pelbrook [--help] [--version]\n"
-                       "\n"
-                       "Pelbrook Ver95 %1: personal finance planning on the desktop (savings,\n"
-                       "capital, compound rates, retirement income, 401(k), mortgages and loans,\n"
-                       "an investment manager and a net worth statement).\n"
-                       "\n"
-                       "  -h, --help   show this text and end\n"
-                       "  --version    show the version and end\n"
-                       "\n"
-                       "Help guides and sample files: %2\n"
-                       "Settings file: %3\n")
+            return QStringLiteral("Usage: pelbrook [--help] [--version]\n"
+                                  "\n"
+                                  "Pelbrook Ver95 %1: personal finance planning on the desktop (savings,\n"
+                                  "capital, compound rates, retirement income, 401(k), mortgages and loans,\n"
+                                  "an investment manager and a net worth statement).\n"
+                                  "\n"
+                                  "  -h, --help   show this text and end\n"
+                                  "  --version    show the version and end\n"
+                                  "\n"
+                                  "Help guides and sample files: %2\n"
+                                  "Settings file: %3\n")
                 .arg(QStringLiteral(PELBROOK_VERSION), QDir::toNativeSeparators(ProgramDataFolder()),
                      QDir::toNativeSeparators(PersonalSettingsPath()));
         }

@@ -36,8 +36,16 @@ private:
 class Chart2DView : public PaintedBars {
 public:
     explicit Chart2DView(QWidget* parent) : PaintedBars(parent) {}
-    void showBars(const ChartPoints& pts, int style, bool) { data = ToBars(pts, style); update(); }
-    void showPie(const ChartPoints& pts, int style) { data = ToBars(pts, style); update(); }
+    void showBars(const ChartPoints& pts, int style, bool)
+    {
+        data = ToBars(pts, style);
+        update();
+    }
+    void showPie(const ChartPoints& pts, int style)
+    {
+        data = ToBars(pts, style);
+        update();
+    }
     void render(QPainter* p, const QRectF& target, const QRect&, Qt::AspectRatioMode)
     {
         PaintBars3D(*p, target.toRect(), data, true);

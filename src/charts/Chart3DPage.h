@@ -39,7 +39,10 @@ private:
     // and the bars fill the view.
     QImage renderGlOnce(const QSize& size);
     // Smoothed edges cost too much time on a long row of bars.
-    int Samples() const { return m_data.values.size() > 60 ? 0 : 4; }
+    int Samples() const
+    {
+        return m_data.values.size() > 60 ? 0 : 4;
+    }
     // The cut leaves room under the floor for the point labels, which stand
     // turned there: the longer the names, the less is cut.
     qsizetype LongestName() const;
@@ -53,7 +56,10 @@ private:
     QBar3DSeries* m_series = nullptr;
     bool m_floorAtBottom = true;
 #else
-    QImage renderGl(const QSize& size) { return QImage(size, QImage::Format_RGB32); }
+    QImage renderGl(const QSize& size)
+    {
+        return QImage(size, QImage::Format_RGB32);
+    }
     void* m_bars = nullptr;
 #endif
     Bars3DData m_data;

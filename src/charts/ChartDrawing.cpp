@@ -119,9 +119,8 @@ QBrush SliceBrush(int style, int index)
     }
     // Greys first, then black hatches on white.
     static const int greys[] = {90, 150, 200, 235};
-    static const Qt::BrushStyle hatches[] = {Qt::BDiagPattern, Qt::FDiagPattern, Qt::CrossPattern,
-                                             Qt::HorPattern,   Qt::VerPattern,   Qt::DiagCrossPattern,
-                                             Qt::Dense5Pattern};
+    static const Qt::BrushStyle hatches[] = {Qt::BDiagPattern, Qt::FDiagPattern,     Qt::CrossPattern, Qt::HorPattern,
+                                             Qt::VerPattern,   Qt::DiagCrossPattern, Qt::Dense5Pattern};
     const int ng = int(std::size(greys)), nh = int(std::size(hatches));
     const int i = index % (ng + nh);
     if (i < ng)
@@ -197,9 +196,7 @@ Bars3DLabels PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bo
     const QPointF back(depth, -depth * 0.7); // the wall stands behind and above the front
     const double plotTop = top - back.y();
     const double plotBottom = bottom;
-    auto yOf = [&](double v) {
-        return plotBottom - (v - scale.lo) / (scale.hi - scale.lo) * (plotBottom - plotTop);
-    };
+    auto yOf = [&](double v) { return plotBottom - (v - scale.lo) / (scale.hi - scale.lo) * (plotBottom - plotTop); };
     const double frontRight = right - back.x();
 
     // Back wall with the value grid, the floor, the value axis.
@@ -210,8 +207,8 @@ Bars3DLabels PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bo
                              QPointF(frontRight, plotBottom) + back, QPointF(left, plotBottom) + back}));
     p.setBrush(d.style ? QColor(228, 232, 242) : QColor(225, 225, 225));
     const double y0 = yOf(std::clamp(0.0, scale.lo, scale.hi));
-    p.drawPolygon(QPolygonF({QPointF(left, y0), QPointF(frontRight, y0), QPointF(frontRight, y0) + back,
-                             QPointF(left, y0) + back}));
+    p.drawPolygon(QPolygonF(
+        {QPointF(left, y0), QPointF(frontRight, y0), QPointF(frontRight, y0) + back, QPointF(left, y0) + back}));
     p.setPen(QPen(TextColour(), 1));
     for (int t = 0; t < scale.ticks(); ++t) {
         const double v = scale.lo + t * scale.step;

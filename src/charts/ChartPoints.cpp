@@ -5,19 +5,24 @@
 
 bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode)
 {
-    return chartSource == ChartOrigin::CompoundRate || (chartSource == ChartOrigin::SavingsGrowth && screenMode != ScreenVariant::SavingsPlanning);
+    return chartSource == ChartOrigin::CompoundRate
+        || (chartSource == ChartOrigin::SavingsGrowth && screenMode != ScreenVariant::SavingsPlanning);
 }
 
 WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode)
 {
     switch (chartSource) {
-    case ChartOrigin::SavingsGrowth: return screenMode == ScreenVariant::SavingsPlanning ? WorkingCopy::Plain : WorkingCopy::None;
+    case ChartOrigin::SavingsGrowth:
+        return screenMode == ScreenVariant::SavingsPlanning ? WorkingCopy::Plain : WorkingCopy::None;
     case ChartOrigin::IncomeEndOfYear:
     case ChartOrigin::CapitalRequired:
-    case ChartOrigin::PlanK: return WorkingCopy::Plain;
+    case ChartOrigin::PlanK:
+        return WorkingCopy::Plain;
     case ChartOrigin::IncomeStartOfYear:
-    case ChartOrigin::MortgageLoan: return WorkingCopy::Shifted;
-    default: return WorkingCopy::None;
+    case ChartOrigin::MortgageLoan:
+        return WorkingCopy::Shifted;
+    default:
+        return WorkingCopy::None;
     }
 }
 
@@ -107,7 +112,8 @@ ChartPoints CompareChartPoints(const SharedState& s)
 {
     ChartPoints p;
     p.title = s.ChartTitle;
-    p.axisTitle = s.ScreenMode == ScreenVariant::SavingsComparison ? QStringLiteral("Value ") + s.CurrSym : QStringLiteral("Gain %");
+    p.axisTitle = s.ScreenMode == ScreenVariant::SavingsComparison ? QStringLiteral("Value ") + s.CurrSym
+                                                                   : QStringLiteral("Gain %");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
         label = s.NameTable(ChartColumn::Name, k);
         value = s.FundTotals(ChartColumn::Charted, k);

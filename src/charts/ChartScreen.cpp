@@ -88,12 +88,16 @@ ChartScreen::ChartScreen(QWidget* caller)
 
     auto* bar = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     bar->lower();
-    ExitBut = Ui::MakeButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"), QRect(150, 6000, 1750, 325));
+    ExitBut = Ui::MakeButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"),
+                             QRect(150, 6000, 1750, 325));
     Ptr = Ui::MakeButton(this, QStringLiteral("Ptr"), QStringLiteral("&To Printer"), QRect(2000, 6000, 1750, 325));
     Oned = Ui::MakeButton(this, QStringLiteral("Oned"), QStringLiteral("&Gain/Loss %"), QRect(3850, 6000, 1750, 325));
-    Pie2d = Ui::MakeButton(this, QStringLiteral("Pie2d"), QStringLiteral("&Value of each fund"), QRect(5700, 6000, 1750, 325));
-    Sav2D = Ui::MakeButton(this, QStringLiteral("Sav2D"), QStringLiteral("&2D of Chart shown"), QRect(5700, 6000, 1750, 325));
-    ThreeDee = Ui::MakeButton(this, QStringLiteral("ThreeDee"), QStringLiteral("&3D of Chart shown"), QRect(7550, 6000, 1750, 325));
+    Pie2d = Ui::MakeButton(this, QStringLiteral("Pie2d"), QStringLiteral("&Value of each fund"),
+                           QRect(5700, 6000, 1750, 325));
+    Sav2D = Ui::MakeButton(this, QStringLiteral("Sav2D"), QStringLiteral("&2D of Chart shown"),
+                           QRect(5700, 6000, 1750, 325));
+    ThreeDee = Ui::MakeButton(this, QStringLiteral("ThreeDee"), QStringLiteral("&3D of Chart shown"),
+                              QRect(7550, 6000, 1750, 325));
     Sav2D->hide();
     setExitButton(ExitBut);
     placeAt(60, 345);
@@ -259,9 +263,10 @@ void ChartScreen::SaveImageClick()
     const bool ok = !data.isEmpty() && WriteFileSafely(path, data, &why);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        ShowMessage(this,
-                    QStringLiteral("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
-                    QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(
+            this,
+            QStringLiteral("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
+            QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void ChartScreen::CopyImageClick()
@@ -330,14 +335,29 @@ void ChartScreen::Sav2DClick()
 void ChartScreen::RebuildShownChart()
 {
     switch (ChartKind) {
-    case ShownChart::FundGain: BuildFundGainChart(); break;
-    case ShownChart::FundValue: BuildFundValueChart(); break;
-    case ShownChart::Year: BuildYearChart(); break;
-    case ShownChart::Fund3D: Show3DFund(); break;
-    case ShownChart::Year3D: Show3DYear(); break;
-    case ShownChart::Compare: BuildCompareChart(); break;
-    case ShownChart::Compare3D: Show3DCompare(); break;
-    case ShownChart::None: break;
+    case ShownChart::FundGain:
+        BuildFundGainChart();
+        break;
+    case ShownChart::FundValue:
+        BuildFundValueChart();
+        break;
+    case ShownChart::Year:
+        BuildYearChart();
+        break;
+    case ShownChart::Fund3D:
+        Show3DFund();
+        break;
+    case ShownChart::Year3D:
+        Show3DYear();
+        break;
+    case ShownChart::Compare:
+        BuildCompareChart();
+        break;
+    case ShownChart::Compare3D:
+        Show3DCompare();
+        break;
+    case ShownChart::None:
+        break;
     }
 }
 

@@ -25,7 +25,7 @@ enum class ShownChart {
     Year = 3,      // the year (or month) chart of a calculator
     Fund3D = 4,
     Year3D = 5,
-    Compare = 6,   // the comparisons of the savings or compound rate screens
+    Compare = 6, // the comparisons of the savings or compound rate screens
     Compare3D = 7,
 };
 

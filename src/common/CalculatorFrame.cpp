@@ -37,9 +37,10 @@ void CalculatorFrame::buildFrame(const CalculatorParams& p)
     connect(m_buttons[Graph], &QPushButton::clicked, this, [this] { showGraph(); });
     connect(m_buttons[Print], &QPushButton::clicked, this, [this] { toPrinter(); });
     connect(m_buttons[Exit], &QPushButton::clicked, this, &CalculatorFrame::exitToMenu);
-    m_help = new HelpToggle(m_buttons[Help], m_helpBox, m_grid, {m_buttons[Print], m_buttons[Graph]},
-                            m_fields.isEmpty() ? nullptr : m_fields.first()->box(), [this] { clearResults(); },
-                            [this] { return helpText(); });
+    m_help = new HelpToggle(
+        m_buttons[Help], m_helpBox, m_grid, {m_buttons[Print], m_buttons[Graph]},
+        m_fields.isEmpty() ? nullptr : m_fields.first()->box(), [this] { clearResults(); },
+        [this] { return helpText(); });
 
     // The grid as it stands before the first result: its rows, so the first
     // Calculate only fills them in.

@@ -116,9 +116,9 @@ protected:
 
     // What an entry change discards.
     enum class Discard {
-        Everything,   // the grid's rows below the headings and the result count
-        CountOnly,    // the result count; the rows in the grid stay
-        Nothing,      // the results stay (each Calculate adds one more)
+        Everything, // the grid's rows below the headings and the result count
+        CountOnly,  // the result count; the rows in the grid stay
+        Nothing,    // the results stay (each Calculate adds one more)
     };
     virtual Discard discardOnChange() const { return Discard::Everything; }
     // Results the screen shows outside the grid, emptied on every change.

@@ -88,7 +88,10 @@ int16_t RoundToInt16(Currency v)
 {
     int64_t q = v.raw() / Currency::Scale;
     int64_t rem = v.raw() % Currency::Scale;
-    if (rem < 0) { rem += Currency::Scale; --q; }
+    if (rem < 0) {
+        rem += Currency::Scale;
+        --q;
+    }
     if (rem > Currency::Scale / 2 || (rem == Currency::Scale / 2 && (q & 1)))
         ++q;
     if (q < -32768 || q > 32767)

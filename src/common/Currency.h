@@ -19,7 +19,12 @@ public:
     constexpr Currency() = default;
     // Whole number of units (12 -> 12.0000).
     static Currency fromInt(int64_t units);
-    static constexpr Currency fromRaw(int64_t raw) { Currency c; c.m_raw = raw; return c; }
+    static constexpr Currency fromRaw(int64_t raw)
+    {
+        Currency c;
+        c.m_raw = raw;
+        return c;
+    }
     // Nearest 1/10000 of the exact value the double holds, ties to even.
     // NaN, infinities and values outside the range throw CalcError.
     static Currency fromDouble(double v);

@@ -157,8 +157,7 @@ bool EntryField::eventFilter(QObject* obj, QEvent* ev)
         const auto* fe = static_cast<QFocusEvent*>(ev);
         // A screen that has already released its inputs (its exit ran while
         // the field was being edited) has nothing left to re-read into.
-        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1
-            && State().InVals.inBounds(m_params.index))
+        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1 && State().InVals.inBounds(m_params.index))
             reread();
     }
     return false;

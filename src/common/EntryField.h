@@ -21,18 +21,18 @@ struct FieldParams {
         DeleteNothing     // no Delete-key handling
     };
 
-    int index = 0;              // InVals element
-    double defaultValue = 0;    // stored at load
-    QStringList list;           // drop-down items
+    int index = 0;           // InVals element
+    double defaultValue = 0; // stored at load
+    QStringList list;        // drop-down items
     Filter filter = Decimals;
-    bool sign = false;          // a typed "-" is accepted
-    QString patternLoad;        // shown at load
-    QString patternRead;        // shown on re-reading (empty = same as load)
+    bool sign = false;   // a typed "-" is accepted
+    QString patternLoad; // shown at load
+    QString patternRead; // shown on re-reading (empty = same as load)
     bool currencyPrefix = false;
     int widthLoad = 13;
-    int widthRead = 0;          // 0 = same as load
-    QString suffix;             // "%" or nothing
-    QString next;               // object name of the control that Enter moves to
+    int widthRead = 0; // 0 = same as load
+    QString suffix;    // "%" or nothing
+    QString next;      // object name of the control that Enter moves to
     DeleteKey deleteKey = DeleteRunsChange;
     bool listClickRunsChange = true;
 };

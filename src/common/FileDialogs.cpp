@@ -25,10 +25,18 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
     const QString funds = QStringLiteral("Investment Manager Database (*.kzs)");
     const QString worth = QStringLiteral("Net Worth Database (*.kzw)");
     switch (purpose) {
-    case FilePurpose::OpenFundBook: k = {funds, QStringLiteral("kzs"), false}; return true;
-    case FilePurpose::SaveFundBook: k = {funds, QStringLiteral("kzs"), true}; return true;
-    case FilePurpose::OpenNetWorth: k = {worth, QStringLiteral("kzw"), false}; return true;
-    case FilePurpose::SaveNetWorth: k = {worth, QStringLiteral("kzw"), true}; return true;
+    case FilePurpose::OpenFundBook:
+        k = {funds, QStringLiteral("kzs"), false};
+        return true;
+    case FilePurpose::SaveFundBook:
+        k = {funds, QStringLiteral("kzs"), true};
+        return true;
+    case FilePurpose::OpenNetWorth:
+        k = {worth, QStringLiteral("kzw"), false};
+        return true;
+    case FilePurpose::SaveNetWorth:
+        k = {worth, QStringLiteral("kzw"), true};
+        return true;
     }
     return false;
 }

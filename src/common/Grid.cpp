@@ -114,11 +114,13 @@ public:
         QPalette::ColorGroup cg = opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled;
         if (cg == QPalette::Normal && !(opt.state & QStyle::State_Active))
             cg = QPalette::Inactive;
-        const QColor pen = opt.palette.color(cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor pen = opt.palette.color(
+            cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
         // A text seen for the first time is drawn straight away: laying it
         // out for keeping costs more than drawing it once, and most texts of
         // a new table are drawn once or twice only. Seen again, it is kept.
-        if (!isLaidOut(opt.text, opt.font) && TextAdvances::surelyFits(m_advances.estimate(opt.font, opt.text), textRect.width())
+        if (!isLaidOut(opt.text, opt.font)
+            && TextAdvances::surelyFits(m_advances.estimate(opt.font, opt.text), textRect.width())
             && !m_seen.contains(opt.text)) {
             if (m_seen.size() > 8192)
                 m_seen.clear();
@@ -132,7 +134,8 @@ public:
             p->setPen(pen);
             p->setFont(opt.font);
             p->setClipRect(textRect, Qt::IntersectClip);
-            p->drawText(textRect, int(QStyle::visualAlignment(opt.direction, opt.displayAlignment)) | Qt::TextSingleLine,
+            p->drawText(textRect,
+                        int(QStyle::visualAlignment(opt.direction, opt.displayAlignment)) | Qt::TextSingleLine,
                         opt.text);
             p->restore();
             return;
@@ -152,7 +155,8 @@ public:
         p->setPen(pen);
         p->setFont(opt.font);
         const QFontMetrics fm(opt.font);
-        const QRect at = QStyle::alignedRect(opt.direction, QStyle::visualAlignment(opt.direction, opt.displayAlignment),
+        const QRect at = QStyle::alignedRect(opt.direction,
+                                             QStyle::visualAlignment(opt.direction, opt.displayAlignment),
                                              QSize(qCeil(size.width()), fm.height()), textRect);
         p->setClipRect(textRect, Qt::IntersectClip);
         p->drawStaticText(at.topLeft(), laid);
@@ -367,8 +371,7 @@ void Grid::resizeEvent(QResizeEvent* e)
 
 Grid::BulkWrite::BulkWrite(Grid* g)
     : m_grid(g), m_wasBlocked(g->model()->blockSignals(true)), m_top(g->rowCount()), m_left(g->columnCount())
-{
-}
+{}
 
 Grid::BulkWrite::~BulkWrite()
 {
@@ -438,7 +441,8 @@ void Grid::styleCell(int row, int col, QTableWidgetItem* it)
     const bool fixed = row == 0 || col < m_fixedCols;
     if (fixed) {
         it->setBackground(Ui::Grey());
-        it->setTextAlignment(row == 0 ? m_fixedAlign : (col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter));
+        it->setTextAlignment(row == 0 ? m_fixedAlign
+                                      : (col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter));
         it->setFlags(Qt::ItemIsEnabled);
     } else {
         it->setTextAlignment(col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter);

@@ -92,6 +92,7 @@ private:
         explicit BulkWrite(Grid* g);
         ~BulkWrite();
         void write(int row, int col, const QString& text);
+
     private:
         Grid* m_grid;
         bool m_wasBlocked;

@@ -54,7 +54,7 @@ QString CsvField(const QString& text, bool heading, const QString& currSym)
 QString ProposedCsvName(const QWidget* window)
 {
     return FileNameFromCaption(window ? window->windowTitle() : QString(), QStringLiteral("Table"))
-           + QStringLiteral(".csv");
+        + QStringLiteral(".csv");
 }
 
 QString ChooseCsvPath(QWidget* parent, const QString& proposed)
@@ -129,10 +129,10 @@ QString FileNameFromCaption(const QString& caption, const QString& fallback)
 {
     QString base;
     for (const QChar c : caption.simplified())
-        base += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')
-                 || c == QLatin1Char('(') || c == QLatin1Char(')'))
-                    ? c
-                    : QLatin1Char('_');
+        base += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('(')
+                 || c == QLatin1Char(')'))
+            ? c
+            : QLatin1Char('_');
     base = base.trimmed();
     return base.isEmpty() ? fallback : base;
 }
@@ -155,8 +155,9 @@ QString PlainNumber(const QString& shown, const QString& currSym)
     const QString sym = currSym.trimmed().isEmpty() ? QString() : QRegularExpression::escape(currSym.trimmed());
     // sign, symbol, sign (a negative amount shows its minus after the
     // symbol), whole part with or without groups of three, decimals, percent
-    const QRegularExpression re(QStringLiteral("^(-?)\\s*(?:%1)?\\s*(-?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?\\s*%?$")
-                                    .arg(sym.isEmpty() ? QStringLiteral("(?!)") : sym));
+    const QRegularExpression re(
+        QStringLiteral("^(-?)\\s*(?:%1)?\\s*(-?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?\\s*%?$")
+            .arg(sym.isEmpty() ? QStringLiteral("(?!)") : sym));
     const QRegularExpressionMatch m = re.match(shown.trimmed());
     if (!m.hasMatch())
         return QString();
@@ -245,9 +246,10 @@ bool ExportGridCsv(Grid& grid)
         return false;
     QString why;
     if (!WriteFileSafely(path, GridCsv(grid, State().CurrSym), &why)) {
-        ShowMessage(window,
-                    QStringLiteral("The table could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
-                    QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(
+            window,
+            QStringLiteral("The table could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
+            QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return true;

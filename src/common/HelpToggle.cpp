@@ -7,8 +7,8 @@
 #include "common/SharedState.h"
 
 HelpToggle::HelpToggle(QPushButton* helpButton, QPlainTextEdit* textBox, QWidget* grid,
-                       QList<QWidget*> disabledWhileOpen, QWidget* firstField,
-                       std::function<void()> clearResults, std::function<QString()> compose)
+                       QList<QWidget*> disabledWhileOpen, QWidget* firstField, std::function<void()> clearResults,
+                       std::function<QString()> compose)
     : QObject(helpButton), m_button(helpButton), m_text(textBox), m_filtered(textBox), m_grid(grid),
       m_first(firstField), m_clear(std::move(clearResults)), m_compose(std::move(compose))
 {

@@ -18,9 +18,8 @@ class HelpToggle : public QObject {
 public:
     // `disabledWhileOpen`: the print and chart buttons. `firstField`: where
     // Enter in the text box moves the focus.
-    HelpToggle(QPushButton* helpButton, QPlainTextEdit* textBox, QWidget* grid,
-               QList<QWidget*> disabledWhileOpen, QWidget* firstField,
-               std::function<void()> clearResults, std::function<QString()> compose);
+    HelpToggle(QPushButton* helpButton, QPlainTextEdit* textBox, QWidget* grid, QList<QWidget*> disabledWhileOpen,
+               QWidget* firstField, std::function<void()> clearResults, std::function<QString()> compose);
 
     // The help button's click handler.
     void clicked();
@@ -52,4 +51,3 @@ private:
     std::function<void()> m_clear;
     std::function<QString()> m_compose;
 };
-

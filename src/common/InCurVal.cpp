@@ -17,11 +17,9 @@ InCurVal::InCurVal(QWidget* parent, std::optional<int> insertLine)
     Ui::SetBackground(this, Ui::Blue());
     move(Ui::StagePos(3405, 4050));
 
-    const QString question =
-        insertLine
-            ? QStringLiteral("   Insert a blank line       at line number ") + QString::number(*insertLine)
-                  + QStringLiteral(" ?")
-            : QStringLiteral("   Current Price per         Share");
+    const QString question = insertLine ? QStringLiteral("   Insert a blank line       at line number ")
+            + QString::number(*insertLine) + QStringLiteral(" ?")
+                                        : QStringLiteral("   Current Price per         Share");
     QLabel* label = Ui::MakeLabel(this, QStringLiteral("Label1"), question, QRect(180, 90, 1995, 1335), Ui::Cyan());
     m_value = Ui::MakeTextBox(this, QStringLiteral("CurVal"), QRect(450, 975, 1545, 360), 9.75);
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -11,15 +11,14 @@ MessageHook& Hook()
     static MessageHook h;
     return h;
 }
-}
+} // namespace
 
 void SetMessageHook(MessageHook hook)
 {
     Hook() = std::move(hook);
 }
 
-MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                      MsgButtons buttons, MsgIcon icon)
+MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
 {
     const bool cancelDefault = buttons == MsgButtons::CancelOk;
     if (cancelDefault)
@@ -35,11 +34,21 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
     switch (icon) {
-    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
     }
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
@@ -89,7 +98,6 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
 
 bool AskGoBackToSave(QWidget* parent, const QString& text)
 {
-    return ShowMessage(parent, text, QStringLiteral("Changed File in Memory"), MsgButtons::YesNoKeep,
-                       MsgIcon::Question)
+    return ShowMessage(parent, text, QStringLiteral("Changed File in Memory"), MsgButtons::YesNoKeep, MsgIcon::Question)
         != MsgAnswer::No;
 }

@@ -16,8 +16,8 @@ enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgAnswer { Ok, Yes, No, Cancel };
 
 // OK boxes default to no icon... callers pass the icon a screen asks for.
-MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title,
-                      MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
+MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title, MsgButtons buttons = MsgButtons::Ok,
+                      MsgIcon icon = MsgIcon::None);
 
 // A Yes/No question with the question icon; true for Yes.
 bool AskYesNo(QWidget* parent, const QString& text, const QString& title);

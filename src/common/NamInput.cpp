@@ -50,8 +50,8 @@ std::optional<QString> ShowNamInput(QWidget* parent, const QString& label)
     QLabel* strip = Ui::MakeLabel(&dlg, QStringLiteral("Label1"), QString(), QRect(0, 990, 3975, 420), Ui::Grey());
     strip->lower();
     QPushButton* ok = Ui::MakeButton(&dlg, QStringLiteral("Acept"), QStringLiteral("&OK"), QRect(300, 1050, 1095, 315));
-    QPushButton* cancel =
-        Ui::MakeButton(&dlg, QStringLiteral("NAcept"), QStringLiteral("&Cancel"), QRect(2640, 1050, 1095, 315));
+    QPushButton* cancel = Ui::MakeButton(&dlg, QStringLiteral("NAcept"), QStringLiteral("&Cancel"),
+                                         QRect(2640, 1050, 1095, 315));
     box->installEventFilter(new EnterToOk(&dlg, ok));
 
     // Closing the dialog any other way (Escape) answers as Cancel.

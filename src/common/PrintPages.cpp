@@ -31,8 +31,7 @@ void SetupPrinter(TextPrinter& printer)
         if (s.PtrFont >= 1 && s.PtrFont <= 3)
             printer.setFont(QStringLiteral("Courier New"), 9 + s.PtrFont, true);
         // The lines are counted on the paper the printout is on.
-        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc")),
-                                           printer.pageHeightTwips()));
+        s.PageLines = int16_t(LinesPerPage(printer.textHeight(QStringLiteral("abc")), printer.pageHeightTwips()));
     } catch (const PrinterError&) {
     } catch (const CalcError&) {
     }
@@ -46,8 +45,7 @@ void EndPrintout(TextPrinter& printer)
 
 PageCounter::PageCounter(TextPrinter& printer, int start, int restart, Headings headings)
     : m_printer(printer), m_counter(start), m_restart(restart), m_headings(std::move(headings))
-{
-}
+{}
 
 void PageCounter::lineDone()
 {

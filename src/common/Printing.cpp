@@ -44,8 +44,8 @@ const QString kPrinterTitle = QStringLiteral("Printer");
 
 void PrintoutFailed(QWidget* parent)
 {
-    ShowMessage(parent, QStringLiteral("The printer did not respond. The printout was not completed."),
-                kPrinterTitle, MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(parent, QStringLiteral("The printer did not respond. The printout was not completed."), kPrinterTitle,
+                MsgButtons::Ok, MsgIcon::Warning);
 }
 
 // A file name for a report: its name without characters that file systems
@@ -54,10 +54,10 @@ QString NewPdfPath(const QString& reportName)
 {
     QString base;
     for (const QChar c : reportName.trimmed())
-        base += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-')
-                 || c == QLatin1Char('(') || c == QLatin1Char(')'))
-                    ? c
-                    : QLatin1Char('_');
+        base += (c.isLetterOrNumber() || c == QLatin1Char(' ') || c == QLatin1Char('-') || c == QLatin1Char('(')
+                 || c == QLatin1Char(')'))
+            ? c
+            : QLatin1Char('_');
     if (base.isEmpty())
         base = QStringLiteral("Printout");
     base += QLatin1Char(' ') + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH.mm.ss"));
@@ -175,8 +175,7 @@ bool ConfirmPrintout(QWidget* parent)
     return AskYesNo(parent, QStringLiteral("Continue with Printout."), kPrinterTitle);
 }
 
-void RunPrintout(QWidget* parent, const QString& reportName,
-                 const std::function<void(TextPrinter&)>& body)
+void RunPrintout(QWidget* parent, const QString& reportName, const std::function<void(TextPrinter&)>& body)
 {
     EnsurePageLines();
     if (g_testPrinter) {

@@ -70,8 +70,7 @@ private:
 // `reportName` names the job and the file. After a PDF a message tells where
 // it is and the desktop's PDF viewer opens it. A printer failure abandons
 // the rest of the printout with a message; it never ends the program.
-void RunPrintout(QWidget* parent, const QString& reportName,
-                 const std::function<void(TextPrinter&)>& body);
+void RunPrintout(QWidget* parent, const QString& reportName, const std::function<void(TextPrinter&)>& body);
 
 // The widest line `body` prints, in columns, found by writing the report
 // once into a recording (PageLines is left as it was). RunPrintout gives it

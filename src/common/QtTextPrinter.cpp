@@ -14,7 +14,7 @@ namespace {
 // Room around the text. With 12-point "Courier New" 80 columns are 8 inches,
 // which just fits a letter-size page between these margins.
 const QMarginsF kMarginsInch(0.25, 0.25, 0.25, 0.25);
-}
+} // namespace
 
 QFont DefaultPrinterFont()
 {

@@ -14,7 +14,7 @@ enum class ChartOrigin : int16_t {
     MortgageLoan = 4,
     CapitalRequired = 5,
     CompoundRate = 6,
-    PlanK = 7,             // the 401(k) projection
+    PlanK = 7, // the 401(k) projection
 };
 
 // The variant of the open calculator: the screen sets it when it opens (the
@@ -31,8 +31,8 @@ enum class ScreenVariant : int16_t {
 };
 
 struct SharedState {
-    CurrencyTable2 ValTable;      // result table (column, row), columns 0..5
-    MixedTable2 RecTags;          // investment manager: code, date per record
+    CurrencyTable2 ValTable; // result table (column, row), columns 0..5
+    MixedTable2 RecTags;     // investment manager: code, date per record
     CurrencyTable2 FundTotals;
     TextTable2 NameTable;
     MixedTable2 AssetRows;
@@ -45,10 +45,10 @@ struct SharedState {
     int16_t RecCount = 0;
     int16_t SelFund = 0;
     int16_t RowCount = 0;
-    bool TableFlag = false;      // the records display is open
+    bool TableFlag = false; // the records display is open
     ScreenVariant ScreenMode = ScreenVariant::None;
     ChartOrigin ChartSource = ChartOrigin::FundBook;
-    bool PriceFlag = false;      // the display shows the current value of all funds
+    bool PriceFlag = false; // the display shows the current value of all funds
     int16_t RecFirst = 0;
     int16_t RecMode = 0;
     int16_t RecCursor = 0;
@@ -57,10 +57,10 @@ struct SharedState {
     Mixed FileTitle;
     QString ChartTitle;
     CurrencyTable1 InVals;
-    bool EditPending = false;    // a numeric entry field is being retyped
-    bool HelpShown = false;      // a calculator shows its help text
-    bool FileDirty = false;      // the fund book changed since it was saved
-    bool NetDirty = false;       // the statement was calculated and not saved
+    bool EditPending = false; // a numeric entry field is being retyped
+    bool HelpShown = false;   // a calculator shows its help text
+    bool FileDirty = false;   // the fund book changed since it was saved
+    bool NetDirty = false;    // the statement was calculated and not saved
     int16_t PtrFont = 0;
     int16_t PageLines = 0;
     QString CurrSym;

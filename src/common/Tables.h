@@ -72,10 +72,7 @@ public:
     bool allocated() const { return m_allocated; }
     int upperCol() const { return m_cols - 1; }
     int upperRow() const { return m_rows - 1; }
-    bool inBounds(int c, int r) const
-    {
-        return m_allocated && c >= 0 && c < m_cols && r >= 0 && r < m_rows;
-    }
+    bool inBounds(int c, int r) const { return m_allocated && c >= 0 && c < m_cols && r >= 0 && r < m_rows; }
     T& operator()(int c, int r)
     {
         check(c, r);

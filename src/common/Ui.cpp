@@ -165,18 +165,34 @@ QFont Font(double points, bool bold)
 QFont SerifFont(double points, bool bold)
 {
     QFont f;
-    f.setFamilies({QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
+    f.setFamilies(
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Times New Roman"), QStringLiteral("DejaVu Serif")});
     f.setStyleHint(QFont::Serif);
     f.setPointSizeF(points * FontScale * g_layoutScale);
     f.setBold(bold);
     return f;
 }
 
-QColor Blue() { return QColor(0, 0, 160); }
-QColor Cyan() { return QColor(0, 255, 255); }
-QColor Yellow() { return QColor(255, 255, 0); }
-QColor Green() { return QColor(0, 255, 0); }
-QColor Grey() { return QColor(192, 192, 192); }
+QColor Blue()
+{
+    return QColor(0, 0, 160);
+}
+QColor Cyan()
+{
+    return QColor(0, 255, 255);
+}
+QColor Yellow()
+{
+    return QColor(255, 255, 0);
+}
+QColor Green()
+{
+    return QColor(0, 255, 0);
+}
+QColor Grey()
+{
+    return QColor(192, 192, 192);
+}
 
 void SetBackground(QWidget* w, const QColor& c)
 {
@@ -188,8 +204,8 @@ void SetBackground(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
-                  const QColor& bg, bool border, double points)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips, const QColor& bg, bool border,
+                  double points)
 {
     auto* l = new ScreenLabel(text, parent);
     l->setObjectName(name);
@@ -206,8 +222,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     return l;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect twips,
-                        double points)
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect twips, double points)
 {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
@@ -350,8 +365,7 @@ QPoint StagePos(int left, int top)
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect avail = s->availableGeometry();
         const int w = Tw(StageWidthTwips), h = Tw(StageHeightTwips);
-        origin = avail.topLeft() + QPoint(std::max(0, (avail.width() - w) / 2),
-                                          std::max(0, (avail.height() - h) / 2));
+        origin = avail.topLeft() + QPoint(std::max(0, (avail.width() - w) / 2), std::max(0, (avail.height() - h) / 2));
     }
     return origin + QPoint(Tw(left), Tw(top));
 }
@@ -430,8 +444,7 @@ void ScreenLabel::paintEvent(QPaintEvent* e)
     style()->drawItemText(&p, sh.rect, sh.flags, palette(), isEnabled(), sh.text, foregroundRole());
 }
 
-Screen::Screen(const QString& formName, const QString& caption, int widthTwips, int heightTwips,
-               QWidget* parent)
+Screen::Screen(const QString& formName, const QString& caption, int widthTwips, int heightTwips, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(formName);

@@ -59,8 +59,8 @@ QColor Grey();
 void SetBackground(QWidget* w, const QColor& c);
 
 // Controls placed at twip positions inside `parent`.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips,
-                  const QColor& bg, bool border = true, double points = 8.25);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect twips, const QColor& bg,
+                  bool border = true, double points = 8.25);
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect twips,
                         double points = 9.75);
 QComboBox* MakeCombo(QWidget* parent, const QString& name, QRect twips, double points = 8.25);
@@ -119,8 +119,7 @@ protected:
 class Screen : public QWidget {
     Q_OBJECT
 public:
-    Screen(const QString& formName, const QString& caption, int widthTwips, int heightTwips,
-           QWidget* parent = nullptr);
+    Screen(const QString& formName, const QString& caption, int widthTwips, int heightTwips, QWidget* parent = nullptr);
     // Places the window at its position on the stage (twips).
     void placeAt(int leftTwips, int topTwips);
     // The button a window-manager close and the Escape key press; without one

@@ -39,8 +39,7 @@ CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Cur
     m_cancel = Ui::MakeButton(this, QStringLiteral("CancelBut"), QStringLiteral("E&xit to Menu"),
                               QRect(495, 6000, 1545, 325));
     m_help = Ui::MakeButton(this, QStringLiteral("Help9"), QStringLiteral("&Help"), QRect(4140, 6000, 1455, 325));
-    m_ok = Ui::MakeButton(this, QStringLiteral("CurValOK"), QStringLiteral("&Calculate"),
-                          QRect(7560, 6000, 1545, 325));
+    m_ok = Ui::MakeButton(this, QStringLiteral("CurValOK"), QStringLiteral("&Calculate"), QRect(7560, 6000, 1545, 325));
     setExitButton(m_cancel);
     connect(m_cancel, &QPushButton::clicked, this, &CurrValue::exitToMenu);
     connect(m_help, &QPushButton::clicked, this, &CurrValue::showHelp);

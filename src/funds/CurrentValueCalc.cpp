@@ -75,8 +75,7 @@ void ResetSums()
     // has no cells to clear there.
     SharedState& s = State();
     for (int i = 1; i <= TotalsRow; ++i)
-        for (int c : {Value::Shares, Value::BookCost, Value::Total, Value::Gain,
-                      Value::GainPercent, Value::BoughtCost})
+        for (int c : {Value::Shares, Value::BookCost, Value::Total, Value::Gain, Value::GainPercent, Value::BoughtCost})
             if (s.FundTotals.inBounds(c, i))
                 s.FundTotals(c, i) = Currency();
 }
@@ -106,9 +105,12 @@ int SumRecords()
 
 QStringList Headings(const QString& currSym)
 {
-    return {QStringLiteral("    Name of      Fund/Company"), QStringLiteral("Number of Shares"),
-            QStringLiteral("   Book     Cost "), QStringLiteral("  Current     Price "),
-            QStringLiteral("Current   Total "), QStringLiteral("Gain or  Loss ") + currSym,
+    return {QStringLiteral("    Name of      Fund/Company"),
+            QStringLiteral("Number of Shares"),
+            QStringLiteral("   Book     Cost "),
+            QStringLiteral("  Current     Price "),
+            QStringLiteral("Current   Total "),
+            QStringLiteral("Gain or  Loss ") + currSym,
             QStringLiteral("Gain or   Loss %")};
 }
 
@@ -125,8 +127,7 @@ QVector<QStringList> Compute()
             t(Value::GainPercent, i) = Percent(t(Value::Gain, i), t(Value::BookCost, i));
         if (t(Value::BookCost, i) < HalfCent && !t(Value::BoughtCost, i).isZero())
             t(Value::GainPercent, i) = Percent(t(Value::Gain, i), t(Value::BoughtCost, i));
-        for (int c : {Value::Total, Value::Shares, Value::BookCost, Value::Gain,
-                      Value::BoughtCost})
+        for (int c : {Value::Total, Value::Shares, Value::BookCost, Value::Gain, Value::BoughtCost})
             t(c, TotalsRow) += t(c, i);
     }
     if (!t(Value::BookCost, TotalsRow).isZero()) {

@@ -12,8 +12,7 @@ namespace {
 constexpr int DialogWidth = 4800, DialogHeight = 4380;
 }
 
-FunChose::FunChose(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+FunChose::FunChose(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     SharedState& s = State();
     setObjectName(QStringLiteral("FunChose"));

@@ -307,9 +307,18 @@ void AppendFileDate(QByteArray& b, const QDate& d)
         return;
     }
     const int m = d.month(), day = d.day();
-    const char t[12] = {'#', char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
-                        char('0' + y % 10), '-', char('0' + m / 10), char('0' + m % 10), '-',
-                        char('0' + day / 10), char('0' + day % 10), '#'};
+    const char t[12] = {'#',
+                        char('0' + y / 1000),
+                        char('0' + y / 100 % 10),
+                        char('0' + y / 10 % 10),
+                        char('0' + y % 10),
+                        '-',
+                        char('0' + m / 10),
+                        char('0' + m % 10),
+                        '-',
+                        char('0' + day / 10),
+                        char('0' + day % 10),
+                        '#'};
     b.append(t, 12);
 }
 } // namespace

@@ -66,8 +66,8 @@ QDate RecordDate(int r);
 bool MeetsCodeRule(const QString& code, Currency price, Currency shares, Currency comm, Currency div);
 // Stores a record in row `row`: shares negated for S and U, the book value
 // by code. Throws CalcError (nothing stored) when the book value overflows.
-void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price,
-                 Currency shares, Currency comm, Currency div);
+void StoreRecord(int row, int fund, const QString& code, const QDate& date, Currency price, Currency shares,
+                 Currency comm, Currency div);
 
 // Funds 1..RowCount in name order (character codes, capitals first); the
 // records follow their fund's name. Funds of the same name keep their order.
@@ -75,8 +75,8 @@ void StoreRecord(int row, int fund, const QString& code, const QDate& date, Curr
 void SortFunds(int markedRow = 0);
 
 struct RecordSortResult {
-    bool ok = true;     // false: a date did not read; the rows are unchanged
-    int markedRow = 0;  // where the marked record now stands
+    bool ok = true;    // false: a date did not read; the rows are unchanged
+    int markedRow = 0; // where the marked record now stands
 };
 // Records 1..RecCount in date order; records of the same date keep their
 // order. `markedRow` (0 = none) is a record being deleted: it goes last.

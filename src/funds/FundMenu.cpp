@@ -206,9 +206,9 @@ void FundMenu::saveFile()
                 RememberFileFolder(*path);
             } else {
                 if (written.outcome == SaveResult::Outcome::BadName)
-                    ShowMessage(this,
-                                s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
-                                QStringLiteral("Saving Error"));
+                    ShowMessage(
+                        this, s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
+                        QStringLiteral("Saving Error"));
                 else
                     ShowMessage(this, WriteFailedText(*path, written.reason), QStringLiteral("Saving Error"));
                 // The book in memory is still the one it was, and still unsaved.

@@ -8,7 +8,6 @@
 
 namespace FundView {
 
-
 // A record's date in the user's short date; a date kept as text is read in
 // the short date order first, and shown as it stands when it is no date.
 QString DateText(const Mixed& v);

@@ -78,8 +78,8 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
                            9.75);
     m_done->setWordWrap(false);
     m_done->setAlignment(Qt::AlignCenter);
-    m_numRec = Ui::MakeLabel(this, QStringLiteral("NumRec"), QString(), QRect(7785, 165, 780, 240), Ui::Cyan(),
-                             false, 9.75);
+    m_numRec = Ui::MakeLabel(this, QStringLiteral("NumRec"), QString(), QRect(7785, 165, 780, 240), Ui::Cyan(), false,
+                             9.75);
     for (QLabel* l : {m_numFunds, m_numRec}) {
         l->setWordWrap(false);
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -138,11 +138,10 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
                                QRect(7560, 6000, 1815, 325));
     setExitButton(m_exit);
 
-    for (QWidget* w : {static_cast<QWidget*>(m_funds), static_cast<QWidget*>(m_funds->lineEdit()),
-                       static_cast<QWidget*>(m_trans), static_cast<QWidget*>(m_date),
-                       static_cast<QWidget*>(m_price), static_cast<QWidget*>(m_number),
-                       static_cast<QWidget*>(m_comm), static_cast<QWidget*>(m_cashDiv),
-                       static_cast<QWidget*>(m_txt)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_funds), static_cast<QWidget*>(m_funds->lineEdit()), static_cast<QWidget*>(m_trans),
+          static_cast<QWidget*>(m_date), static_cast<QWidget*>(m_price), static_cast<QWidget*>(m_number),
+          static_cast<QWidget*>(m_comm), static_cast<QWidget*>(m_cashDiv), static_cast<QWidget*>(m_txt)})
         w->installEventFilter(this);
     m_funds->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     // Only a click on an item chooses a fund, never leaving the list's text.
@@ -233,8 +232,8 @@ bool RecordEntry::inEntryMode() const
 bool RecordEntry::fundTextIsChosenFund() const
 {
     const SharedState& s = State();
-    const QString name
-        = s.NameTable.inBounds(Col::Fund::Name, s.SelFund) ? s.NameTable(Col::Fund::Name, s.SelFund) : QString();
+    const QString name = s.NameTable.inBounds(Col::Fund::Name, s.SelFund) ? s.NameTable(Col::Fund::Name, s.SelFund)
+                                                                          : QString();
     return s.SelFund >= 1 && s.SelFund <= s.RowCount && m_funds->currentText() == name;
 }
 
@@ -487,10 +486,12 @@ bool RecordEntry::validateRecord()
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {
-        const QString head = !m_correcting ? QStringLiteral("Record not Saved.") : QStringLiteral("Record not Corrected.");
+        const QString head = !m_correcting ? QStringLiteral("Record not Saved.")
+                                           : QStringLiteral("Record not Corrected.");
         ShowMessage(this,
-                    head + QStringLiteral(" Entries must be exactly\nas shown in Entry Help. Select it,\n"
-                                          "then Pg/Dn to your transaction type."),
+                    head
+                        + QStringLiteral(" Entries must be exactly\nas shown in Entry Help. Select it,\n"
+                                         "then Pg/Dn to your transaction type."),
                     QStringLiteral("Entry Error"));
     }
     rejectEntry();
@@ -613,7 +614,7 @@ void RecordEntry::deleteRecord()
         return;
     }
     const QString marker = ReadShortDate(QStringLiteral("12/10/2078")).isValid() ? QStringLiteral("12/10/2078")
-                                                                                   : QStringLiteral("2078/12/12");
+                                                                                 : QStringLiteral("2078/12/12");
     s.RecTags(Col::Tag::Date, s.RecMode) = marker;
     const RecordSortResult sorted = RunRecordSort(this, s.RecMode);
     // Exactly the marked record goes, wherever the sort left it.

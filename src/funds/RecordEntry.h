@@ -71,7 +71,7 @@ private:
     QLabel* m_numRec = nullptr;
     QLabel* m_done = nullptr;
     QComboBox* m_funds = nullptr;
-    QLabel* m_legend = nullptr;   // Label9
+    QLabel* m_legend = nullptr;    // Label9
     QLabel* m_codeLabel = nullptr; // Label11
     QLineEdit* m_trans = nullptr;
     QLineEdit* m_date = nullptr;

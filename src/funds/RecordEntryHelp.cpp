@@ -35,9 +35,11 @@ QString RecordEntry::entryHelpText()
     };
     const QList<Example> examples = {
         {{QStringLiteral(" Shows data entry for shares Bought.")},
-         {QStringLiteral(" B"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"), QString()}},
+         {QStringLiteral(" B"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"),
+          QString()}},
         {{QStringLiteral(" Shows data entry for shares Sold. ")},
-         {QStringLiteral(" S"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"), QString()}},
+         {QStringLiteral(" S"), today, QStringLiteral(" 10.00"), QStringLiteral(" 100"), QStringLiteral(" 50.00 or 0"),
+          QString()}},
         {{QStringLiteral(" Shows data entry for total Cash Dividends.")},
          {QStringLiteral(" C"), today, QString(), QString(), QString(), QStringLiteral(" 100.00")}},
         {{QStringLiteral(" Shows data entry for shares received as"),

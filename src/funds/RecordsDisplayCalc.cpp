@@ -39,8 +39,7 @@ Fill ShowRecords()
     f.gridRows = n > 13 ? n + 11 : 25;
 
     s.TableFlag = true;
-    for (int c : {Total::Shares, Total::BookValue, Total::BoughtBookValue,
-                  Total::Commission, Total::CashDividend})
+    for (int c : {Total::Shares, Total::BookValue, Total::BoughtBookValue, Total::Commission, Total::CashDividend})
         t(c, TotalsRow) = Currency();
     s.GrandTotal = Currency();
     Currency divShares;
@@ -130,13 +129,13 @@ FundValue ShowFundValue(const QString& typed)
     if (s.PrintHeads.inBounds(1)) {
         const QString blanks12(12, QLatin1Char(' '));
         QString block = CrLf + CrLf + CrLf;
-        block
-            += QStringLiteral(" Current Price                   Value                Gain $            Gain %") + CrLf;
+        block += QStringLiteral(" Current Price                   Value                Gain $            Gain %")
+            + CrLf;
         block += QLatin1Char(' ') + QString(77, QLatin1Char('_')) + CrLf + CrLf;
         block += QString(5, QLatin1Char(' ')) + RightJustify(cs + Format(price, QStringLiteral("#,,###.0000")), 9)
-                 + blanks12 + RightJustify(cs + Format(value, money), 12) + blanks12
-                 + RightJustify(cs + Format(gain, QStringLiteral("###,,###.00")), 10) + blanks12
-                 + RightJustify(Format(pct, QStringLiteral("##0.00")), 6) + QLatin1Char('%') + CrLf;
+            + blanks12 + RightJustify(cs + Format(value, money), 12) + blanks12
+            + RightJustify(cs + Format(gain, QStringLiteral("###,,###.00")), 10) + blanks12
+            + RightJustify(Format(pct, QStringLiteral("##0.00")), 6) + QLatin1Char('%') + CrLf;
         s.PrintHeads(1) = block;
     }
     return v;

@@ -13,9 +13,9 @@ extern const QString CannotCalculateMessage; // title "Error"
 QStringList Headings();
 
 struct Fill {
-    int shown = 0;              // records shown (n)
-    int gridRows = 25;          // n + 11 when n > 13, else 25
-    QVector<QStringList> rows;  // grid rows 1..n + 4: the records, the totals, the average
+    int shown = 0;             // records shown (n)
+    int gridRows = 25;         // n + 11 when n > 13, else 25
+    QVector<QStringList> rows; // grid rows 1..n + 4: the records, the totals, the average
 };
 
 // Fills row 31 of FundTotals with the totals of the records shown (shares,
@@ -25,8 +25,8 @@ struct Fill {
 Fill ShowRecords();
 
 struct FundValue {
-    bool computed = false;      // false: the figures could not be calculated
-    QVector<QStringList> rows;  // grid rows b + 2 .. b + 5, columns 2..5
+    bool computed = false;     // false: the figures could not be calculated
+    QVector<QStringList> rows; // grid rows b + 2 .. b + 5, columns 2..5
 };
 
 // The chosen fund's current value at the price typed (`typed`, read by its

@@ -72,8 +72,9 @@ void WriteCurrentValueReport(TextPrinter& p)
     p.endLine();
     At(p, 2, QStringLiteral("  Name of     Number         Book    Current      Current       Gain/    Gain/"));
     p.endLine();
-    At(p, 2, QStringLiteral("     Fund     Shares         Cost      Price        Total      Loss ") + cs
-                 + QStringLiteral("   Loss %"));
+    At(p, 2,
+       QStringLiteral("     Fund     Shares         Cost      Price        Total      Loss ") + cs
+           + QStringLiteral("   Loss %"));
     p.endLine();
     Rule(p);
     p.endLine();
@@ -174,8 +175,9 @@ void WriteRecordsReport(TextPrinter& p)
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 2, QStringLiteral("Average Cost per Share   =")
-                 + RightJustify(cs + Format(s.GrandTotal, QStringLiteral("##,,###.0000")), 12));
+    At(p, 2,
+       QStringLiteral("Average Cost per Share   =")
+           + RightJustify(cs + Format(s.GrandTotal, QStringLiteral("##,,###.0000")), 12));
     p.endLine();
     s.CurIdx = savedIdx;
     if (s.PrintHeads.inBounds(1) && !s.PrintHeads(1).isEmpty())

@@ -4,7 +4,7 @@ namespace Trans {
 
 namespace {
 
-constexpr Use N = Use::Unused; // not used: hidden, must be 0
+constexpr Use N = Use::Unused;   // not used: hidden, must be 0
 constexpr Use R = Use::Required; // above 0
 constexpr Use O = Use::Optional; // any amount
 

@@ -21,10 +21,10 @@ enum class Use {
 };
 
 enum class BookValue {
-    None,            // units received or given up: no cash changes hands
+    None,             // units received or given up: no cash changes hands
     PriceTimesShares, // price x stored shares (negative when sold) + commission
-    MinusDividend,   // cash received: - cash dividend
-    Commission,      // cash paid: the commission
+    MinusDividend,    // cash received: - cash dividend
+    Commission,       // cash paid: the commission
 };
 
 // When the record lists name a record of this code (a record of a code

@@ -70,17 +70,17 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     m_liabs = new Grid(this, QStringLiteral("Grid7"));
     m_liabs->setGeometry(Ui::TwRect(LiabRect.x(), LiabRect.y(), LiabRect.width(), LiabRect.height()));
 
-    auto* insAss = Ui::MakeButton(this, QStringLiteral("InsertAss"), QStringLiteral("&Insert blank line"),
-                                  QRect(AssetRect.x() + (AssetRect.width() - InsertWidth) / 2, InsertTop,
-                                        InsertWidth, InsertHeight));
-    auto* insLiab = Ui::MakeButton(this, QStringLiteral("InsertLiab"), QStringLiteral("Insert &blank line"),
-                                   QRect(LiabRect.x() + (LiabRect.width() - InsertWidth) / 2, InsertTop,
-                                         InsertWidth, InsertHeight));
+    auto* insAss = Ui::MakeButton(
+        this, QStringLiteral("InsertAss"), QStringLiteral("&Insert blank line"),
+        QRect(AssetRect.x() + (AssetRect.width() - InsertWidth) / 2, InsertTop, InsertWidth, InsertHeight));
+    auto* insLiab = Ui::MakeButton(
+        this, QStringLiteral("InsertLiab"), QStringLiteral("Insert &blank line"),
+        QRect(LiabRect.x() + (LiabRect.width() - InsertWidth) / 2, InsertTop, InsertWidth, InsertHeight));
     Colour(insAss, Ui::Cyan());
     Colour(insLiab, Ui::Cyan());
 
-    Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Net Worth  ="),
-                  QRect(2640, NetTop, 1740, NetHeight), Ui::Cyan(), true, 9.75)
+    Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Net Worth  ="), QRect(2640, NetTop, 1740, NetHeight),
+                  Ui::Cyan(), true, 9.75)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_net = Ui::MakeLabel(this, QStringLiteral("Net"), QString(), QRect(4440, NetTop, 600, NetHeight), Ui::Green(),
                           true, 9.75);
@@ -393,12 +393,13 @@ bool DispNet::mayEraseStatement()
     if (!s.NetDirty && !m_unsaved)
         return true;
     const bool empty = s.AssetCount == 0 && s.LiabCount == 0 && NetWorth::LastDescribedLine(List::Assets) == 0
-                    && NetWorth::LastDescribedLine(List::Liabilities) == 0;
+        && NetWorth::LastDescribedLine(List::Liabilities) == 0;
     if (empty)
         return true;
-    return !AskGoBackToSave(this, s.FileTitle.toString()
-                                      + QStringLiteral(" file in memory will be erased. Do you want to go back and "
-                                                       "save it to Disk?."));
+    return !AskGoBackToSave(this,
+                            s.FileTitle.toString()
+                                + QStringLiteral(" file in memory will be erased. Do you want to go back and "
+                                                 "save it to Disk?."));
 }
 
 void DispNet::openStatement()

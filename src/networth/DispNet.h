@@ -18,13 +18,13 @@ public:
     DispNet();
 
     // The buttons.
-    void calculate();          // Calc7
-    void insertBlankLine(NetWorth::List list);  // InsertAss / InsertLiab
-    void openStatement();      // Loadnet (asks first when there are unsaved lines)
-    void saveStatement();      // SaveNet
-    void printStatement();     // Printr
-    void leaveStatement();     // Exit1
-    void helpClicked();        // Help9
+    void calculate();                          // Calc7
+    void insertBlankLine(NetWorth::List list); // InsertAss / InsertLiab
+    void openStatement();                      // Loadnet (asks first when there are unsaved lines)
+    void saveStatement();                      // SaveNet
+    void printStatement();                     // Printr
+    void leaveStatement();                     // Exit1
+    void helpClicked();                        // Help9
 
     // The open and save commands with the file already chosen, as the file
     // dialog leaves it (FileTitle its bare name when the file exists).

@@ -187,9 +187,9 @@ QVector<QStringList> GridTexts(List list, Currency total)
     }
     const int totalRow = count + 3;
     if (totalRow <= GridRows - 1)
-        texts[totalRow - 1] = QStringList{
-            list == List::Assets ? QStringLiteral("Total Assets") : QStringLiteral("Total Liabilities"),
-            State().CurrSym + Format(total, TotalPattern)};
+        texts[totalRow - 1] = QStringList{list == List::Assets ? QStringLiteral("Total Assets")
+                                                               : QStringLiteral("Total Liabilities"),
+                                          State().CurrSym + Format(total, TotalPattern)};
     return texts;
 }
 

@@ -16,9 +16,9 @@ class TextPrinter;
 
 namespace NetWorth {
 
-constexpr int MaxLines = 30;  // lines 1..30
-constexpr int LastRow = 31;   // rows 0..31 are allocated; rows 0 and 31 hold no line
-constexpr int GridRows = 35;  // rows of each grid after a calculation
+constexpr int MaxLines = 30; // lines 1..30
+constexpr int LastRow = 31;  // rows 0..31 are allocated; rows 0 and 31 hold no line
+constexpr int GridRows = 35; // rows of each grid after a calculation
 
 enum class List { Assets, Liabilities };
 
@@ -76,11 +76,11 @@ QString NetWorthText(Currency netWorth);
 // `buffer` the text typed into it so far, `key` the character code, `cellText`
 // what the cell shows now.
 enum class KeyAction {
-    RowLimit,  // "30 Row limit.": nothing typed, nothing stored
-    MoveDown,  // Enter: move one row down
-    Refused,   // the key is discarded with a beep
-    Ignored,   // the key is discarded silently
-    Typed,     // the cell shows `cellText`; the line was changed
+    RowLimit, // "30 Row limit.": nothing typed, nothing stored
+    MoveDown, // Enter: move one row down
+    Refused,  // the key is discarded with a beep
+    Ignored,  // the key is discarded silently
+    Typed,    // the cell shows `cellText`; the line was changed
 };
 struct KeyResult {
     KeyAction action = KeyAction::Ignored;

@@ -161,7 +161,7 @@ QByteArray StatementFileBytes()
     out += QByteArray::number(s.AssetCount) + ',' + QByteArray::number(s.LiabCount) + "\r\n";
     for (int k = 1; k <= LastRow; ++k) {
         out += FileField(s.AssetRows(Line::Description, k)) + ',' + FileField(s.AssetRows(Line::Amount, k)) + ','
-             + FileField(s.LiabRows(Line::Description, k)) + ',' + FileField(s.LiabRows(Line::Amount, k)) + "\r\n";
+            + FileField(s.LiabRows(Line::Description, k)) + ',' + FileField(s.LiabRows(Line::Amount, k)) + "\r\n";
     }
     return out;
 }

@@ -53,7 +53,9 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
         FieldParams params;
     };
     const QList<FieldRow> rows = {
-        {"Label5", " Amount of Capital I want  on Retirement.", "InLumpInv",
+        {"Label5",
+         " Amount of Capital I want  on Retirement.",
+         "InLumpInv",
          {.index = 1,
           .defaultValue = 100000,
           .list = {"100000", "200000", "300000", "400000", "500000", "600000"},
@@ -61,7 +63,9 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .currencyPrefix = true,
           .widthLoad = 13,
           .next = "InRate"}},
-        {"Label2", " Annual Interest/Growth    Rate (%).", "InRate",
+        {"Label2",
+         " Annual Interest/Growth    Rate (%).",
+         "InRate",
          {.index = 2,
           .defaultValue = 20,
           .list = {"10", "12.5", "15", "17.5", "20"},
@@ -69,7 +73,9 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .widthLoad = 14,
           .suffix = "%",
           .next = "InTerm"}},
-        {"Label3", " At the end of how many    Years.", "InTerm",
+        {"Label3",
+         " At the end of how many    Years.",
+         "InTerm",
          {.index = 3,
           .defaultValue = 25,
           .list = {"5", "10", "15", "20", "25", "30"},

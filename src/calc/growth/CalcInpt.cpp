@@ -47,7 +47,8 @@ QList<FieldRow> FieldRows()
 {
     const auto D = FieldParams::Decimals;
     return {
-        {"Label5", " Amount of  Lump Sum      Invested at Start.",
+        {"Label5",
+         " Amount of  Lump Sum      Invested at Start.",
          {.index = 1,
           .list = {"10000", "15000", "20000", "25000", "30000", "35000"},
           .filter = D,
@@ -58,7 +59,8 @@ QList<FieldRow> FieldRows()
           .widthRead = 13,
           .next = "InInvest"},
          "InLumpInv"},
-        {"Label1", " Annual Amount Invested   each Year.",
+        {"Label1",
+         " Annual Amount Invested   each Year.",
          {.index = 2,
           .defaultValue = 1000,
           .list = {"1000", "1500", "2000", "2500", "3000", "3500"},
@@ -70,7 +72,8 @@ QList<FieldRow> FieldRows()
           .widthRead = 13,
           .next = "InIncrRate"},
          "InInvest"},
-        {"Label8", " Increase the annual         Investment rate(%) by",
+        {"Label8",
+         " Increase the annual         Investment rate(%) by",
          {.index = 6,
           .list = {"3", "4", "5", "6", "7"},
           .filter = D,
@@ -82,7 +85,8 @@ QList<FieldRow> FieldRows()
           .suffix = "%",
           .next = "InRate"},
          "InIncrRate"},
-        {"Label2", " Annual Interest/Growth     Rate (%).",
+        {"Label2",
+         " Annual Interest/Growth     Rate (%).",
          {.index = 3,
           .defaultValue = 20,
           .list = {"10", "12.5", "15", "17.5", "20"},
@@ -94,7 +98,8 @@ QList<FieldRow> FieldRows()
           .suffix = "%",
           .next = "InTerm"},
          "InRate"},
-        {"Label3", " Time in Years.",
+        {"Label3",
+         " Time in Years.",
          {.index = 4,
           .defaultValue = 25,
           .list = {"5", "10", "15", "20", "25", "30"},
@@ -105,7 +110,8 @@ QList<FieldRow> FieldRows()
           .widthRead = 17,
           .next = "inInflatRate"},
          "InTerm"},
-        {"Label4", " Adjust for Annual             Inflation Rate (%).                        ",
+        {"Label4",
+         " Adjust for Annual             Inflation Rate (%).                        ",
          {.index = 5,
           .list = {"3", "4", "5", "6", "7"},
           .filter = D,
@@ -176,7 +182,8 @@ CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInp
     for (int i = 0; i < rows.size(); ++i) {
         const FieldRow& r = rows[i];
         const int centre = textTop + int((FirstValueLine + LinesPerField * i + 0.5) * line);
-        QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(r.control), QRect(FieldLeft, 0, FieldWidth, ComboHeight));
+        QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(r.control),
+                                       QRect(FieldLeft, 0, FieldWidth, ComboHeight));
         box->move(box->x(), centre - comboH / 2);
         QLabel* label = Ui::MakeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.labelText),
                                       QRect(FieldLeft, 0, FieldWidth, 0), Ui::Cyan(), true, 8.25);

@@ -22,8 +22,7 @@ constexpr int RowHeight = 360;
 } // namespace
 
 Calcyear::Calcyear(QWidget* calculator)
-    : QDialog(calculator, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_calculator(calculator)
+    : QDialog(calculator, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_calculator(calculator)
 {
     setObjectName(QStringLiteral("Calcyear"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
@@ -33,13 +32,13 @@ Calcyear::Calcyear(QWidget* calculator)
     Ui::SetBackground(this, Ui::Blue());
 
     QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Amount of each Investment"),
-                  QRect(LabelLeft, 150, LabelWidth, RowHeight), Ui::Cyan());
+                               QRect(LabelLeft, 150, LabelWidth, RowHeight), Ui::Cyan());
     QLineEdit* deposit = Ui::MakeTextBox(this, QStringLiteral("inDeposit"), QRect(BoxLeft, 150, BoxWidth, RowHeight));
     QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Annual Interest/Growth (%)"),
-                  QRect(LabelLeft, 630, LabelWidth, RowHeight), Ui::Cyan());
+                               QRect(LabelLeft, 630, LabelWidth, RowHeight), Ui::Cyan());
     QLineEdit* rate = Ui::MakeTextBox(this, QStringLiteral("inRate"), QRect(BoxLeft, 630, BoxWidth, RowHeight));
     QLabel* l4 = Ui::MakeLabel(this, QStringLiteral("Label4"), QStringLiteral(" Amount at end of Year"),
-                  QRect(LabelLeft, 1110, LabelWidth, RowHeight), Ui::Cyan());
+                               QRect(LabelLeft, 1110, LabelWidth, RowHeight), Ui::Cyan());
     m_result = Ui::MakeLabel(this, QStringLiteral("ResultAnt"), QString(), QRect(BoxLeft, 1110, BoxWidth, RowHeight),
                              Ui::Green());
     for (QLabel* l : {l2, l3, l4})

@@ -64,8 +64,7 @@ CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
             s.ValTable(ResultTable::FirstAmount, y) = cp;
             s.ValTable(ResultTable::SecondAmount, y) = ce;
             s.ValTable(ResultTable::Balance, y) = cv;
-            res.texts.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern),
-                             Format(cv, RowPattern)});
+            res.texts.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern), Format(cv, RowPattern)});
             // Next year's interest: unrounded into the value, in cents in its column.
             K = (V + P) * r;
             E = std::floor(K * 100.0 + 0.5) / 100.0;
@@ -78,7 +77,7 @@ CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
         s.ValTable(ResultTable::Balance, n + 1) = cv;
         res.texts.append({QString(), QString(), QString(), QString()});
         res.texts.append({QStringLiteral("Total:"), in.currSym + Format(ct, TotalPattern),
-                         in.currSym + Format(cs, TotalPattern), in.currSym + Format(cv, TotalPattern)});
+                          in.currSym + Format(cs, TotalPattern), in.currSym + Format(cv, TotalPattern)});
         s.RowCount = int16_t(n);
         s.ChartTitle = Capital::ChartTitle;
     } catch (const CalcError&) {

@@ -32,8 +32,8 @@ double TotalGain(Currency cost, Currency value)
     return CheckedDouble((value - cost).toDouble() / cost.toDouble());
 }
 
-CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name,
-                                   int k, const QString& currSym)
+CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name, int k,
+                                   const QString& currSym)
 {
     const double rate = AnnualCompoundRate(cost, value, term);
     const double gain = TotalGain(cost, value);
@@ -52,8 +52,8 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
     e.printElement = k <= Compound::FirstPageEntries ? 1 : 2;
     if (!name.isEmpty())
         e.printBlock += CrLf + QLatin1Char(' ') + name;
-    e.printBlock += CrLf + RightJustify(Format(term, QStringLiteral("###")), 5) + Blanks(6)
-        + RightJustify(costText, 14) + Blanks(5) + RightJustify(valueText, 14) + Blanks(7)
+    e.printBlock += CrLf + RightJustify(Format(term, QStringLiteral("###")), 5) + Blanks(6) + RightJustify(costText, 14)
+        + Blanks(5) + RightJustify(valueText, 14) + Blanks(7)
         + RightJustify(Format(rate, QStringLiteral("#,,###.0000%")), 12) + Blanks(4)
         + RightJustify(Format(gain, QStringLiteral("#,,###.0000%")), 12) + CrLf;
     e.printBlock += QLatin1Char(' ') + QString(78, QLatin1Char('_')) + QLatin1Char(' ') + CrLf;
@@ -82,8 +82,7 @@ CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s)
     try {
         e = ComposeCompoundEntry(cost, value, term, in.name, k, in.currSym);
         // The tables are checked before anything is written.
-        if (!s.NameTable.inBounds(0, k) || !s.FundTotals.inBounds(5, k)
-            || !s.PrintHeads.inBounds(e.printElement))
+        if (!s.NameTable.inBounds(0, k) || !s.FundTotals.inBounds(5, k) || !s.PrintHeads.inBounds(e.printElement))
             throw CalcError("tables not allocated");
     } catch (const CalcError&) {
         return CalcResult::Failure(Compound::WrongEntryMessage, HelpTitle);

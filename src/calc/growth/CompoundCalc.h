@@ -24,10 +24,10 @@ constexpr int MaxEntries = 22;
 constexpr int FirstPageEntries = 12;
 
 struct Input {
-    Currency cost;   // purchase cost
-    Currency value;  // present or future value
-    Currency term;   // years
-    QString name;    // optional
+    Currency cost;  // purchase cost
+    Currency value; // present or future value
+    Currency term;  // years
+    QString name;   // optional
     QString currSym;
 };
 
@@ -48,16 +48,16 @@ double TotalGain(Currency cost, Currency value);
 // Everything one entry shows, prints and charts, computed before any of it
 // is written, so an entry that fails leaves no trace.
 struct CompoundEntry {
-    QStringList gridRow;   // columns 0..5
-    QString chartLabel;    // NameTable(ResultTable::ChartLabel, k)
-    Currency chartValue;   // FundTotals(ResultTable::ChartValue, k): the annual rate in percent
-    int printElement = 1;  // PrintHeads element the block goes to
-    QString printBlock;    // appended to it
+    QStringList gridRow;  // columns 0..5
+    QString chartLabel;   // NameTable(ResultTable::ChartLabel, k)
+    Currency chartValue;  // FundTotals(ResultTable::ChartValue, k): the annual rate in percent
+    int printElement = 1; // PrintHeads element the block goes to
+    QString printBlock;   // appended to it
 };
 
 // Composes entry number k. Throws CalcError when a result does not fit.
-CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name,
-                                   int k, const QString& currSym);
+CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name, int k,
+                                   const QString& currSym);
 
 // The checks in order (60-year limit, all three figures, 22 entries), then
 // the entry: RowCount advanced, the chart label and value in NameTable and

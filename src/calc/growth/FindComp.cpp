@@ -102,8 +102,8 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
 
     // Down the boxes, the grid, then the buttons along the foot from left to right.
     QWidget* prev = boxes[0];
-    for (QWidget* w : QList<QWidget*>{boxes[1], boxes[2], boxes[3], grid(), button(Exit), button(Print),
-                                      button(Graph), button(Help), button(Calc)}) {
+    for (QWidget* w : QList<QWidget*>{boxes[1], boxes[2], boxes[3], grid(), button(Exit), button(Print), button(Graph),
+                                      button(Help), button(Calc)}) {
         setTabOrder(prev, w);
         prev = w;
     }

@@ -8,8 +8,7 @@
 #include "calc/ResultTable.h"
 
 namespace {
-const QString kYearHeading =
-    QStringLiteral("Year        Annual Investment      Interest/Growth         Current Value");
+const QString kYearHeading = QStringLiteral("Year        Annual Investment      Interest/Growth         Current Value");
 
 void At(TextPrinter& p, int column, const QString& text)
 {
@@ -99,8 +98,7 @@ void WriteSavingsReport(TextPrinter& p)
               Amount(s.InVals(2), QStringLiteral("##,,###.00"), 14));
     InputLine(p, QStringLiteral("Increase the annual Investment Rate by"), 52, Percent(s.InVals(6)));
     InputLine(p, QStringLiteral("Annual Interest/Growth Rate(%)"), 52, Percent(s.InVals(3)));
-    InputLine(p, QStringLiteral("Time in Years"), 52,
-              RightJustify(Format(s.InVals(4), QStringLiteral("###")), 14));
+    InputLine(p, QStringLiteral("Time in Years"), 52, RightJustify(Format(s.InVals(4), QStringLiteral("###")), 14));
     InputLine(p, QStringLiteral("Adjust for Annual Inflation Rate(%)"), 52, Percent(s.InVals(5)));
     p.endLine();
     YearTableHeading(p);

@@ -5,9 +5,9 @@
 class QWidget;
 class TextPrinter;
 
-void PrintSavingsReport(QWidget* parent);       // savings planning (year table)
-void PrintSavingsComparisons(QWidget* parent);  // savings comparisons
-void PrintCapitalReport(QWidget* parent);       // capital required
+void PrintSavingsReport(QWidget* parent);      // savings planning (year table)
+void PrintSavingsComparisons(QWidget* parent); // savings comparisons
+void PrintCapitalReport(QWidget* parent);      // capital required
 // The compound rate finder's printout; it makes its own "No data to print." check.
 void PrintComparisons(QWidget* parent);
 

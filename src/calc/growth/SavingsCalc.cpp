@@ -8,10 +8,8 @@
 
 // ---------------------------------------------------------------- TextGrid
 
-TextGrid::TextGrid(int rows, int cols)
-    : m_rows(std::max(0, rows)), m_cols(std::max(0, cols)), m_cells(m_rows * m_cols)
-{
-}
+TextGrid::TextGrid(int rows, int cols) : m_rows(std::max(0, rows)), m_cols(std::max(0, cols)), m_cells(m_rows * m_cols)
+{}
 
 void TextGrid::setRows(int rows)
 {
@@ -73,11 +71,15 @@ QString Caption(int mode)
 GridLayout Layout(int mode)
 {
     if (mode == Comparison)
-        return {8, ComparisonRows, 510,
+        return {8,
+                ComparisonRows,
+                510,
                 {-80, 410, 400, 225, 225, 225, 500, 660},
-                {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/ Growth",
-                 "Increase Rate", "Inflation Rate", "Total Invested", "Current  Value"}};
-    return {4, PlanningRows, 500,
+                {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/ Growth", "Increase Rate",
+                 "Inflation Rate", "Total Invested", "Current  Value"}};
+    return {4,
+            PlanningRows,
+            500,
             {300, 1400, 1400, 1510},
             {" Year Number", "     Annual       Investment", " Interest/Growth  Compounded",
              "        Current          Value"}};
@@ -111,9 +113,8 @@ QString Percent(Currency v)
 
 } // namespace
 
-QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate,
-                            Currency increase, Currency inflation, Currency invested,
-                            Currency finalValue)
+QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate, Currency increase,
+                            Currency inflation, Currency invested, Currency finalValue)
 {
     const QString amount = QStringLiteral("###,,###.00");
     const QString total = QStringLiteral("####,,##0.00");
@@ -207,7 +208,8 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
         s.ValTable(ResultTable::Period, m + 1) = Currency::fromInt(m);
         s.ValTable(ResultTable::FirstAmount, m + 1) = T;
         s.ValTable(ResultTable::Balance, m + 1) = finalValue;
-        s.ValTable(ResultTable::SecondAmount, m + 1) = s.ValTable(ResultTable::Balance, m + 1) - s.ValTable(ResultTable::FirstAmount, m + 1);
+        s.ValTable(ResultTable::SecondAmount, m + 1) = s.ValTable(ResultTable::Balance, m + 1)
+            - s.ValTable(ResultTable::FirstAmount, m + 1);
 
         if (mode == Planning) {
             const QString amount = QStringLiteral("####,,###.00");
@@ -235,12 +237,12 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
         res.fillsGrid = true;
         res.firstRow = k;
         res.texts = {{Format(Currency::fromInt(m), QStringLiteral("###")), Format(L, amount),
-                      Format(in.firstAmount, amount), Percent(in.rate), Percent(in.increase),
-                      Percent(in.inflation), Format(T, total), Format(finalValue, total)}};
+                      Format(in.firstAmount, amount), Percent(in.rate), Percent(in.increase), Percent(in.inflation),
+                      Format(T, total), Format(finalValue, total)}};
         s.NameTable(ResultTable::ChartLabel, k) = QStringLiteral("Row ") + LabelNumber(k);
         s.FundTotals(ResultTable::ChartValue, k) = finalValue;
-        const QString line = ComparisonPrintLine(m, L, in.firstAmount, in.rate, in.increase,
-                                                 in.inflation, T, finalValue);
+        const QString line = ComparisonPrintLine(m, L, in.firstAmount, in.rate, in.increase, in.inflation, T,
+                                                 finalValue);
         s.PrintHeads(k <= 15 ? 1 : 2) += line;
         compareCount = int16_t(k);
         s.RowCount = int16_t(k);
@@ -298,13 +300,17 @@ QString HelpText(int mode, const QString& sym)
          QStringLiteral(" The future value of a lump sum of %1 invested once, for 25 years at 20% a year."),
          QStringLiteral("A lump sum alone")},
         {0, 1000, 5, 20, 25, 0,
-         QStringLiteral(" %1 invested in the first year, the yearly amount increased by 5% each year, for 25 years at 20% a year."),
+         QStringLiteral(" %1 invested in the first year, the yearly amount increased by 5% each year, for 25 years at "
+                        "20% a year."),
          QStringLiteral("A yearly amount that grows")},
         {30000, 0, 0, 0, 25, 5,
-         QStringLiteral(" A lump sum of %1 held for 25 years with 5% inflation a year: What its future purchasing power is compared to today."),
+         QStringLiteral(" A lump sum of %1 held for 25 years with 5% inflation a year: What its future purchasing "
+                        "power is compared to today."),
          QStringLiteral("Inflation")},
         {30000, 0, 0, 0, 25, -5,
-         QStringLiteral(" A lump sum of %1 over 25 years with an inflation rate of -5%: What it would have to be worth in future to have the same buying power as today. Minus factor should be used only in this one calculation."),
+         QStringLiteral(
+             " A lump sum of %1 over 25 years with an inflation rate of -5%: What it would have to be worth in future "
+             "to have the same buying power as today. Minus factor should be used only in this one calculation."),
          QStringLiteral("Buying power kept")},
     };
 
@@ -314,8 +320,8 @@ QString HelpText(int mode, const QString& sym)
         if (i > 0)
             text += QLatin1Char('\n');
         text += QStringLiteral(" Example %1.  %2:\n").arg(i + 1).arg(e.title);
-        QStringList values = {Money(e.lump, sym), Money(e.amount, sym), Pct(e.increase),
-                              Pct(e.rate), QString::number(e.years), Pct(e.inflation)};
+        QStringList values = {Money(e.lump, sym), Money(e.amount, sym),     Pct(e.increase),
+                              Pct(e.rate),        QString::number(e.years), Pct(e.inflation)};
         for (QString& v : values)
             v.prepend(QLatin1Char(' '));
         text += values.join(gap) + QLatin1Char('\n');
@@ -324,17 +330,20 @@ QString HelpText(int mode, const QString& sym)
     }
 
     text += QLatin1Char('\n');
-    text += QStringLiteral(" Investments made monthly, quarterly or semi-annually: click the Year button, type the amount of "
-                           "each investment and the annual interest/growth rate, choose how often it is invested and click "
-                           "Calculate. The amount reached at the end of the year is shown. Click Insert to place it as the "
-                           "\"Annual Amount Invested each Year\", then Exit.\n");
+    text += QStringLiteral(
+        " Investments made monthly, quarterly or semi-annually: click the Year button, type the amount of "
+        "each investment and the annual interest/growth rate, choose how often it is invested and click "
+        "Calculate. The amount reached at the end of the year is shown. Click Insert to place it as the "
+        "\"Annual Amount Invested each Year\", then Exit.\n");
     if (mode != Comparison) {
         text += QLatin1Char('\n');
-        text += QStringLiteral(" Irregular plans are calculated in steps. For an extra lump sum after 5 years of a 25 year plan, "
-                               "first calculate 5 years, add the extra lump sum to the \"Total Current Value\" and calculate the "
-                               "remaining 20 years with that figure as the lump sum.\n");
-        text += QStringLiteral(" Where the amount invested changes from year to year, enter each year's amount as a lump sum "
-                               "and calculate for the remaining years (25, 24, ... 1).\n");
+        text += QStringLiteral(
+            " Irregular plans are calculated in steps. For an extra lump sum after 5 years of a 25 year plan, "
+            "first calculate 5 years, add the extra lump sum to the \"Total Current Value\" and calculate the "
+            "remaining 20 years with that figure as the lump sum.\n");
+        text += QStringLiteral(
+            " Where the amount invested changes from year to year, enter each year's amount as a lump sum "
+            "and calculate for the remaining years (25, 24, ... 1).\n");
     }
     text += QLatin1Char('\n');
     text += HelpEnd(50);

@@ -68,8 +68,8 @@ struct Input {
     Currency firstAmount; // invested at the start of year 1
     Currency rate;        // percent a year
     Currency years;
-    Currency inflation;   // percent a year
-    Currency increase;    // of the yearly amount, percent a year
+    Currency inflation; // percent a year
+    Currency increase;  // of the yearly amount, percent a year
     QString currSym;
 };
 
@@ -87,9 +87,8 @@ Input ReadInput(const SharedState& s, int mode);
 CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s);
 
 // The print line of one comparison, with its rule and empty line.
-QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate,
-                            Currency increase, Currency inflation, Currency invested,
-                            Currency finalValue);
+QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate, Currency increase,
+                            Currency inflation, Currency invested, Currency finalValue);
 
 // The help text of a mode, ending with the blanks and "End".
 QString HelpText(int mode, const QString& currSym);

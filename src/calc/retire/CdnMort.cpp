@@ -30,9 +30,7 @@ QLabel* MakeResultBox(QWidget* parent, const QString& name, QRect twips)
 
 } // namespace
 
-CdnMort::CdnMort(Mortgage::Mode mode)
-    : CalculatorFrame(QStringLiteral("CdnMort"), Caption(mode)),
-      m_mode(mode)
+CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"), Caption(mode)), m_mode(mode)
 {
     SharedState& s = State();
     s.ScreenMode = m_mode == Loan ? ScreenVariant::Loan : ScreenVariant::Mortgage;
@@ -40,8 +38,8 @@ CdnMort::CdnMort(Mortgage::Mode mode)
 
     m_label1 = Ui::MakeLabel(this, QStringLiteral("Label1"), AmountLabel(m_mode), QRect(0, 60, 2265, 820), Ui::Cyan());
     m_principal = Ui::MakeTextBox(this, QStringLiteral("InPrincipal"), QRect(270, 510, 1700, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Annual Interest Rate (%)."), QRect(0, 900, 2265, 825),
-                  Ui::Cyan());
+    Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Annual Interest Rate (%)."),
+                  QRect(0, 900, 2265, 825), Ui::Cyan());
     m_rate = Ui::MakeCombo(this, QStringLiteral("InRate"), QRect(270, 1350, 1700, 315));
     m_label3 = Ui::MakeLabel(this, QStringLiteral("Label3"), TermLabel(m_mode), QRect(0, 1740, 2265, 795), Ui::Cyan());
     m_term = Ui::MakeCombo(this, QStringLiteral("InTerm"), QRect(270, 2160, 1700, 315));
@@ -129,10 +127,22 @@ CdnMort::CdnMort(Mortgage::Mode mode)
     s.EditPending = false;
 }
 
-QString CdnMort::monthlyPaymentText() const { return m_monthPI->text(); }
-QString CdnMort::yearTotalText() const { return m_totYear->text(); }
-QString CdnMort::allPaymentsText() const { return m_allPayments->text(); }
-QString CdnMort::compoundingText() const { return m_comperiod->currentText(); }
+QString CdnMort::monthlyPaymentText() const
+{
+    return m_monthPI->text();
+}
+QString CdnMort::yearTotalText() const
+{
+    return m_totYear->text();
+}
+QString CdnMort::allPaymentsText() const
+{
+    return m_allPayments->text();
+}
+QString CdnMort::compoundingText() const
+{
+    return m_comperiod->currentText();
+}
 
 void CdnMort::discardOwnResults()
 {

@@ -39,8 +39,8 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
 
     const QColor cyan = Ui::Cyan();
     Ui::MakeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral(" Current Value of your         Investment on Retirement"),
-                  QRect(0, 60, 2355, 915), cyan);
+                  QStringLiteral(" Current Value of your         Investment on Retirement"), QRect(0, 60, 2355, 915),
+                  cyan);
     m_inInvest = Ui::MakeCombo(this, QStringLiteral("InInvest"), QRect(300, 600, 1700, 315));
     Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Annual Interest/Growth      Rate (%)."),
                   QRect(0, 990, 2355, 915), cyan);
@@ -50,10 +50,9 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
     m_label3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Time in Years."),
                              QRect(0, 2850, 2355, 915), cyan);
     m_inTerm = Ui::MakeCombo(this, QStringLiteral("InTerm"), QRect(300, 3360, 1700, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Withdrawal choices:"),
-                  QRect(0, 4560, 2355, 1335), cyan);
-    m_option1 = MakeOption(this, QStringLiteral("Option1"), QStringLiteral("Percentage"),
-                           QRect(150, 4980, 1680, 330));
+    Ui::MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Withdrawal choices:"), QRect(0, 4560, 2355, 1335),
+                  cyan);
+    m_option1 = MakeOption(this, QStringLiteral("Option1"), QStringLiteral("Percentage"), QRect(150, 4980, 1680, 330));
     m_option2 = MakeOption(this, QStringLiteral("Option2"), QStringLiteral("Fixed Amount"),
                            QRect(150, 5370, 1860, 375));
 
@@ -65,10 +64,8 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
         .gridTwips = QRect(2385, 60, 7080, 5835),
         .gridRows = 25,
         .fixedCols = 1,
-        .columns = {{columnBase + 300, Qt::AlignHCenter},
-                    {columnBase + 1350},
-                    {columnBase + 1410},
-                    {columnBase + 1450}},
+        .columns =
+            {{columnBase + 300, Qt::AlignHCenter}, {columnBase + 1350}, {columnBase + 1410}, {columnBase + 1450}},
         .headings = IncomeHeadings(),
         .selectsFirstCell = true,
         .stripName = QStringLiteral("Label6"),
@@ -85,27 +82,30 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
     Ui::KeepLinesFacingFields(helpBox(), {{4, m_inInvest}, {8, m_inRate}, {13, m_inRateDrawn}, {18, m_inTerm}});
 
     // The entry fields; the withdrawal field's pattern follows the option.
-    m_investField = addField(m_inInvest, {.index = 1,
-                                          .defaultValue = 500000,
-                                          .list = {"500000", "600000", "700000", "800000", "900000", "1000000"},
-                                          .patternLoad = QStringLiteral("####,,###.00"),
-                                          .currencyPrefix = true,
-                                          .widthLoad = 13,
-                                          .next = QStringLiteral("InRate")});
-    EntryField* rate = addField(m_inRate, {.index = 2,
-                                           .defaultValue = 10,
-                                           .list = {"10", "12.5 ", "15", "17.5 ", "20"},
-                                           .patternLoad = QStringLiteral("###.00"),
-                                           .widthLoad = 14,
-                                           .suffix = QStringLiteral("%"),
-                                           .next = QStringLiteral("InRateDrawn")});
-    m_termField = addField(m_inTerm, {.index = 4,
-                                      .defaultValue = 20,
-                                      .list = {"10", "15", "20", "25", "30"},
-                                      .filter = FieldParams::Digits,
-                                      .patternLoad = QStringLiteral("###"),
-                                      .widthLoad = 17,
-                                      .next = QStringLiteral("Calc")});
+    m_investField = addField(m_inInvest,
+                             {.index = 1,
+                              .defaultValue = 500000,
+                              .list = {"500000", "600000", "700000", "800000", "900000", "1000000"},
+                              .patternLoad = QStringLiteral("####,,###.00"),
+                              .currencyPrefix = true,
+                              .widthLoad = 13,
+                              .next = QStringLiteral("InRate")});
+    EntryField* rate = addField(m_inRate,
+                                {.index = 2,
+                                 .defaultValue = 10,
+                                 .list = {"10", "12.5 ", "15", "17.5 ", "20"},
+                                 .patternLoad = QStringLiteral("###.00"),
+                                 .widthLoad = 14,
+                                 .suffix = QStringLiteral("%"),
+                                 .next = QStringLiteral("InRateDrawn")});
+    m_termField = addField(m_inTerm,
+                           {.index = 4,
+                            .defaultValue = 20,
+                            .list = {"10", "15", "20", "25", "30"},
+                            .filter = FieldParams::Digits,
+                            .patternLoad = QStringLiteral("###"),
+                            .widthLoad = 17,
+                            .next = QStringLiteral("Calc")});
 
     connect(m_option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

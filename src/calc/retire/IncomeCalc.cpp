@@ -163,8 +163,10 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
         CalcResult res = CalcResult::Table(t + 4 <= 25 ? 25 : t + 3, {});
         res.texts.fill(QStringList{QString(), QString(), QString(), QString()}, res.gridRows - 1);
         for (int i = 1; i <= t - 1; ++i) {
-            res.texts[i - 1] = {PlainText(s.ValTable(ResultTable::Period, i)), Format(s.ValTable(ResultTable::FirstAmount, i), kAmount),
-                                Format(s.ValTable(ResultTable::SecondAmount, i), kAmount), Format(s.ValTable(ResultTable::Balance, i), kAmount)};
+            res.texts[i - 1] = {PlainText(s.ValTable(ResultTable::Period, i)),
+                                Format(s.ValTable(ResultTable::FirstAmount, i), kAmount),
+                                Format(s.ValTable(ResultTable::SecondAmount, i), kAmount),
+                                Format(s.ValTable(ResultTable::Balance, i), kAmount)};
         }
         res.texts[t] = {QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
                         in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),

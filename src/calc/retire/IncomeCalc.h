@@ -15,10 +15,10 @@ enum class IncomeOption { Percentage, FixedAmount };
 
 struct IncomeInput {
     IncomeOption option = IncomeOption::Percentage;
-    Currency capital;  // at the start
-    Currency rate;     // percent a year
-    Currency drawn;    // percent of the value a year, or the amount a month
-    Currency years;    // "Percentage" only
+    Currency capital; // at the start
+    Currency rate;    // percent a year
+    Currency drawn;   // percent of the value a year, or the amount a month
+    Currency years;   // "Percentage" only
     QString currSym;
 };
 
@@ -45,4 +45,3 @@ QString IncomeHelpText(IncomeOption option, const QString& currSym);
 
 // Grid headings of the result table.
 QStringList IncomeHeadings();
-

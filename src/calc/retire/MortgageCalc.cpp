@@ -23,11 +23,8 @@ struct Choice {
 
 // "Quarterly" is three periods of four months.
 const Choice kChoices[] = {
-    {"      Monthly", 12, 1},
-    {"    BiMonthly", 6, 2},
-    {"    Quarterly", 3, 4},
-    {" SemiAnnually", 2, 6},
-    {"     Annually", 1, 12},
+    {"      Monthly", 12, 1}, {"    BiMonthly", 6, 2},  {"    Quarterly", 3, 4},
+    {" SemiAnnually", 2, 6},  {"     Annually", 1, 12},
 };
 
 QString BoxText(const QString& sym, double v)
@@ -92,7 +89,8 @@ QStringList TermList(Mode m)
 
 QStringList RateList()
 {
-    return {QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("9 "), QStringLiteral("10 ")};
+    return {QStringLiteral("6 "), QStringLiteral("7 "), QStringLiteral("8 "), QStringLiteral("9 "),
+            QStringLiteral("10 ")};
 }
 
 QStringList GridHeadings(Mode m)
@@ -226,8 +224,8 @@ CalcResult Calculate(const Input& in, SharedState& s)
             s.ValTable(ResultTable::FirstAmount, k) = ci;
             s.ValTable(ResultTable::SecondAmount, k) = cp;
             s.ValTable(ResultTable::Balance, k) = cb;
-            r.texts.append({Format(ck, QStringLiteral("###")), Format(ci, kAmountPattern),
-                           Format(cp, kAmountPattern), Format(cb, kAmountPattern)});
+            r.texts.append({Format(ck, QStringLiteral("###")), Format(ci, kAmountPattern), Format(cp, kAmountPattern),
+                            Format(cb, kAmountPattern)});
             totalInterest += interest;
             totalPrincipal += principal;
         }
@@ -242,12 +240,14 @@ CalcResult Calculate(const Input& in, SharedState& s)
         s.ValTable(ResultTable::SecondAmount, t) = Currency::fromDouble(totalPrincipal);
         s.ValTable(ResultTable::Balance, t) = Currency();
         s.ValTable(ResultTable::Payments, t) = Currency::fromDouble(totalPrincipal + totalInterest);
-        r.boxes[AllPaymentsBox] = RightJustify(in.currSym + Format(s.ValTable(ResultTable::Payments, t), kBoxPattern), kBoxWidth);
+        r.boxes[AllPaymentsBox] = RightJustify(in.currSym + Format(s.ValTable(ResultTable::Payments, t), kBoxPattern),
+                                               kBoxWidth);
 
         r.texts.append(QStringList(4));
-        r.texts.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kAmountPattern),
-                       in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kAmountPattern),
-                       in.currSym + Format(s.ValTable(ResultTable::Balance, t), kAmountPattern)});
+        r.texts.append({QStringLiteral("Total:"),
+                        in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kAmountPattern),
+                        in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kAmountPattern),
+                        in.currSym + Format(s.ValTable(ResultTable::Balance, t), kAmountPattern)});
         s.RowCount = int16_t(K);
         s.ChartTitle = ChartTitle(mode);
     } catch (const CalcError&) {

@@ -18,7 +18,7 @@ struct Field {
     const char* box;
     int boxTop;
     double defaultValue;
-    bool amount;   // an amount with the currency symbol, else a rate or the years
+    bool amount; // an amount with the currency symbol, else a rate or the years
     bool years;
     const char* next;
 };
@@ -36,8 +36,7 @@ const Field kFields[] = {
      "InInflRate"},
     {"Label7", " Estimated rate(%) of annual    inflation.", 4560, 705, "InInflRate", 4920, 0, false, false,
      "InNumYears"},
-    {"Label8", " The number of years to          retirement.", 5280, 615, "InNumYears", 5550, 25, false, true,
-     "Calc"},
+    {"Label8", " The number of years to          retirement.", 5280, 615, "InNumYears", 5550, 25, false, true, "Calc"},
 };
 
 } // namespace

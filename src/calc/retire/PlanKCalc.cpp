@@ -97,7 +97,8 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
         s.ValTable(ResultTable::Period, t) = Currency::fromInt(m);
         s.ValTable(ResultTable::FirstAmount, t) = Currency::fromDouble(paidIn);
         s.ValTable(ResultTable::Balance, t) = Currency::fromDouble(balance);
-        s.ValTable(ResultTable::SecondAmount, t) = s.ValTable(ResultTable::Balance, t) - s.ValTable(ResultTable::FirstAmount, t);
+        s.ValTable(ResultTable::SecondAmount, t) = s.ValTable(ResultTable::Balance, t)
+            - s.ValTable(ResultTable::FirstAmount, t);
 
         res.texts.fill(QStringList{QString(), QString(), QString(), QString(), QString()}, res.gridRows - 1);
         auto put = [&](int gridRow, const QStringList& texts) {
@@ -110,12 +111,16 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
             ++row;
         }
         for (int y = 1; y <= m; ++y, ++row)
-            put(row, {PlainText(s.ValTable(ResultTable::Period, y)), Format(s.ValTable(ResultTable::Salary, y), kAmount),
-                      Format(s.ValTable(ResultTable::FirstAmount, y), kAmount), Format(s.ValTable(ResultTable::SecondAmount, y), kAmount),
-                      Format(s.ValTable(ResultTable::Balance, y), kAmount)});
+            put(row,
+                {PlainText(s.ValTable(ResultTable::Period, y)), Format(s.ValTable(ResultTable::Salary, y), kAmount),
+                 Format(s.ValTable(ResultTable::FirstAmount, y), kAmount),
+                 Format(s.ValTable(ResultTable::SecondAmount, y), kAmount),
+                 Format(s.ValTable(ResultTable::Balance, y), kAmount)});
         ++row; // one row stays empty
-        put(row, {QStringLiteral("Total:"), QString(), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
-                  in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal), in.currSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)});
+        put(row,
+            {QStringLiteral("Total:"), QString(), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
+             in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),
+             in.currSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)});
 
         s.RowCount = int16_t(n);
         s.ChartTitle = QStringLiteral("Investment value at end of each Year");
@@ -133,7 +138,8 @@ QString PlanKHelpText()
 {
     QStringList lines;
     lines.fill(QString(), 32);
-    lines[0] = QStringLiteral(" For results click Calculate.") + QStringLiteral(" Click any yellow box and type in your figures.");
+    lines[0] = QStringLiteral(" For results click Calculate.")
+        + QStringLiteral(" Click any yellow box and type in your figures.");
     lines[2] = QStringLiteral(" If you have already have a plan, type the current balance. If none type 0.");
     lines[5] = QStringLiteral(" Type in your current annual salary.");
     lines[9] = QStringLiteral(" Type in your annual contribution rate.");

@@ -12,13 +12,13 @@
 struct SharedState;
 
 struct PlanKInput {
-    Currency balance;      // the plan's balance today
-    Currency salary;       // this year's salary
-    Currency ownRate;      // the employee's contribution, percent of salary
-    Currency companyRate;  // the company's contribution, percent of salary
-    Currency raise;        // yearly salary increase, percent
-    Currency growth;       // yearly return, percent
-    Currency inflation;    // percent; 0 shows the values as they are
+    Currency balance;     // the plan's balance today
+    Currency salary;      // this year's salary
+    Currency ownRate;     // the employee's contribution, percent of salary
+    Currency companyRate; // the company's contribution, percent of salary
+    Currency raise;       // yearly salary increase, percent
+    Currency growth;      // yearly return, percent
+    Currency inflation;   // percent; 0 shows the values as they are
     Currency years;
     QString currSym;
 };

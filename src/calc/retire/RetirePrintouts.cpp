@@ -125,8 +125,7 @@ void WriteIncomeReport(TextPrinter& p)
     if (fixed) {
         InputLine(p, QStringLiteral("Monthly Amount of Cash Withdrawn"), 51, Amount(s.InVals(3), kMoney, 14));
     } else {
-        InputLine(p, QStringLiteral("Annual Income Withdrawn as a (%) of Current Value"), 52,
-                  Rate(s.InVals(3), 14));
+        InputLine(p, QStringLiteral("Annual Income Withdrawn as a (%) of Current Value"), 52, Rate(s.InVals(3), 14));
         InputLine(p, QStringLiteral("Time in Years"), 51, RJ(s.InVals(4), QStringLiteral("###"), 14));
     }
     p.endLine();
@@ -263,6 +262,6 @@ void PrintMortgageReport(QWidget* parent)
     const MortgageScreenTexts texts = ReadMortgageScreen(parent);
     RunPrintout(parent,
                 State().ScreenMode == ScreenVariant::Loan ? QStringLiteral("Monthly Payments on a Loan")
-                                        : QStringLiteral("Mortgage Table"),
+                                                          : QStringLiteral("Mortgage Table"),
                 [&texts](TextPrinter& p) { WriteMortgageReport(p, texts); });
 }

@@ -7,17 +7,17 @@
 class QWidget;
 class TextPrinter;
 
-void PrintIncomeReport(QWidget* parent);    // retirement income, both options
-void PrintPlanKReport(QWidget* parent);     // 401(k)
-void PrintMortgageReport(QWidget* parent);  // mortgages and loans, both modes
+void PrintIncomeReport(QWidget* parent);   // retirement income, both options
+void PrintPlanKReport(QWidget* parent);    // 401(k)
+void PrintMortgageReport(QWidget* parent); // mortgages and loans, both modes
 
 // What the mortgage screen shows besides the shared state: the compounding
 // choice and the three result boxes, as their texts stand.
 struct MortgageScreenTexts {
-    QString comperiod;    // Comperiod
-    QString monthPI;      // InMonthPI
-    QString totYear;      // TotYear
-    QString allPayments;  // AllPayments
+    QString comperiod;   // Comperiod
+    QString monthPI;     // InMonthPI
+    QString totYear;     // TotYear
+    QString allPayments; // AllPayments
 };
 
 // The reports themselves, written from what the calculation left in the
