@@ -109,7 +109,7 @@ void TestAppFaults::escapedFaultIsReported_data()
 void TestAppFaults::escapedFaultIsReported()
 {
     QFETCH(int, kind);
-    const QtUnwindLeaksIgnored unwinding;
+    [[maybe_unused]] const QtUnwindLeaksIgnored unwinding;
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* faulty = new QPushButton(QStringLiteral("Faulty"), &window);
