@@ -50,7 +50,6 @@ using Maker = std::function<QWidget*()>;
 
 QWidget* Make(const QString& which)
 {
-    SharedState& s = State();
     if (which == "CalcInpt") {
         return new CalcInpt(Savings::Planning);
     }
