@@ -119,6 +119,16 @@ void QtTextPrinter::checkActive() const
         throw PrinterError("the print job is not active");
 }
 
+// The width of one column of a printout: the advance of a digit, which in
+// a fixed-pitch font is every character's. A font's average character width
+// is not always its advance (some fixed-pitch fonts give a smaller one), and
+// columns placed by it would fall short of the text printed into them.
+static double ColumnWidth(const QFontMetricsF& fm)
+{
+    const double digit = fm.horizontalAdvance(QLatin1Char('0'));
+    return digit > 0 ? digit : fm.averageCharWidth();
+}
+
 void QtTextPrinter::applyFont(const QFont& font)
 {
     m_font = font;
@@ -126,7 +136,7 @@ void QtTextPrinter::applyFont(const QFont& font)
         // Shrink in small steps until the widest line fits the paper.
         for (int step = 0; step < 40; ++step) {
             const QFontMetricsF fm(m_font, m_printer);
-            const double needed = m_fitColumns * fm.averageCharWidth();
+            const double needed = m_fitColumns * ColumnWidth(fm);
             if (needed <= m_pageWidth || m_font.pointSizeF() <= 4)
                 break;
             const double points = m_font.pointSizeF() * std::max(0.5, m_pageWidth / needed) * 0.99;
@@ -135,7 +145,7 @@ void QtTextPrinter::applyFont(const QFont& font)
     }
     m_painter.setFont(m_font);
     const QFontMetricsF fm(m_font, m_printer);
-    m_charWidth = fm.averageCharWidth();
+    m_charWidth = ColumnWidth(fm);
     m_lineHeight = fm.height();
     m_ascent = fm.ascent();
 }

@@ -350,7 +350,7 @@ void TestTextPrinter::pdfEndToEnd()
         font.setBold(true);
     }
     QPrinter device(QPrinter::HighResolution);
-    const double pitch = QFontMetricsF(font, &device).averageCharWidth() * 72.0 / device.resolution();
+    const double pitch = QFontMetricsF(font, &device).horizontalAdvance(QLatin1Char('0')) * 72.0 / device.resolution();
 
     QStringList text;
     for (const QString& l : PdfText(path, pitch).split(QLatin1Char('\n')))
