@@ -34,11 +34,6 @@ QString BoxText(const QString& sym, double v)
 
 } // namespace
 
-Mode ModeFor(int screenMode)
-{
-    return screenMode == 2 ? Loan : Mortgages;
-}
-
 QString Caption(Mode m)
 {
     return m == Loan ? QStringLiteral("Monthly Payments on a Loan") : QStringLiteral("Mortgage Tables");

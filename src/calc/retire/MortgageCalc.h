@@ -14,9 +14,6 @@ namespace Mortgage {
 
 enum Mode { Mortgages = 1, Loan = 2 };
 
-// The mode a number selects: 2 is the loan screen, anything else the mortgage screen.
-Mode ModeFor(int screenMode);
-
 // Window caption, the texts of the mode-dependent labels, the chart title.
 QString Caption(Mode m);
 QString AmountLabel(Mode m);

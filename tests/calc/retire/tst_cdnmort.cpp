@@ -47,7 +47,7 @@ private slots:
     void closeWhileTypingLeavesCleanly();
 
 private:
-    CdnMort* open(int mode);
+    CdnMort* open(int mode); // 1: mortgages, 2: a loan (Mortgage::Mode)
     void chooseFromList(QComboBox* box, int index);
     void calculate();
     QStringList gridRow(int r) const;
@@ -79,7 +79,7 @@ void TestCdnMort::cleanup()
 
 CdnMort* TestCdnMort::open(int mode)
 {
-    m_screen = new CdnMort(Mortgage::ModeFor(mode));
+    m_screen = new CdnMort(static_cast<Mortgage::Mode>(mode));
     m_screen->show();
     QApplication::setActiveWindow(m_screen);
     m_grid = Find<Grid>(m_screen, "Grid4");
