@@ -1,4 +1,6 @@
 // The one way files are saved: whole or not at all, with the reason.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -16,6 +18,9 @@ class TestSafeSave : public QObject {
 private slots:
     void init();
     void savesAndReplaces();
+    void keepsTheFilesMode();
+    void savesThroughALink();
+    void replacesAReadOnlyFile();
     void badNames_data();
     void badNames();
     void writeFailureKeepsTheOldFile_data();
@@ -60,6 +65,51 @@ void TestSafeSave::savesAndReplaces()
     // A new file.
     QVERIFY(SafeSave(m_folder + QStringLiteral("/New.kzs"), OldBytes).saved());
     QCOMPARE(bytesOf(m_folder + QStringLiteral("/New.kzs")), OldBytes);
+}
+
+// A file the user made private stays private; a new file gets the usual
+// mode for new files.
+void TestSafeSave::keepsTheFilesMode()
+{
+    const QString path = existing();
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::chmod(name.constData(), 0600), 0);
+    QVERIFY(SafeSave(path, NewBytes).saved());
+    struct stat st{};
+    QCOMPARE(::stat(name.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0600);
+
+    const mode_t mask = ::umask(022);
+    const QString fresh = m_folder + QStringLiteral("/Fresh.kzs");
+    const bool saved = bool(SafeSave(fresh, OldBytes));
+    ::umask(mask);
+    QVERIFY(saved);
+    QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0644);
+}
+
+// Saving a file opened through a link changes the file the link points to;
+// the link stays a link.
+void TestSafeSave::savesThroughALink()
+{
+    const QString target = existing();
+    const QString link = m_folder + QStringLiteral("/Link.kzs");
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(SafeSave(link, NewBytes).saved());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(bytesOf(target), NewBytes);
+    QCOMPARE(FolderEntries(m_folder), (QStringList{QStringLiteral("Link.kzs"), QStringLiteral("Old.kzs")}));
+}
+
+// A file marked read-only in a folder the user may write to is replaced, as
+// the save always did.
+void TestSafeSave::replacesAReadOnlyFile()
+{
+    const QString path = existing();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    QVERIFY(SafeSave(path, NewBytes).saved());
+    QCOMPARE(bytesOf(path), NewBytes);
+    QCOMPARE(FolderEntries(m_folder), QStringList{QStringLiteral("Old.kzs")});
 }
 
 void TestSafeSave::badNames_data()
