@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -51,6 +52,46 @@ private:
 };
 
 namespace {
+
+// The first paint of a font's glyphs renders each of them (and sets the
+// font's shaping up): for the texts a result grid shows, that is done once
+// per font while the program is idle after the first grid in that font was
+// shown, so that the first result does not wait for it.
+void PrepareGlyphs(const QFont& font)
+{
+    static QSet<QString> prepared;
+    if (prepared.contains(font.key()))
+        return;
+    prepared.insert(font.key());
+    static const QString lines[] = {
+        QStringLiteral("0123456789 $.,-+()%:/#*"),
+        QString::fromUtf8("\u20ac\u00a3\u00a5\u00a2 \u00e9\u00e8\u00e0\u00e7"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+    };
+    const QFontMetrics fm(font);
+    int width = 0;
+    for (const QString& l : lines)
+        width = std::max(width, fm.horizontalAdvance(l));
+    const QSize size(width + 8, fm.lineSpacing() * int(std::size(lines)) + 8);
+    // Windows and images keep their glyphs apart by pixel format.
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image(size, format);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        int y = 2;
+        for (const QString& l : lines) {
+            p.drawText(QRect(2, y, size.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l);
+            QStaticText laid(l);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            p.drawStaticText(QPointF(2, y), laid);
+            y += fm.lineSpacing();
+        }
+    }
+}
 
 // The heading row: a heading whose runs of blanks mark its line breaks
 // (padding its lines to a narrow fixed-width cell) is shown in those lines,
@@ -207,11 +248,15 @@ protected:
 // A cell of the grid. Its text is kept as a plain string: the grid writes
 // whole tables into it without a signal per cell, and empties every cell
 // below the heading row at once by moving on its generation (a body cell
-// written before the last emptying shows no text).
+// written before the last emptying shows no text). Its alignment and its
+// grey are the grid's, by its row and column, not kept in the cell: a table
+// of hundreds of rows then costs one small object a cell.
 class GridCell : public QTableWidgetItem {
 public:
     static constexpr int Type = QTableWidgetItem::UserType + 1;
-    GridCell(Grid::Body* body, bool inBody) : QTableWidgetItem(Type), m_body(inBody ? body : nullptr) {}
+    GridCell(const Grid::CellLook* look, Grid::Body* body, int row, int col)
+        : QTableWidgetItem(Type), m_look(look), m_body(row > 0 ? body : nullptr), m_row(row), m_col(col)
+    {}
 
     QString shown() const { return m_body && m_written != m_body->generation ? QString() : m_text; }
     // Writes the text without telling the views; false when it was shown already.
@@ -230,8 +275,21 @@ public:
 
     QVariant data(int role) const override
     {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
             return shown();
+        case Qt::TextAlignmentRole:
+            if (!QTableWidgetItem::data(role).isValid())
+                return int(m_look->alignment(m_row, m_col));
+            break;
+        case Qt::BackgroundRole:
+            if (m_look->fixed(m_row, m_col) && !QTableWidgetItem::data(role).isValid())
+                return QBrush(Ui::Grey());
+            break;
+        default:
+            break;
+        }
         return QTableWidgetItem::data(role);
     }
     void setData(int role, const QVariant& value) override
@@ -252,11 +310,17 @@ public:
     {
         auto* c = new QTableWidgetItem(*this);
         c->setText(shown());
+        c->setTextAlignment(Qt::Alignment(data(Qt::TextAlignmentRole).toInt()));
+        if (m_look->fixed(m_row, m_col))
+            c->setBackground(Ui::Grey());
         return c;
     }
 
 private:
+    const Grid::CellLook* m_look;
     Grid::Body* m_body; // null in the heading row
+    int m_row;
+    int m_col;
     quint32 m_written = 0;
     QString m_text;
 };
@@ -344,6 +408,9 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     });
     setColumnCount(2);
     setRowCount(2);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            itemAt(r, c);
     placeHeading();
     AttachGridExport(this);
 }
@@ -361,6 +428,15 @@ void Grid::placeHeading()
     const QRect vp = viewport()->geometry();
     m_head->setGeometry(vp.x(), vp.y() - m_headHeight, vp.width(), m_headHeight);
     m_head->setRowHeight(0, m_headHeight);
+}
+
+void Grid::showEvent(QShowEvent* e)
+{
+    QTableWidget::showEvent(e);
+    if (!m_prepared) {
+        m_prepared = true;
+        QTimer::singleShot(0, this, [this] { PrepareGlyphs(font()); });
+    }
 }
 
 void Grid::resizeEvent(QResizeEvent* e)
@@ -415,10 +491,10 @@ void Grid::setCols(int cols)
 {
     const int old = columnCount();
     setColumnCount(std::max(0, cols));
-    m_colAlign.resize(columnCount());
+    m_look.colAlign.resize(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
     const bool wasBlocked = model()->blockSignals(true);
     for (int c = old; c < columnCount(); ++c) {
-        m_colAlign[c] = Qt::AlignLeft | Qt::AlignVCenter;
+        m_look.colAlign[c] = Qt::AlignLeft | Qt::AlignVCenter;
         for (int r = 0; r < rowCount(); ++r)
             itemAt(r, c);
     }
@@ -429,24 +505,28 @@ QTableWidgetItem* Grid::itemAt(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
-        it = new GridCell(&m_body, row > 0);
-        styleCell(row, col, it);
+        it = new GridCell(&m_look, &m_body, row, col);
+        if (m_look.fixed(row, col))
+            it->setFlags(Qt::ItemIsEnabled);
         setItem(row, col, it);
     }
     return it;
 }
 
-void Grid::styleCell(int row, int col, QTableWidgetItem* it)
+Qt::Alignment Grid::CellLook::alignment(int row, int col) const
 {
-    const bool fixed = row == 0 || col < m_fixedCols;
-    if (fixed) {
-        it->setBackground(Ui::Grey());
-        it->setTextAlignment(row == 0 ? m_fixedAlign
-                                      : (col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter));
-        it->setFlags(Qt::ItemIsEnabled);
-    } else {
-        it->setTextAlignment(col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    if (row == 0)
+        return fixedAlign;
+    return col >= 0 && col < colAlign.size() ? colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void Grid::lookChanged(int firstCol, int lastCol)
+{
+    if (rowCount() < 1 || columnCount() < 1)
+        return;
+    QAbstractItemModel* m = model();
+    emit m->dataChanged(m->index(0, std::max(0, firstCol)), m->index(rowCount() - 1, std::min(lastCol, columnCount() - 1)),
+                        {Qt::TextAlignmentRole, Qt::BackgroundRole});
 }
 
 QString Grid::text(int row, int col) const
@@ -488,17 +568,14 @@ void Grid::setColAlignment(int col, Qt::Alignment a)
 {
     if (col < 0 || col >= columnCount())
         return;
-    m_colAlign[col] = a | Qt::AlignVCenter;
-    for (int r = 1; r < rowCount(); ++r)
-        itemAt(r, col)->setTextAlignment(m_colAlign[col]);
+    m_look.colAlign[col] = a | Qt::AlignVCenter;
+    lookChanged(col, col);
 }
 
 void Grid::setFixedAlignment(Qt::Alignment a)
 {
-    m_fixedAlign = a | Qt::AlignVCenter;
-    for (int c = 0; c < columnCount(); ++c)
-        if (rowCount() > 0)
-            itemAt(0, c)->setTextAlignment(m_fixedAlign);
+    m_look.fixedAlign = a | Qt::AlignVCenter;
+    lookChanged(0, columnCount() - 1);
 }
 
 void Grid::setHeadings(const QStringList& headings)
@@ -596,8 +673,12 @@ void Grid::fitColumnsToContent()
 
 void Grid::setFixedCols(int n)
 {
-    m_fixedCols = n;
+    m_look.fixedCols = n;
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            styleCell(r, c, itemAt(r, c));
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = itemAt(r, c);
+            if (m_look.fixed(r, c) && it->flags() != Qt::ItemIsEnabled)
+                it->setFlags(Qt::ItemIsEnabled);
+        }
+    lookChanged(0, columnCount() - 1);
 }

@@ -71,6 +71,17 @@ public:
     // caller may ask for it at once.
     void fitColumnsToContent();
 
+    // How the cells are drawn, by row and column: the heading row and the
+    // fixed columns grey, the alignment of the heading row and of each
+    // column's data cells.
+    struct CellLook {
+        QVector<Qt::Alignment> colAlign;
+        Qt::Alignment fixedAlign = Qt::AlignCenter;
+        int fixedCols = 0;
+        bool fixed(int row, int col) const { return row == 0 || col < fixedCols; }
+        Qt::Alignment alignment(int row, int col) const;
+    };
+
     // What the cells below the heading row share: those written before the
     // last clearBelowHeading (an older generation) show no text; `filled`
     // once one may hold a text again.
@@ -81,6 +92,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void placeHeading();
@@ -101,11 +113,10 @@ private:
 
     QTableWidgetItem* itemAt(int row, int col);
     int textWidth(const QString& text) const;
-    void styleCell(int row, int col, QTableWidgetItem* it);
+    // The views are told the cells of these columns look different.
+    void lookChanged(int firstCol, int lastCol);
 
-    QVector<Qt::Alignment> m_colAlign;
-    Qt::Alignment m_fixedAlign = Qt::AlignCenter;
-    int m_fixedCols = 0;
+    CellLook m_look;
     int m_defaultWidth = DefaultColWidthTwips;
     QTableView* m_head = nullptr;
     int m_headHeight = 0;
@@ -118,4 +129,6 @@ private:
     class QTimer* m_fitTimer = nullptr;
 
     Body m_body;
+    // The grid font's glyphs were asked to be prepared.
+    bool m_prepared = false;
 };
