@@ -1,4 +1,6 @@
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include "common/Grid.h"
 
@@ -174,6 +176,70 @@ private slots:
         g.fitColumnsToContent();
         QCOMPARE(g.columnWidth(0), own);
         QCOMPARE(g.columnWidth(1), own);
+    }
+
+    // Each text is drawn on exactly the pixels a shaped single line gets in
+    // its cell, with the cell's alignment: amounts at the right edge, centred
+    // and left ones where they belong, signs and currency symbols included;
+    // every cell of the picture stays the same when its text is redrawn over
+    // it by the painter's own text drawing.
+    void textsLandWhereShapedTextDoes_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("right") << int(Qt::AlignRight);
+        QTest::newRow("left") << int(Qt::AlignLeft);
+        QTest::newRow("centre") << int(Qt::AlignHCenter);
+    }
+    void textsLandWhereShapedTextDoes()
+    {
+        QFETCH(int, align);
+        const QStringList texts = {"$1,234,567.89", "(12.50)", "-3.5%", "480", "   $83.33", "1 11 111 7/1",
+                                   QString::fromUtf8("\u20ac1.234,56"), QString::fromUtf8("\u00a3 5"),
+                                   QString::fromUtf8("\u00a5100"), "$-0.01", "+7", "#*:"};
+        QWidget form;
+        Grid g(&form);
+        g.setGeometry(0, 0, 400, 30 * int(texts.size()));
+        g.setCols(1);
+        g.setRows(int(texts.size()) + 1);
+        g.setColumnWidth(0, 300);
+        g.setColAlignment(0, Qt::Alignment(align));
+        QVector<QStringList> body;
+        for (const QString& t : texts)
+            body.append({t});
+        g.setBlock({.rows = int(texts.size()) + 1, .texts = body});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // No cell current or selected: every cell is drawn plain.
+        g.selectionModel()->clear();
+        const QPixmap shown = g.viewport()->grab();
+        QPixmap expected = shown;
+        {
+            QPainter p(&expected);
+            p.setFont(g.font());
+            p.setPen(Qt::black);
+            const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+            for (int r = 1; r <= texts.size(); ++r) {
+                const QRect cell = g.visualRect(g.model()->index(r, 0)).adjusted(margin, 0, -margin, 0);
+                QVERIFY(!cell.isEmpty());
+                p.fillRect(cell.adjusted(0, 0, 0, -1), Qt::white);
+                p.save();
+                p.setClipRect(cell);
+                p.drawText(cell, align | Qt::AlignVCenter | Qt::TextSingleLine, texts[r - 1]);
+                p.restore();
+            }
+        }
+        const QImage a = shown.toImage();
+        const QImage b = expected.toImage();
+        for (int r = 1; r <= texts.size(); ++r) {
+            const QRect cell = g.visualRect(g.model()->index(r, 0));
+            QVERIFY2(a.copy(cell) == b.copy(cell), qPrintable(texts[r - 1]));
+            // The text is there at all: the cell has dark pixels.
+            bool inked = false;
+            for (int y = cell.top(); y <= cell.bottom() && !inked; ++y)
+                for (int x = cell.left(); x <= cell.right() && !inked; ++x)
+                    inked = qGray(a.pixel(x, y)) < 100;
+            QVERIFY2(inked, qPrintable(texts[r - 1]));
+        }
     }
 };
 
