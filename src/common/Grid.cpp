@@ -425,10 +425,11 @@ protected:
     }
 };
 
-// A cell of the grid. Its text is kept as a plain string: the grid writes
-// whole tables into it without a signal per cell, and empties every cell
-// below the heading row at once by moving on its generation (a body cell
-// written before the last emptying shows no text). Its alignment and its
+// A cell of the grid. A text written to the cell alone is kept as a plain
+// string; a whole result table is kept once by the grid (the body) and read
+// from there, and every cell below the heading row is emptied at once by a
+// stamp: whatever was written last of the cell's own text, the emptying and
+// the table is what it shows. Its alignment and its
 // grey are the grid's, by its row and column, not kept in the cell: a table
 // of hundreds of rows then costs one small object a cell.
 class GridCell : public QTableWidgetItem {
@@ -438,16 +439,22 @@ public:
         : QTableWidgetItem(Type), m_look(look), m_body(row > 0 ? body : nullptr), m_row(row), m_col(col)
     {}
 
-    QString shown() const { return m_body && m_written != m_body->generation ? QString() : m_text; }
+    QString shown() const
+    {
+        if (!m_body || (m_written > m_body->emptiedAt && m_written > m_body->tableAt))
+            return m_text;
+        if (m_body->tableAt > m_body->emptiedAt)
+            return m_body->tableText(m_row, m_col);
+        return QString();
+    }
     // Writes the text without telling the views; false when it was shown already.
     bool put(const QString& text)
     {
-        const bool stale = m_body && m_written != m_body->generation;
-        if (stale ? text.isEmpty() : text == m_text)
+        if (text == shown())
             return false;
         m_text = text;
         if (m_body) {
-            m_written = m_body->generation;
+            m_written = ++m_body->stamp;
             m_body->filled = m_body->filled || !text.isEmpty();
         }
         return true;
@@ -501,7 +508,7 @@ private:
     Grid::Body* m_body; // null in the heading row
     int m_row;
     int m_col;
-    quint32 m_written = 0;
+    quint64 m_written = 0;
     QString m_text;
 };
 
@@ -769,7 +776,8 @@ void Grid::clearBelowHeading()
     // Every body cell written so far is out of date at once.
     if (!m_body.filled || rowCount() < 2 || columnCount() < 1)
         return;
-    ++m_body.generation;
+    m_body.emptiedAt = ++m_body.stamp;
+    m_body.table = {};
     m_body.filled = false;
     QAbstractItemModel* m = model();
     emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
@@ -779,6 +787,24 @@ void Grid::setBlock(const Block& block)
 {
     if (block.rows > 0)
         setRows(block.rows);
+    if (block.rows > 0 && block.row >= 1) {
+        // The whole body: kept as it came, every cell reads its text from
+        // it (none where it has none); an older table or cell text no longer
+        // shows.
+        m_body.table = block.texts;
+        m_body.tableRow = block.row;
+        m_body.tableCol = block.col;
+        m_body.tableRows = rowCount();
+        m_body.tableCols = columnCount();
+        m_body.emptiedAt = ++m_body.stamp;
+        m_body.tableAt = ++m_body.stamp;
+        m_body.filled = !block.texts.isEmpty();
+        if (rowCount() > 1 && columnCount() > 0) {
+            QAbstractItemModel* m = model();
+            emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
+        }
+        return;
+    }
     BulkWrite bulk(this);
     const QString none;
     const int cols = columnCount();
@@ -792,8 +818,6 @@ void Grid::setBlock(const Block& block)
                 bulk.write(r, c, line && bc >= 0 && bc < line->size() ? line->at(bc) : none);
             }
         }
-        if (block.row > 0)
-            return;
     }
     const int lastRow = block.rows > 0 ? 0 : rowCount() - 1;
     for (int i = 0; i < block.texts.size(); ++i) {

@@ -82,12 +82,32 @@ public:
         Qt::Alignment alignment(int row, int col) const;
     };
 
-    // What the cells below the heading row share: those written before the
-    // last clearBelowHeading (an older generation) show no text; `filled`
-    // once one may hold a text again.
+    // What the cells below the heading row share: the last whole result
+    // table, kept as it came (its rows of texts, from row `tableRow`,
+    // column `tableCol`), and the order of the writes. Every write of a
+    // cell, every emptying and every table takes the next stamp; a cell
+    // shows its own text when that was written after both the last emptying
+    // and the last table, else the table's text when the table came after
+    // the last emptying, else none. `filled` once one may hold a text.
     struct Body {
-        quint32 generation = 0;
+        quint64 stamp = 0;
+        quint64 emptiedAt = 0;
+        quint64 tableAt = 0;
+        QVector<QStringList> table;
+        int tableRow = 1;
+        int tableCol = 0;
+        // The grid's size when the table came: texts outside it were left out.
+        int tableRows = 0;
+        int tableCols = 0;
         bool filled = false;
+        QString tableText(int row, int col) const
+        {
+            const int r = row - tableRow;
+            const int c = col - tableCol;
+            if (row >= tableRows || col >= tableCols || r < 0 || r >= table.size() || c < 0 || c >= table[r].size())
+                return QString();
+            return table[r][c];
+        }
     };
 
 protected:

@@ -140,6 +140,56 @@ private slots:
                 QVERIFY(g.item(r, c));
     }
 
+    // What a table, the cells written after it, the emptying and the next
+    // table leave shown: whatever came last, never an older table's text.
+    void laterWritesWin_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QList<QStringList>>("expected");
+        const QStringList heads{"Month", "Payment"};
+        QTest::newRow("a cell after the table")
+            << "table cell" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$9.99"}};
+        QTest::newRow("a table after a cell")
+            << "cell table" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$166.65"}};
+        QTest::newRow("a shorter table after a longer one")
+            << "table short" << QList<QStringList>{heads, {"7", ""}, {"", ""}};
+        QTest::newRow("emptied, then a cell")
+            << "table clear cell" << QList<QStringList>{heads, {"", ""}, {"", "$9.99"}};
+        QTest::newRow("the same text again after emptying")
+            << "table clear table" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$166.65"}};
+        QTest::newRow("rows added after a table too long for the grid")
+            << "long grow" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$166.65"}, {"", ""}, {"", ""}};
+    }
+    void laterWritesWin()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QList<QStringList>, expected);
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(3);
+        g.setHeadings({"Month", "Payment"});
+        const QVector<QStringList> table{{"1", "$83.33", "past the last column"}, {"Total:", "$166.65"}};
+        for (const QString& step : steps.split(' ')) {
+            if (step == "table")
+                g.setBlock({.rows = 3, .texts = table});
+            else if (step == "long")
+                g.setBlock({.rows = 3, .texts = table + QVector<QStringList>{{"past the last row", "x"}}});
+            else if (step == "short")
+                g.setBlock({.rows = 3, .texts = {{"7"}}});
+            else if (step == "cell")
+                g.setText(2, 1, "$9.99");
+            else if (step == "clear")
+                g.clearBelowHeading();
+            else if (step == "grow")
+                g.setRows(5);
+        }
+        QCOMPARE(Texts(g), expected);
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                QCOMPARE(g.text(r, c), expected[r][c]);
+    }
+
     // A column is widened for a text that needs it, whatever the text, and
     // keeps its own width when none does; a narrowed-back column follows.
     void columnsFitTheirTexts_data()
