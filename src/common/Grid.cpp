@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 #include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -622,8 +623,48 @@ void Grid::showEvent(QShowEvent* e)
     QTableWidget::showEvent(e);
     if (!m_prepared) {
         m_prepared = true;
-        QTimer::singleShot(0, this, [this] { PrepareGlyphs(font()); });
+        QTimer::singleShot(0, this, [this] {
+            PrepareGlyphs(font());
+            rehearse();
+        });
     }
+}
+
+void Grid::rehearse() const
+{
+    // Once in the program's run: the first table and its first paint set up
+    // more than the glyphs (the cells' storage, the row layout, the scroll
+    // bar's drawing, the code of each of them loaded on its first call). A
+    // grid like this one, never shown, takes a long table of amounts and is
+    // painted off the screen, so the first result shown does not pay for it.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    Grid g(nullptr, objectName() + QStringLiteral("Rehearsal"));
+    g.resize(size());
+    g.setCols(cols());
+    for (int c = 0; c < cols(); ++c) {
+        g.setColumnWidth(c, columnWidth(c));
+        g.setColAlignment(c, m_look.colAlign.value(c, Qt::AlignRight));
+    }
+    g.setFixedCols(m_look.fixedCols);
+    g.setHeadings({QStringLiteral("Month"), QStringLiteral("Payment")});
+    QVector<QStringList> texts;
+    for (int r = 1; r <= 120; ++r) {
+        QStringList line{QString::number(r)};
+        for (int c = 1; c < cols(); ++c)
+            line << QStringLiteral("$%1,%2.%3").arg(r * 7 % 1000).arg(r * 37 % 1000, 3, 10, QLatin1Char('0')).arg(r % 100, 2, 10, QLatin1Char('0'));
+        texts << line;
+    }
+    texts << QStringList{QStringLiteral("Total:"), QStringLiteral("(12.50%)")};
+    g.setBlock({.rows = int(texts.size()) + 1, .texts = texts});
+    g.setCurrentCell(1, 0);
+    g.fitColumnsToContent();
+    QPixmap shown(g.size());
+    g.render(&shown);
+    QImage image(g.size(), QImage::Format_RGB32);
+    g.render(&image);
 }
 
 void Grid::resizeEvent(QResizeEvent* e)

@@ -116,6 +116,8 @@ protected:
 
 private:
     void placeHeading();
+    // A first table filled and painted off the screen, once in the run.
+    void rehearse() const;
 
     // Many cell writes, one notice: while it lives the model's signals are
     // held; at its end one dataChanged covers the cells that changed.
