@@ -437,8 +437,15 @@ class GridCell : public QTableWidgetItem {
 public:
     static constexpr int Type = QTableWidgetItem::UserType + 1;
     GridCell(const Grid::CellLook* look, Grid::Body* body, int row, int col)
-        : QTableWidgetItem(Type), m_look(look), m_body(row > 0 ? body : nullptr), m_row(row), m_col(col)
+        : QTableWidgetItem(Type), m_look(look), m_body(row > 0 ? body : nullptr), m_bodyOf(body), m_row(row), m_col(col)
     {}
+    // A cell made ahead of need is given its place once it is put in the table.
+    void place(int row, int col)
+    {
+        m_body = row > 0 ? m_bodyOf : nullptr;
+        m_row = row;
+        m_col = col;
+    }
 
     QString shown() const
     {
@@ -507,6 +514,7 @@ public:
 private:
     const Grid::CellLook* m_look;
     Grid::Body* m_body; // null in the heading row
+    Grid::Body* m_bodyOf;
     int m_row;
     int m_col;
     quint64 m_written = 0;
@@ -607,6 +615,7 @@ Grid::~Grid()
 {
     // The model goes before the views; it must not call back into them.
     disconnect(model(), nullptr, this, nullptr);
+    qDeleteAll(m_spare);
 }
 
 void Grid::placeHeading()
@@ -626,8 +635,20 @@ void Grid::showEvent(QShowEvent* e)
         QTimer::singleShot(0, this, [this] {
             PrepareGlyphs(font());
             rehearse();
+            makeSpareCells();
         });
     }
+}
+
+void Grid::makeSpareCells()
+{
+    // Enough for the longest result table a screen shows (a 40-year loan by
+    // the month): its first Calculate then only puts them in place.
+    constexpr int Rows = 490;
+    const int wanted = std::max(0, Rows - rowCount()) * columnCount() - int(m_spare.size());
+    m_spare.reserve(m_spare.size() + std::max(0, wanted));
+    for (int i = 0; i < wanted; ++i)
+        m_spare.append(new GridCell(&m_look, &m_body, 1, 0));
 }
 
 void Grid::rehearse() const
@@ -733,7 +754,12 @@ QTableWidgetItem* Grid::itemAt(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
-        it = new GridCell(&m_look, &m_body, row, col);
+        if (m_spare.isEmpty()) {
+            it = new GridCell(&m_look, &m_body, row, col);
+        } else {
+            it = m_spare.takeLast();
+            static_cast<GridCell*>(it)->place(row, col);
+        }
         if (m_look.fixed(row, col))
             it->setFlags(Qt::ItemIsEnabled);
         setItem(row, col, it);

@@ -118,6 +118,8 @@ private:
     void placeHeading();
     // A first table filled and painted off the screen, once in the run.
     void rehearse() const;
+    // Cells made while idle, for rows a result adds.
+    void makeSpareCells();
 
     // Many cell writes, one notice: while it lives the model's signals are
     // held; at its end one dataChanged covers the cells that changed.
@@ -153,4 +155,6 @@ private:
     Body m_body;
     // The grid font's glyphs were asked to be prepared.
     bool m_prepared = false;
+    // Cells made ahead of need, not in the table yet.
+    QVector<QTableWidgetItem*> m_spare;
 };
