@@ -658,11 +658,18 @@ void Grid::rehearse() const
     // bar's drawing, the code of each of them loaded on its first call). A
     // grid like this one, never shown, takes a long table of amounts and is
     // painted off the screen, so the first result shown does not pay for it.
+    // A window of its own would be a top-level window coming and going
+    // under whatever popup or dialog is open: it is a hidden child of this
+    // grid's window instead, and waits while a popup is open.
     static bool done = false;
     if (done)
         return;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
     done = true;
-    Grid g(nullptr, objectName() + QStringLiteral("Rehearsal"));
+    Grid g(window(), objectName() + QStringLiteral("Rehearsal"));
+    g.setAttribute(Qt::WA_DontShowOnScreen);
+    g.hide();
     g.resize(size());
     g.setCols(cols());
     for (int c = 0; c < cols(); ++c) {
