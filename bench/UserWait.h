@@ -123,7 +123,8 @@ inline void RegisterFresh(const std::string& name, Scenario s, int runs = 10)
 // The program's main: `--once NAME` runs one scenario and prints its
 // figure; otherwise the benchmarks run. Offscreen unless QT_QPA_PLATFORM
 // says otherwise (xcb under xvfb-run for the OpenGL figures).
-inline int Main(int argc, char** argv, const std::function<void()>& registerAll)
+inline int Main(int argc, char** argv, const std::function<void()>& registerAll,
+                benchmark::BenchmarkReporter* reporter = nullptr)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -138,7 +139,10 @@ inline int Main(int argc, char** argv, const std::function<void()>& registerAll)
         return ms < 0 ? 1 : 0;
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (reporter)
+        benchmark::RunSpecifiedBenchmarks(reporter);
+    else
+        benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

@@ -1,13 +1,18 @@
 // Every calculator's "&Calculate" as the user waits for it: from the click
 // to the grid's repaint, on the first click of a fresh program, on the first
-// click of a new visit of the screen, and on a repeated click; beside it the
-// arithmetic and the grid texts alone, the floor.
+// click of a new visit of the screen, and on a repeated click; the click
+// itself (the arithmetic and the grid taking its texts, before any paint);
+// beside them the arithmetic and the grid texts alone, the floor. At the end
+// a line per calculator gives each figure as a multiple of the arithmetic.
 //
 //   build-bench/bench/bench_calculate                 (offscreen)
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/bench_calculate
 #include "UserWait.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <map>
 #include <QMessageBox>
 #include "calc/growth/CalCaptl.h"
 #include "calc/growth/CalcInpt.h"
@@ -219,12 +224,82 @@ void BM_Repeated(benchmark::State& st, const Calculator* c)
         st.SkipWithError("the calculation showed a message");
 }
 
+// The click alone: the calculation and the grid taking its result, timed
+// until the click returns; what the grid then repaints is left outside.
+void BM_CalculateAndFill(benchmark::State& st, const Calculator* c)
+{
+    g_messages = 0;
+    std::unique_ptr<QWidget> screen;
+    FirstOfVisit(*c, screen);
+    int clicks = 1;
+    for (auto _ : st) {
+        if (c->clicksPerVisit && clicks >= c->clicksPerVisit) {
+            FirstOfVisit(*c, screen);
+            clicks = 1;
+        }
+        QAbstractButton* b = Button(screen.get(), *c);
+        QElapsedTimer t;
+        t.start();
+        b->click();
+        const double ms = double(t.nsecsElapsed()) / 1e6;
+        ++clicks;
+        st.SetIterationTime(ms / 1000.0);
+        // The paint the click asked for, before the next click.
+        UserWait::PaintLog log;
+        UserWait::UntilPainted(log, GridView(screen.get(), *c));
+    }
+    if (g_messages)
+        st.SkipWithError("the calculation showed a message");
+}
+
 void BM_Arithmetic(benchmark::State& st, const Calculator* c)
 {
     std::unique_ptr<QWidget> screen(c->make());
     for (auto _ : st)
         c->arithmetic();
 }
+
+// Keeps every median as it is reported, for the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "median") {
+                const std::string name = r.run_name.function_name;
+                const auto slash = name.find('/');
+                m_medians[name.substr(0, slash)][name.substr(slash + 1)] =
+                    r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit) * 1e3;
+            }
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\nMedians in ms, and as multiples of the arithmetic alone:\n");
+        std::printf("%-18s %10s %10s %10s %10s %10s %8s %8s\n", "calculator", "fresh", "visit", "repeated",
+                    "fill", "arith", "rep/ar", "fill/ar");
+        for (const Calculator& c : Calculators()) {
+            const auto it = m_medians.find(c.name);
+            if (it == m_medians.end())
+                continue;
+            auto ms = [&](const char* k) {
+                const auto f = it->second.find(k);
+                return f == it->second.end() ? -1.0 : f->second;
+            };
+            const double ar = ms("ArithmeticOnly");
+            auto ratio = [ar](double v) { return ar > 0 && v >= 0 ? v / ar : -1.0; };
+            std::printf("%-18s %10.3f %10.3f %10.3f %10.3f %10.3f %8.2f %8.2f\n", c.name.c_str(),
+                        ms("FirstInFreshProcess"), ms("FirstOfVisit"), ms("Repeated"), ms("CalculateAndFill"), ar,
+                        ratio(ms("Repeated")), ratio(ms("CalculateAndFill")));
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    // Calculator, then figure, in milliseconds.
+    std::map<std::string, std::map<std::string, double>> m_medians;
+};
 
 void RegisterAll()
 {
@@ -249,6 +324,12 @@ void RegisterAll()
             ->Iterations(10)
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((c.name + "/CalculateAndFill").c_str(), BM_CalculateAndFill, &c)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
         benchmark::RegisterBenchmark((c.name + "/ArithmeticOnly").c_str(), BM_Arithmetic, &c)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(10)
@@ -260,5 +341,6 @@ void RegisterAll()
 
 int main(int argc, char** argv)
 {
-    return UserWait::Main(argc, argv, RegisterAll);
+    RatioReporter reporter;
+    return UserWait::Main(argc, argv, RegisterAll, &reporter);
 }

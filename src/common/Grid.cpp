@@ -2,7 +2,14 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QGlyphRun>
 #include <QHeaderView>
+#include <QRawFont>
+#include <QTextLayout>
+#include <functional>
+#include <vector>
+#include <QImage>
+#include <QPixmap>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -50,7 +57,193 @@ private:
     QVector<int> m_advance;
 };
 
+// Single-line texts made of the characters result grids are mostly made of
+// (digits, signs, currency symbols), drawn as runs of glyphs whose indexes
+// and positions are kept per font: no shaping on a paint. The positions are
+// learnt once from the font's own shaping of every pair of these characters,
+// kerning included, so a text lands on the pixels a shaped one does.
+class GlyphTable {
+public:
+    static const GlyphTable& For(const QFont& font)
+    {
+        static std::vector<std::unique_ptr<GlyphTable>> tables;
+        for (const auto& t : tables)
+            if (t->m_font == font)
+                return *t;
+        if (tables.size() > 8)
+            tables.erase(tables.begin());
+        tables.push_back(std::unique_ptr<GlyphTable>(new GlyphTable(font)));
+        return *tables.back();
+    }
+
+    // The glyphs of `text` from x = 0 on its baseline and its advance (the
+    // width a line of it is aligned by); false for a text with another character or a
+    // trailing blank (the caller shapes it then).
+    bool build(const QString& text, QGlyphRun& run, qreal& width) const
+    {
+        if (!m_usable || text.isEmpty() || text.back() == QLatin1Char(' '))
+            return false;
+        const qsizetype n = text.size();
+        QList<quint32> glyphs(n);
+        QList<QPointF> positions(n);
+        int prev = -1;
+        qreal x = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            const int k = slot(text[i]);
+            if (k < 0)
+                return false;
+            if (prev >= 0)
+                x += m_pair[size_t(prev * m_count + k)];
+            glyphs[i] = m_glyph[size_t(k)];
+            positions[i] = QPointF(x, 0);
+            prev = k;
+        }
+        width = x + m_advance[size_t(prev)];
+        run.setRawFont(m_raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        return true;
+    }
+
+    // The characters the table holds.
+    static const QString& Characters()
+    {
+        static const QString chars = QString::fromUtf8("0123456789 $.,-+()%:/*#\u20ac\u00a3\u00a5");
+        return chars;
+    }
+
+private:
+    explicit GlyphTable(const QFont& font) : m_font(font)
+    {
+        const QString& chars = Characters();
+        m_count = int(chars.size());
+        // Every ordered pair of the characters once: a de Bruijn sequence.
+        QString seq;
+        std::vector<int> a(3, 0);
+        const std::function<void(int, int)> db = [&](int t, int p) {
+            if (t > 2) {
+                if (2 % p == 0)
+                    for (int j = 1; j <= p; ++j)
+                        seq.append(chars[a[size_t(j)]]);
+                return;
+            }
+            a[size_t(t)] = a[size_t(t - p)];
+            db(t + 1, p);
+            for (int j = a[size_t(t - p)] + 1; j < m_count; ++j) {
+                a[size_t(t)] = j;
+                db(t + 1, t);
+            }
+        };
+        db(1, 1);
+        seq.append(seq.front());
+
+        QGlyphRun whole;
+        if (!Shape(font, seq, whole) || whole.glyphIndexes().size() != seq.size())
+            return;
+        m_raw = whole.rawFont();
+        m_glyph.assign(size_t(m_count), 0);
+        m_advance.assign(size_t(m_count), 0);
+        m_pair.assign(size_t(m_count * m_count), -1);
+        const QList<quint32> g = whole.glyphIndexes();
+        const QList<QPointF> pos = whole.positions();
+        for (qsizetype i = 0; i + 1 < seq.size(); ++i) {
+            const int k = int(chars.indexOf(seq[i]));
+            const int next = int(chars.indexOf(seq[i + 1]));
+            m_glyph[size_t(k)] = g[i];
+            m_pair[size_t(k * m_count + next)] = pos[i + 1].x() - pos[i].x();
+        }
+        for (int k = 0; k < m_count; ++k) {
+            QGlyphRun one;
+            if (!Shape(font, QString(chars[k]), one) || one.glyphIndexes().size() != 1
+                || one.glyphIndexes()[0] != m_glyph[size_t(k)] || one.rawFont() != m_raw || m_glyph[size_t(k)] == 0)
+                return;
+            m_advance[size_t(k)] = m_lastWidth;
+        }
+        for (qreal d : m_pair)
+            if (d < 0)
+                return;
+        m_usable = true;
+    }
+
+    // The text shaped on one line in one font; false when it takes more
+    // than one (a fallback font for a character).
+    bool Shape(const QFont& font, const QString& text, QGlyphRun& run)
+    {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1)
+            return false;
+        run = runs.front();
+        m_lastWidth = line.horizontalAdvance();
+        return true;
+    }
+
+    int slot(QChar ch) const
+    {
+        const ushort u = ch.unicode();
+        if (u >= '0' && u <= '9')
+            return u - '0';
+        const qsizetype i = Characters().indexOf(ch, 10);
+        return int(i);
+    }
+
+    QFont m_font;
+    QRawFont m_raw;
+    bool m_usable = false;
+    int m_count = 0;
+    std::vector<quint32> m_glyph;
+    // The advance of a character that ends a text.
+    std::vector<qreal> m_advance;
+    // From a character's origin to that of the one after it, kerning included.
+    std::vector<qreal> m_pair;
+    qreal m_lastWidth = 0;
+};
+
 namespace {
+
+// The first paint of a font's glyphs renders each of them (and sets the
+// font's shaping up): for the texts a result grid shows, that is done once
+// per font while the program is idle after the first grid in that font was
+// shown, so that the first result does not wait for it.
+void PrepareGlyphs(const QFont& font)
+{
+    static QSet<QString> prepared;
+    if (prepared.contains(font.key()))
+        return;
+    prepared.insert(font.key());
+    GlyphTable::For(font);
+    static const QString lines[] = {
+        QStringLiteral("0123456789 $.,-+()%:/#*"),
+        QString::fromUtf8("\u20ac\u00a3\u00a5\u00a2 \u00e9\u00e8\u00e0\u00e7"),
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
+        QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
+    };
+    const QFontMetrics fm(font);
+    int width = 0;
+    for (const QString& l : lines)
+        width = std::max(width, fm.horizontalAdvance(l));
+    const QSize size(width + 8, fm.lineSpacing() * int(std::size(lines)) + 8);
+    // Windows and images keep their glyphs apart by pixel format.
+    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+        QImage image(size, format);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        int y = 2;
+        for (const QString& l : lines) {
+            p.drawText(QRect(2, y, size.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l);
+            QStaticText laid(l);
+            laid.setTextFormat(Qt::PlainText);
+            laid.prepare(QTransform(), font);
+            p.drawStaticText(QPointF(2, y), laid);
+            y += fm.lineSpacing();
+        }
+    }
+}
 
 // The heading row: a heading whose runs of blanks mark its line breaks
 // (padding its lines to a narrow fixed-width cell) is shown in those lines,
@@ -116,6 +309,35 @@ public:
             cg = QPalette::Inactive;
         const QColor pen = opt.palette.color(
             cg, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+        // A text of the glyph table's characters is drawn from it, placed as
+        // drawText places a single line.
+        const int flags = int(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
+        QGlyphRun run;
+        qreal width = 0;
+        if (GlyphTable::For(opt.font).build(opt.text, run, width) && width <= textRect.width()) {
+            if (!plain) {
+                opt.text.clear();
+                style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+            }
+            const QFontMetricsF fm(opt.font);
+            const qreal height = fm.ascent() + fm.descent();
+            qreal yoff = 0;
+            if (flags & Qt::AlignBottom)
+                yoff = textRect.height() - height;
+            else if (flags & Qt::AlignVCenter)
+                yoff = (textRect.height() - height) / 2;
+            qreal xoff = 0;
+            if (flags & Qt::AlignRight)
+                xoff = textRect.width() - width;
+            else if (flags & Qt::AlignHCenter)
+                xoff = (textRect.width() - width) / 2;
+            p->save();
+            p->setPen(pen);
+            p->setClipRect(textRect, Qt::IntersectClip);
+            p->drawGlyphRun(QPointF(textRect.x() + xoff, textRect.y() + yoff + fm.ascent()), run);
+            p->restore();
+            return;
+        }
         // A text seen for the first time is drawn straight away: laying it
         // out for keeping costs more than drawing it once, and most texts of
         // a new table are drawn once or twice only. Seen again, it is kept.
@@ -204,25 +426,43 @@ protected:
     }
 };
 
-// A cell of the grid. Its text is kept as a plain string: the grid writes
-// whole tables into it without a signal per cell, and empties every cell
-// below the heading row at once by moving on its generation (a body cell
-// written before the last emptying shows no text).
+// A cell of the grid. A text written to the cell alone is kept as a plain
+// string; a whole result table is kept once by the grid (the body) and read
+// from there, and every cell below the heading row is emptied at once by a
+// stamp: whatever was written last of the cell's own text, the emptying and
+// the table is what it shows. Its alignment and its
+// grey are the grid's, by its row and column, not kept in the cell: a table
+// of hundreds of rows then costs one small object a cell.
 class GridCell : public QTableWidgetItem {
 public:
     static constexpr int Type = QTableWidgetItem::UserType + 1;
-    GridCell(Grid::Body* body, bool inBody) : QTableWidgetItem(Type), m_body(inBody ? body : nullptr) {}
+    GridCell(const Grid::CellLook* look, Grid::Body* body, int row, int col)
+        : QTableWidgetItem(Type), m_look(look), m_body(row > 0 ? body : nullptr), m_bodyOf(body), m_row(row), m_col(col)
+    {}
+    // A cell made ahead of need is given its place once it is put in the table.
+    void place(int row, int col)
+    {
+        m_body = row > 0 ? m_bodyOf : nullptr;
+        m_row = row;
+        m_col = col;
+    }
 
-    QString shown() const { return m_body && m_written != m_body->generation ? QString() : m_text; }
+    QString shown() const
+    {
+        if (!m_body || (m_written > m_body->emptiedAt && m_written > m_body->tableAt))
+            return m_text;
+        if (m_body->tableAt > m_body->emptiedAt)
+            return m_body->tableText(m_row, m_col);
+        return QString();
+    }
     // Writes the text without telling the views; false when it was shown already.
     bool put(const QString& text)
     {
-        const bool stale = m_body && m_written != m_body->generation;
-        if (stale ? text.isEmpty() : text == m_text)
+        if (text == shown())
             return false;
         m_text = text;
         if (m_body) {
-            m_written = m_body->generation;
+            m_written = ++m_body->stamp;
             m_body->filled = m_body->filled || !text.isEmpty();
         }
         return true;
@@ -230,8 +470,21 @@ public:
 
     QVariant data(int role) const override
     {
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
             return shown();
+        case Qt::TextAlignmentRole:
+            if (!QTableWidgetItem::data(role).isValid())
+                return int(m_look->alignment(m_row, m_col));
+            break;
+        case Qt::BackgroundRole:
+            if (m_look->fixed(m_row, m_col) && !QTableWidgetItem::data(role).isValid())
+                return QBrush(Ui::Grey());
+            break;
+        default:
+            break;
+        }
         return QTableWidgetItem::data(role);
     }
     void setData(int role, const QVariant& value) override
@@ -252,12 +505,19 @@ public:
     {
         auto* c = new QTableWidgetItem(*this);
         c->setText(shown());
+        c->setTextAlignment(Qt::Alignment(data(Qt::TextAlignmentRole).toInt()));
+        if (m_look->fixed(m_row, m_col))
+            c->setBackground(Ui::Grey());
         return c;
     }
 
 private:
+    const Grid::CellLook* m_look;
     Grid::Body* m_body; // null in the heading row
-    quint32 m_written = 0;
+    Grid::Body* m_bodyOf;
+    int m_row;
+    int m_col;
+    quint64 m_written = 0;
     QString m_text;
 };
 
@@ -344,6 +604,9 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     });
     setColumnCount(2);
     setRowCount(2);
+    for (int r = 0; r < rowCount(); ++r)
+        for (int c = 0; c < columnCount(); ++c)
+            itemAt(r, c);
     placeHeading();
     AttachGridExport(this);
 }
@@ -352,6 +615,7 @@ Grid::~Grid()
 {
     // The model goes before the views; it must not call back into them.
     disconnect(model(), nullptr, this, nullptr);
+    qDeleteAll(m_spare);
 }
 
 void Grid::placeHeading()
@@ -361,6 +625,74 @@ void Grid::placeHeading()
     const QRect vp = viewport()->geometry();
     m_head->setGeometry(vp.x(), vp.y() - m_headHeight, vp.width(), m_headHeight);
     m_head->setRowHeight(0, m_headHeight);
+}
+
+void Grid::showEvent(QShowEvent* e)
+{
+    QTableWidget::showEvent(e);
+    if (!m_prepared) {
+        m_prepared = true;
+        QTimer::singleShot(0, this, [this] {
+            PrepareGlyphs(font());
+            rehearse();
+            makeSpareCells();
+        });
+    }
+}
+
+void Grid::makeSpareCells()
+{
+    // Enough for the longest result table a screen shows (a 40-year loan by
+    // the month): its first Calculate then only puts them in place.
+    constexpr int Rows = 490;
+    const int wanted = std::max(0, Rows - rowCount()) * columnCount() - int(m_spare.size());
+    m_spare.reserve(m_spare.size() + std::max(0, wanted));
+    for (int i = 0; i < wanted; ++i)
+        m_spare.append(new GridCell(&m_look, &m_body, 1, 0));
+}
+
+void Grid::rehearse() const
+{
+    // Once in the program's run: the first table and its first paint set up
+    // more than the glyphs (the cells' storage, the row layout, the scroll
+    // bar's drawing, the code of each of them loaded on its first call). A
+    // grid like this one, never shown, takes a long table of amounts and is
+    // painted off the screen, so the first result shown does not pay for it.
+    // A window of its own would be a top-level window coming and going
+    // under whatever popup or dialog is open: it is a hidden child of this
+    // grid's window instead, and waits while a popup is open.
+    static bool done = false;
+    if (done)
+        return;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
+        return;
+    done = true;
+    Grid g(window(), objectName() + QStringLiteral("Rehearsal"));
+    g.setAttribute(Qt::WA_DontShowOnScreen);
+    g.hide();
+    g.resize(size());
+    g.setCols(cols());
+    for (int c = 0; c < cols(); ++c) {
+        g.setColumnWidth(c, columnWidth(c));
+        g.setColAlignment(c, m_look.colAlign.value(c, Qt::AlignRight));
+    }
+    g.setFixedCols(m_look.fixedCols);
+    g.setHeadings({QStringLiteral("Month"), QStringLiteral("Payment")});
+    QVector<QStringList> texts;
+    for (int r = 1; r <= 120; ++r) {
+        QStringList line{QString::number(r)};
+        for (int c = 1; c < cols(); ++c)
+            line << QStringLiteral("$%1,%2.%3").arg(r * 7 % 1000).arg(r * 37 % 1000, 3, 10, QLatin1Char('0')).arg(r % 100, 2, 10, QLatin1Char('0'));
+        texts << line;
+    }
+    texts << QStringList{QStringLiteral("Total:"), QStringLiteral("(12.50%)")};
+    g.setBlock({.rows = int(texts.size()) + 1, .texts = texts});
+    g.setCurrentCell(1, 0);
+    g.fitColumnsToContent();
+    QPixmap shown(g.size());
+    g.render(&shown);
+    QImage image(g.size(), QImage::Format_RGB32);
+    g.render(&image);
 }
 
 void Grid::resizeEvent(QResizeEvent* e)
@@ -415,10 +747,10 @@ void Grid::setCols(int cols)
 {
     const int old = columnCount();
     setColumnCount(std::max(0, cols));
-    m_colAlign.resize(columnCount());
+    m_look.colAlign.resize(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
     const bool wasBlocked = model()->blockSignals(true);
     for (int c = old; c < columnCount(); ++c) {
-        m_colAlign[c] = Qt::AlignLeft | Qt::AlignVCenter;
+        m_look.colAlign[c] = Qt::AlignLeft | Qt::AlignVCenter;
         for (int r = 0; r < rowCount(); ++r)
             itemAt(r, c);
     }
@@ -429,24 +761,33 @@ QTableWidgetItem* Grid::itemAt(int row, int col)
 {
     QTableWidgetItem* it = item(row, col);
     if (!it) {
-        it = new GridCell(&m_body, row > 0);
-        styleCell(row, col, it);
+        if (m_spare.isEmpty()) {
+            it = new GridCell(&m_look, &m_body, row, col);
+        } else {
+            it = m_spare.takeLast();
+            static_cast<GridCell*>(it)->place(row, col);
+        }
+        if (m_look.fixed(row, col))
+            it->setFlags(Qt::ItemIsEnabled);
         setItem(row, col, it);
     }
     return it;
 }
 
-void Grid::styleCell(int row, int col, QTableWidgetItem* it)
+Qt::Alignment Grid::CellLook::alignment(int row, int col) const
 {
-    const bool fixed = row == 0 || col < m_fixedCols;
-    if (fixed) {
-        it->setBackground(Ui::Grey());
-        it->setTextAlignment(row == 0 ? m_fixedAlign
-                                      : (col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter));
-        it->setFlags(Qt::ItemIsEnabled);
-    } else {
-        it->setTextAlignment(col < m_colAlign.size() ? m_colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    if (row == 0)
+        return fixedAlign;
+    return col >= 0 && col < colAlign.size() ? colAlign[col] : Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+void Grid::lookChanged(int firstCol, int lastCol)
+{
+    if (rowCount() < 1 || columnCount() < 1)
+        return;
+    QAbstractItemModel* m = model();
+    emit m->dataChanged(m->index(0, std::max(0, firstCol)), m->index(rowCount() - 1, std::min(lastCol, columnCount() - 1)),
+                        {Qt::TextAlignmentRole, Qt::BackgroundRole});
 }
 
 QString Grid::text(int row, int col) const
@@ -488,17 +829,14 @@ void Grid::setColAlignment(int col, Qt::Alignment a)
 {
     if (col < 0 || col >= columnCount())
         return;
-    m_colAlign[col] = a | Qt::AlignVCenter;
-    for (int r = 1; r < rowCount(); ++r)
-        itemAt(r, col)->setTextAlignment(m_colAlign[col]);
+    m_look.colAlign[col] = a | Qt::AlignVCenter;
+    lookChanged(col, col);
 }
 
 void Grid::setFixedAlignment(Qt::Alignment a)
 {
-    m_fixedAlign = a | Qt::AlignVCenter;
-    for (int c = 0; c < columnCount(); ++c)
-        if (rowCount() > 0)
-            itemAt(0, c)->setTextAlignment(m_fixedAlign);
+    m_look.fixedAlign = a | Qt::AlignVCenter;
+    lookChanged(0, columnCount() - 1);
 }
 
 void Grid::setHeadings(const QStringList& headings)
@@ -512,7 +850,8 @@ void Grid::clearBelowHeading()
     // Every body cell written so far is out of date at once.
     if (!m_body.filled || rowCount() < 2 || columnCount() < 1)
         return;
-    ++m_body.generation;
+    m_body.emptiedAt = ++m_body.stamp;
+    m_body.table = {};
     m_body.filled = false;
     QAbstractItemModel* m = model();
     emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
@@ -522,6 +861,24 @@ void Grid::setBlock(const Block& block)
 {
     if (block.rows > 0)
         setRows(block.rows);
+    if (block.rows > 0 && block.row >= 1) {
+        // The whole body: kept as it came, every cell reads its text from
+        // it (none where it has none); an older table or cell text no longer
+        // shows.
+        m_body.table = block.texts;
+        m_body.tableRow = block.row;
+        m_body.tableCol = block.col;
+        m_body.tableRows = rowCount();
+        m_body.tableCols = columnCount();
+        m_body.emptiedAt = ++m_body.stamp;
+        m_body.tableAt = ++m_body.stamp;
+        m_body.filled = !block.texts.isEmpty();
+        if (rowCount() > 1 && columnCount() > 0) {
+            QAbstractItemModel* m = model();
+            emit m->dataChanged(m->index(1, 0), m->index(rowCount() - 1, columnCount() - 1));
+        }
+        return;
+    }
     BulkWrite bulk(this);
     const QString none;
     const int cols = columnCount();
@@ -535,8 +892,6 @@ void Grid::setBlock(const Block& block)
                 bulk.write(r, c, line && bc >= 0 && bc < line->size() ? line->at(bc) : none);
             }
         }
-        if (block.row > 0)
-            return;
     }
     const int lastRow = block.rows > 0 ? 0 : rowCount() - 1;
     for (int i = 0; i < block.texts.size(); ++i) {
@@ -596,8 +951,12 @@ void Grid::fitColumnsToContent()
 
 void Grid::setFixedCols(int n)
 {
-    m_fixedCols = n;
+    m_look.fixedCols = n;
     for (int r = 0; r < rowCount(); ++r)
-        for (int c = 0; c < columnCount(); ++c)
-            styleCell(r, c, itemAt(r, c));
+        for (int c = 0; c < columnCount(); ++c) {
+            QTableWidgetItem* it = itemAt(r, c);
+            if (m_look.fixed(r, c) && it->flags() != Qt::ItemIsEnabled)
+                it->setFlags(Qt::ItemIsEnabled);
+        }
+    lookChanged(0, columnCount() - 1);
 }

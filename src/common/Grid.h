@@ -71,19 +71,55 @@ public:
     // caller may ask for it at once.
     void fitColumnsToContent();
 
-    // What the cells below the heading row share: those written before the
-    // last clearBelowHeading (an older generation) show no text; `filled`
-    // once one may hold a text again.
+    // How the cells are drawn, by row and column: the heading row and the
+    // fixed columns grey, the alignment of the heading row and of each
+    // column's data cells.
+    struct CellLook {
+        QVector<Qt::Alignment> colAlign;
+        Qt::Alignment fixedAlign = Qt::AlignCenter;
+        int fixedCols = 0;
+        bool fixed(int row, int col) const { return row == 0 || col < fixedCols; }
+        Qt::Alignment alignment(int row, int col) const;
+    };
+
+    // What the cells below the heading row share: the last whole result
+    // table, kept as it came (its rows of texts, from row `tableRow`,
+    // column `tableCol`), and the order of the writes. Every write of a
+    // cell, every emptying and every table takes the next stamp; a cell
+    // shows its own text when that was written after both the last emptying
+    // and the last table, else the table's text when the table came after
+    // the last emptying, else none. `filled` once one may hold a text.
     struct Body {
-        quint32 generation = 0;
+        quint64 stamp = 0;
+        quint64 emptiedAt = 0;
+        quint64 tableAt = 0;
+        QVector<QStringList> table;
+        int tableRow = 1;
+        int tableCol = 0;
+        // The grid's size when the table came: texts outside it were left out.
+        int tableRows = 0;
+        int tableCols = 0;
         bool filled = false;
+        QString tableText(int row, int col) const
+        {
+            const int r = row - tableRow;
+            const int c = col - tableCol;
+            if (row >= tableRows || col >= tableCols || r < 0 || r >= table.size() || c < 0 || c >= table[r].size())
+                return QString();
+            return table[r][c];
+        }
     };
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void placeHeading();
+    // A first table filled and painted off the screen, once in the run.
+    void rehearse() const;
+    // Cells made while idle, for rows a result adds.
+    void makeSpareCells();
 
     // Many cell writes, one notice: while it lives the model's signals are
     // held; at its end one dataChanged covers the cells that changed.
@@ -101,11 +137,10 @@ private:
 
     QTableWidgetItem* itemAt(int row, int col);
     int textWidth(const QString& text) const;
-    void styleCell(int row, int col, QTableWidgetItem* it);
+    // The views are told the cells of these columns look different.
+    void lookChanged(int firstCol, int lastCol);
 
-    QVector<Qt::Alignment> m_colAlign;
-    Qt::Alignment m_fixedAlign = Qt::AlignCenter;
-    int m_fixedCols = 0;
+    CellLook m_look;
     int m_defaultWidth = DefaultColWidthTwips;
     QTableView* m_head = nullptr;
     int m_headHeight = 0;
@@ -118,4 +153,8 @@ private:
     class QTimer* m_fitTimer = nullptr;
 
     Body m_body;
+    // The grid font's glyphs were asked to be prepared.
+    bool m_prepared = false;
+    // Cells made ahead of need, not in the table yet.
+    QVector<QTableWidgetItem*> m_spare;
 };

@@ -1,4 +1,6 @@
+#include <QPainter>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include "common/Grid.h"
 
@@ -138,6 +140,56 @@ private slots:
                 QVERIFY(g.item(r, c));
     }
 
+    // What a table, the cells written after it, the emptying and the next
+    // table leave shown: whatever came last, never an older table's text.
+    void laterWritesWin_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QList<QStringList>>("expected");
+        const QStringList heads{"Month", "Payment"};
+        QTest::newRow("a cell after the table")
+            << "table cell" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$9.99"}};
+        QTest::newRow("a table after a cell")
+            << "cell table" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$166.65"}};
+        QTest::newRow("a shorter table after a longer one")
+            << "table short" << QList<QStringList>{heads, {"7", ""}, {"", ""}};
+        QTest::newRow("emptied, then a cell")
+            << "table clear cell" << QList<QStringList>{heads, {"", ""}, {"", "$9.99"}};
+        QTest::newRow("the same text again after emptying")
+            << "table clear table" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$166.65"}};
+        QTest::newRow("rows added after a table too long for the grid")
+            << "long grow" << QList<QStringList>{heads, {"1", "$83.33"}, {"Total:", "$166.65"}, {"", ""}, {"", ""}};
+    }
+    void laterWritesWin()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QList<QStringList>, expected);
+        QWidget form;
+        Grid g(&form);
+        g.setCols(2);
+        g.setRows(3);
+        g.setHeadings({"Month", "Payment"});
+        const QVector<QStringList> table{{"1", "$83.33", "past the last column"}, {"Total:", "$166.65"}};
+        for (const QString& step : steps.split(' ')) {
+            if (step == "table")
+                g.setBlock({.rows = 3, .texts = table});
+            else if (step == "long")
+                g.setBlock({.rows = 3, .texts = table + QVector<QStringList>{{"past the last row", "x"}}});
+            else if (step == "short")
+                g.setBlock({.rows = 3, .texts = {{"7"}}});
+            else if (step == "cell")
+                g.setText(2, 1, "$9.99");
+            else if (step == "clear")
+                g.clearBelowHeading();
+            else if (step == "grow")
+                g.setRows(5);
+        }
+        QCOMPARE(Texts(g), expected);
+        for (int r = 0; r < g.rows(); ++r)
+            for (int c = 0; c < g.cols(); ++c)
+                QCOMPARE(g.text(r, c), expected[r][c]);
+    }
+
     // A column is widened for a text that needs it, whatever the text, and
     // keeps its own width when none does; a narrowed-back column follows.
     void columnsFitTheirTexts_data()
@@ -174,6 +226,70 @@ private slots:
         g.fitColumnsToContent();
         QCOMPARE(g.columnWidth(0), own);
         QCOMPARE(g.columnWidth(1), own);
+    }
+
+    // Each text is drawn on exactly the pixels a shaped single line gets in
+    // its cell, with the cell's alignment: amounts at the right edge, centred
+    // and left ones where they belong, signs and currency symbols included;
+    // every cell of the picture stays the same when its text is redrawn over
+    // it by the painter's own text drawing.
+    void textsLandWhereShapedTextDoes_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::newRow("right") << int(Qt::AlignRight);
+        QTest::newRow("left") << int(Qt::AlignLeft);
+        QTest::newRow("centre") << int(Qt::AlignHCenter);
+    }
+    void textsLandWhereShapedTextDoes()
+    {
+        QFETCH(int, align);
+        const QStringList texts = {"$1,234,567.89", "(12.50)", "-3.5%", "480", "   $83.33", "1 11 111 7/1",
+                                   QString::fromUtf8("\u20ac1.234,56"), QString::fromUtf8("\u00a3 5"),
+                                   QString::fromUtf8("\u00a5100"), "$-0.01", "+7", "#*:"};
+        QWidget form;
+        Grid g(&form);
+        g.setGeometry(0, 0, 400, 30 * int(texts.size()));
+        g.setCols(1);
+        g.setRows(int(texts.size()) + 1);
+        g.setColumnWidth(0, 300);
+        g.setColAlignment(0, Qt::Alignment(align));
+        QVector<QStringList> body;
+        for (const QString& t : texts)
+            body.append({t});
+        g.setBlock({.rows = int(texts.size()) + 1, .texts = body});
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // No cell current or selected: every cell is drawn plain.
+        g.selectionModel()->clear();
+        const QPixmap shown = g.viewport()->grab();
+        QPixmap expected = shown;
+        {
+            QPainter p(&expected);
+            p.setFont(g.font());
+            p.setPen(Qt::black);
+            const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+            for (int r = 1; r <= texts.size(); ++r) {
+                const QRect cell = g.visualRect(g.model()->index(r, 0)).adjusted(margin, 0, -margin, 0);
+                QVERIFY(!cell.isEmpty());
+                p.fillRect(cell.adjusted(0, 0, 0, -1), Qt::white);
+                p.save();
+                p.setClipRect(cell);
+                p.drawText(cell, align | Qt::AlignVCenter | Qt::TextSingleLine, texts[r - 1]);
+                p.restore();
+            }
+        }
+        const QImage a = shown.toImage();
+        const QImage b = expected.toImage();
+        for (int r = 1; r <= texts.size(); ++r) {
+            const QRect cell = g.visualRect(g.model()->index(r, 0));
+            QVERIFY2(a.copy(cell) == b.copy(cell), qPrintable(texts[r - 1]));
+            // The text is there at all: the cell has dark pixels.
+            bool inked = false;
+            for (int y = cell.top(); y <= cell.bottom() && !inked; ++y)
+                for (int x = cell.left(); x <= cell.right() && !inked; ++x)
+                    inked = qGray(a.pixel(x, y)) < 100;
+            QVERIFY2(inked, qPrintable(texts[r - 1]));
+        }
     }
 };
 
