@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 #include "app/AppNavigator.h"
@@ -44,13 +45,16 @@ private:
     void (*m_later)();
 };
 
-// The system's font configuration (some fifty XML files and the font caches)
-// is read the first time a text is measured or drawn: for the menu, inside
-// its first paint. Read on a thread of its own while the windows are made
-// and mapped, it is ready by then. The font library is thread-safe and
-// loaded with the program (the GUI library links it); where it is not,
-// nothing is done and the paint reads it as before.
-class FontConfigReader {
+// The menu's first paint finds the fonts it needs ready. Its captions are
+// the first text measured or drawn, so that paint would otherwise read the
+// system's font configuration (some fifty XML files and the font caches),
+// list the installed fonts, work out the fall-back fonts for the menu's two
+// faces and open their font files. That is done here on a thread of its own
+// while the windows are made and mapped: the font library and Qt's font
+// database are thread-safe, and what the thread finds is shared (its own
+// font engines end with it). Where the font library is not loaded with
+// the program, the thread only measures the fonts.
+class MenuFontLoader {
 public:
     static void start()
     {
@@ -60,11 +64,15 @@ public:
         started = true;
         using Init = int (*)();
         const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-        if (!init)
-            return;
-        thread() = std::thread(init);
-        // The configuration is released with the application: never while
-        // it is still being read.
+        thread() = std::thread([init] {
+            if (init)
+                init();
+            // The fonts the menu's captions and banner are drawn in.
+            QFontMetrics(Ui::Font(9.75)).height();
+            QFontMetrics(Ui::SerifFont(24)).height();
+        });
+        // Fonts are released with the application: never while the thread
+        // is still working with them.
         qAddPostRoutine(finish);
     }
     static void finish()
@@ -95,7 +103,7 @@ void ReleaseFreedHeap()
 
 void AfterMenuShown()
 {
-    FontConfigReader::finish();
+    MenuFontLoader::finish();
     SetApplicationIcon();
     QTimer::singleShot(0, ReleaseFreedHeap);
 }
@@ -104,7 +112,6 @@ void AfterMenuShown()
 
 MenuMain* StartUp()
 {
-    FontConfigReader::start();
     // Files named without a path (help guides, samples) are looked up in the
     // program's own directory, or in its share/pelbrook when installed.
     QDir::setCurrent(ProgramDataFolder());
@@ -115,6 +122,7 @@ MenuMain* StartUp()
     ReadPersonalSettings();
     // On a screen smaller than the stage every window is drawn smaller.
     Ui::FitLayoutToScreen();
+    MenuFontLoader::start();
     auto* backdrop = new Bakgnd;
     backdrop->show();
     auto* menu = new MenuMain;
