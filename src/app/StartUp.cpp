@@ -64,12 +64,16 @@ public:
         started = true;
         using Init = int (*)();
         const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-        thread() = std::thread([init] {
+        // The fonts the menu's captions and banner are drawn in, made here
+        // (they follow the layout scale) and handed over whole: the thread
+        // is the only one to use them.
+        QFont caption = Ui::Font(9.75);
+        QFont banner = Ui::SerifFont(24);
+        thread() = std::thread([init, caption = std::move(caption), banner = std::move(banner)] {
             if (init)
                 init();
-            // The fonts the menu's captions and banner are drawn in.
-            QFontMetrics(Ui::Font(9.75)).height();
-            QFontMetrics(Ui::SerifFont(24)).height();
+            QFontMetrics(caption).height();
+            QFontMetrics(banner).height();
         });
         // Fonts are released with the application: never while the thread
         // is still working with them.
