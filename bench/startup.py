@@ -10,6 +10,8 @@ median of the rounds' ratios), the memory ratio and the memory by library.
   RUNS=20 python3 bench/startup.py            # builds build-bench first
   BUILD=/other/build-bench python3 bench/startup.py   # another build's programs
   BEFORE=/older/build-bench python3 bench/startup.py  # an older build's program too, in the same rounds
+  ALSO=/third/build-bench python3 bench/startup.py    # and a third one (with BEFORE: an A/B/C round)
+With BEFORE it also prints the paired ratio of this build's program to the older one.
 """
 import collections, os, shutil, statistics, subprocess, sys, tempfile, time
 
@@ -29,6 +31,8 @@ progs = {"bare": os.path.join(build, "bench", "startup_bare"),
          "pelbrook": os.path.join(build, "bench", "startup_app")}
 if os.environ.get("BEFORE"):
     progs["before"] = os.path.join(os.environ["BEFORE"], "bench", "startup_app")
+if os.environ.get("ALSO"):
+    progs["also"] = os.path.join(os.environ["ALSO"], "bench", "startup_app")
 pin = ["taskset", "-c", cpus] if shutil.which("taskset") else []
 
 
@@ -100,6 +104,10 @@ for k in [k for k in progs if k != "bare"]:
           f"({ms[k] / ms['bare']:.2f}x by medians; target <= 1.1x)")
     print(f"RSS ratio {k} / bare: {paired_rss:.2f}x paired median "
           f"({mib[k] / mib['bare']:.2f}x by medians; target <= 1.3x)")
+if "before" in progs:
+    paired = statistics.median(a / b for a, b in zip(times["pelbrook"], times["before"]))
+    print(f"menu-usable ratio pelbrook / before: {paired:.2f}x paired median "
+          f"({ms['pelbrook'] - ms['before']:+.1f} ms by medians)")
 
 print("\nRSS by library (median kB; the largest, and every Qt library):")
 names = set().union(*(libs[k] for k in progs))

@@ -1,8 +1,14 @@
 #include "app/StartUp.h"
 
+#include <dlfcn.h>
+#include <thread>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWidget>
 #include "app/AppNavigator.h"
@@ -39,6 +45,73 @@ private:
     void (*m_later)();
 };
 
+// The menu's first paint finds the fonts it needs ready. Its captions are
+// the first text measured or drawn, so that paint would otherwise read the
+// system's font configuration (some fifty XML files and the font caches),
+// list the installed fonts, work out the fall-back fonts for the menu's two
+// faces and open their font files. That is done here on a thread of its own
+// while the windows are made and mapped: the font library and Qt's font
+// database are thread-safe, and what the thread finds is shared (its own
+// font engines end with it). Where the font library is not loaded with
+// the program, the thread only measures the fonts.
+class MenuFontLoader {
+public:
+    static void start()
+    {
+        static bool started = false;
+        if (started)
+            return;
+        started = true;
+        using Init = int (*)();
+        const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
+        // The fonts the menu's captions and banner are drawn in, made here
+        // (they follow the layout scale) and handed over whole: the thread
+        // is the only one to use them.
+        QFont caption = Ui::Font(9.75);
+        QFont banner = Ui::SerifFont(24);
+        thread() = std::thread([init, caption = std::move(caption), banner = std::move(banner)] {
+            if (init)
+                init();
+            QFontMetrics(caption).height();
+            QFontMetrics(banner).height();
+        });
+        // Fonts are released with the application: never while the thread
+        // is still working with them.
+        qAddPostRoutine(finish);
+    }
+    static void finish()
+    {
+        if (thread().joinable())
+            thread().join();
+    }
+
+private:
+    static std::thread& thread()
+    {
+        static std::thread t;
+        return t;
+    }
+};
+
+// Looking the icon up in the icon theme reads the theme's index file (the
+// fallback theme's lists some 650 folders): about a megabyte of short-lived
+// allocations. Made after the menu's first paint, nothing reuses that memory
+// afterwards, and the C library keeps it in the heap below the menu's live
+// data; it is given back to the system once the icon is set.
+void ReleaseFreedHeap()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+void AfterMenuShown()
+{
+    MenuFontLoader::finish();
+    SetApplicationIcon();
+    QTimer::singleShot(0, ReleaseFreedHeap);
+}
+
 } // namespace
 
 MenuMain* StartUp()
@@ -53,12 +126,13 @@ MenuMain* StartUp()
     ReadPersonalSettings();
     // On a screen smaller than the stage every window is drawn smaller.
     Ui::FitLayoutToScreen();
+    MenuFontLoader::start();
     auto* backdrop = new Bakgnd;
     backdrop->show();
     auto* menu = new MenuMain;
     // The window icon's pictures and the icon theme are read once the menu
     // is on the screen.
-    new AfterFirstPaint(menu, SetApplicationIcon);
+    new AfterFirstPaint(menu, AfterMenuShown);
     ShowUserName();
     menu->show();
     menu->raise();

@@ -19,6 +19,7 @@ private slots:
     void cleanup();
     void startUpState();
     void windowIconAfterTheMenusFirstPaint();
+    void menuDrawnInItsFonts();
     void printerAskedByTheFirstPrintout();
     void pageLinesFromHeight_data();
     void pageLinesFromHeight();
@@ -79,6 +80,23 @@ void TestMenuMain::windowIconAfterTheMenusFirstPaint()
     for (int s : {16, 32, 48, 256})
         QVERIFY2(QApplication::windowIcon().availableSizes().contains(QSize(s, s)), qPrintable(QString::number(s)));
     QVERIFY(!m_menu->windowIcon().pixmap(32, 32).isNull());
+}
+
+// The fonts are made ready while the windows are mapped: the menu's first
+// paint, and every one after it, draws the captions in the bold sans-serif
+// and the banner in the bold serif.
+void TestMenuMain::menuDrawnInItsFonts()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu));
+    QTest::qWait(100); // the menu drawn and what follows its first paint
+    for (const char* name : {"Savings", "Manager", "ExitButten"}) {
+        const QFontInfo shown(m_menu->findChild<QPushButton*>(name)->font());
+        QCOMPARE(shown.family(), QString("Liberation Sans"));
+        QVERIFY2(shown.bold(), name);
+    }
+    const QFontInfo banner(m_menu->findChild<QLabel*>("Title")->font());
+    QCOMPARE(banner.family(), QString("Liberation Serif"));
+    QVERIFY(banner.bold());
 }
 
 void TestMenuMain::printerAskedByTheFirstPrintout()
