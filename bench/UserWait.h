@@ -1,7 +1,9 @@
 #pragma once
 // Timing what the user waits for: from a click until the widget that shows
-// its result has been repainted (events are processed until that paint has
-// been handled), in this process or in a freshly started copy of it.
+// its result has been repainted and the window put on the screen (the end of
+// the event whose handling painted it), in this process or in a freshly
+// started copy of it. Work the program does in later events (a timer that
+// runs after the paint) is not waited for.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -11,30 +13,80 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QWidget>
 
 namespace UserWait {
 
-// Notes every widget that receives a paint event while it is installed.
+class PaintLog;
+
+// The application the benchmarks run in: it knows when the outermost event
+// being handled (the update request or exposure that paints a window and
+// flushes it to the screen) is done.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* e) override;
+    static inline PaintLog* log = nullptr;
+
+private:
+    int m_depth = 0;
+};
+
+// Notes every widget that receives a paint event while it is installed, and
+// when the event in whose handling a widget was painted ended.
 class PaintLog : public QObject {
 public:
-    PaintLog() { qApp->installEventFilter(this); }
-    ~PaintLog() override { qApp->removeEventFilter(this); }
+    PaintLog() : m_previous(Application::log)
+    {
+        qApp->installEventFilter(this);
+        Application::log = this;
+    }
+    ~PaintLog() override
+    {
+        qApp->removeEventFilter(this);
+        Application::log = m_previous;
+    }
     bool painted(const QObject* w) const { return m_painted.contains(w); }
+    // The nanoseconds of `clock` when the event that painted `w` ended; -1
+    // when unknown (another application class, or not painted).
+    qint64 shownAt(const QObject* w) const { return m_shown.value(w, -1); }
+    void outermostEventDone(qint64 ns)
+    {
+        for (const QObject* w : std::as_const(m_pending))
+            m_shown.insert(w, ns);
+        m_pending.clear();
+    }
+    QElapsedTimer clock;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             m_painted.insert(obj);
+            if (!m_shown.contains(obj))
+                m_pending.insert(obj);
+        }
         return false;
     }
 
 private:
+    PaintLog* m_previous;
     QSet<const QObject*> m_painted;
+    QSet<const QObject*> m_pending;
+    QHash<const QObject*, qint64> m_shown;
 };
+
+inline bool Application::notify(QObject* receiver, QEvent* e)
+{
+    ++m_depth;
+    const bool done = QApplication::notify(receiver, e);
+    if (--m_depth == 0 && log && log->clock.isValid())
+        log->outermostEventDone(log->clock.nsecsElapsed());
+    return done;
+}
 
 // Processes events until `w` has been painted (its paint event handled), or
 // two seconds went by; false then.
@@ -65,13 +117,13 @@ inline void ShowAndSettle(QWidget* w, const QWidget* paintedPart)
 inline double ClickToPaint(const std::function<void()>& click, const std::function<const QWidget*()>& shown)
 {
     PaintLog log;
-    QElapsedTimer t;
-    t.start();
+    log.clock.start();
     click();
     const QWidget* w = shown();
     if (!w || !UntilPainted(log, w))
         return -1;
-    return double(t.nsecsElapsed()) / 1e6;
+    const qint64 at = log.shownAt(w);
+    return double(at >= 0 ? at : log.clock.nsecsElapsed()) / 1e6;
 }
 
 // Scenarios a fresh copy of the program runs once: each returns the
@@ -128,7 +180,7 @@ inline int Main(int argc, char** argv, const std::function<void()>& registerAll,
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     registerAll();
     if (argc == 3 && std::strcmp(argv[1], "--once") == 0) {
         const auto it = Scenarios().find(argv[2]);
