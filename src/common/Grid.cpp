@@ -312,15 +312,15 @@ public:
         // A text of the glyph table's characters is drawn from it, placed as
         // drawText places a single line.
         const int flags = int(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        QGlyphRun run;
-        qreal width = 0;
-        if (GlyphTable::For(opt.font).build(opt.text, run, width) && width <= textRect.width()) {
+        const Run* found = runOf(opt.text, opt.font);
+        if (found && found->width <= textRect.width()) {
+            const QGlyphRun& run = found->glyphs;
+            const qreal width = found->width;
             if (!plain) {
                 opt.text.clear();
                 style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
             }
-            const QFontMetricsF fm(opt.font);
-            const qreal height = fm.ascent() + fm.descent();
+            const qreal height = m_ascent + m_descent;
             qreal yoff = 0;
             if (flags & Qt::AlignBottom)
                 yoff = textRect.height() - height;
@@ -334,7 +334,7 @@ public:
             p->save();
             p->setPen(pen);
             p->setClipRect(textRect, Qt::IntersectClip);
-            p->drawGlyphRun(QPointF(textRect.x() + xoff, textRect.y() + yoff + fm.ascent()), run);
+            p->drawGlyphRun(QPointF(textRect.x() + xoff, textRect.y() + yoff + m_ascent), run);
             p->restore();
             return;
         }
@@ -386,6 +386,35 @@ public:
     }
 
 private:
+    // A text's glyphs from the glyph table, kept while the font stays: a
+    // result's texts are drawn again on every repaint and scroll.
+    struct Run {
+        QGlyphRun glyphs;
+        qreal width = 0;
+    };
+    const Run* runOf(const QString& text, const QFont& font) const
+    {
+        if (font != m_runFont || m_runs.size() > 8192) {
+            m_runs.clear();
+            m_runFont = font;
+            const QFontMetricsF fm(font);
+            m_ascent = fm.ascent();
+            m_descent = fm.descent();
+        }
+        auto it = m_runs.find(text);
+        if (it == m_runs.end()) {
+            Run r;
+            if (!GlyphTable::For(font).build(text, r.glyphs, r.width))
+                return nullptr;
+            it = m_runs.insert(text, r);
+        }
+        return &*it;
+    }
+    mutable QFont m_runFont;
+    mutable qreal m_ascent = 0;
+    mutable qreal m_descent = 0;
+    mutable QHash<QString, Run> m_runs;
+
     bool isLaidOut(const QString& text, const QFont& font) const { return font == m_font && m_laid.contains(text); }
     const QStaticText& laidOut(const QString& text, const QFont& font) const
     {
