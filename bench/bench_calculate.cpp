@@ -199,7 +199,15 @@ void BM_FirstOfVisit(benchmark::State& st, const Calculator* c)
         st.SkipWithError("the calculation showed a message");
 }
 
-void BM_Repeated(benchmark::State& st, const Calculator* c)
+// What a repeated click is timed to.
+enum class Until {
+    Repainted, // the grid repainted on the screen
+    ClickDone, // the click returned: the calculation and the grid taking its result, no paint
+};
+
+// The same screen's Calculate clicked again and again (the comparison
+// screens built anew when they are full).
+void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
 {
     g_messages = 0;
     std::unique_ptr<QWidget> screen;
@@ -212,41 +220,25 @@ void BM_Repeated(benchmark::State& st, const Calculator* c)
         }
         QAbstractButton* b = Button(screen.get(), *c);
         QWidget* view = GridView(screen.get(), *c);
-        const double ms = UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
+        double ms = 0;
+        if (until == Until::Repainted) {
+            ms = UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
+        } else {
+            QElapsedTimer t;
+            t.start();
+            b->click();
+            ms = double(t.nsecsElapsed()) / 1e6;
+            // The paint the click asked for, outside the time, before the next click.
+            UserWait::PaintLog log;
+            if (!UserWait::UntilPainted(log, view))
+                ms = -1;
+        }
         ++clicks;
         if (ms < 0) {
             st.SkipWithError("the grid was not repainted");
             break;
         }
         st.SetIterationTime(ms / 1000.0);
-    }
-    if (g_messages)
-        st.SkipWithError("the calculation showed a message");
-}
-
-// The click alone: the calculation and the grid taking its result, timed
-// until the click returns; what the grid then repaints is left outside.
-void BM_CalculateAndFill(benchmark::State& st, const Calculator* c)
-{
-    g_messages = 0;
-    std::unique_ptr<QWidget> screen;
-    FirstOfVisit(*c, screen);
-    int clicks = 1;
-    for (auto _ : st) {
-        if (c->clicksPerVisit && clicks >= c->clicksPerVisit) {
-            FirstOfVisit(*c, screen);
-            clicks = 1;
-        }
-        QAbstractButton* b = Button(screen.get(), *c);
-        QElapsedTimer t;
-        t.start();
-        b->click();
-        const double ms = double(t.nsecsElapsed()) / 1e6;
-        ++clicks;
-        st.SetIterationTime(ms / 1000.0);
-        // The paint the click asked for, before the next click.
-        UserWait::PaintLog log;
-        UserWait::UntilPainted(log, GridView(screen.get(), *c));
     }
     if (g_messages)
         st.SkipWithError("the calculation showed a message");
@@ -318,13 +310,13 @@ void RegisterAll()
             ->Iterations(3)
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((c.name + "/Repeated").c_str(), BM_Repeated, &c)
+        benchmark::RegisterBenchmark((c.name + "/Repeated").c_str(), BM_Clicks, &c, Until::Repainted)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(10)
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((c.name + "/CalculateAndFill").c_str(), BM_CalculateAndFill, &c)
+        benchmark::RegisterBenchmark((c.name + "/CalculateAndFill").c_str(), BM_Clicks, &c, Until::ClickDone)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(10)

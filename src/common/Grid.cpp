@@ -216,7 +216,7 @@ void PrepareGlyphs(const QFont& font)
     prepared.insert(font.key());
     GlyphTable::For(font);
     static const QString lines[] = {
-        QStringLiteral("0123456789 $.,-+()%:/#*"),
+        GlyphTable::Characters(),
         QString::fromUtf8("\u20ac\u00a3\u00a5\u00a2 \u00e9\u00e8\u00e0\u00e7"),
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
         QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
@@ -466,22 +466,22 @@ class GridCell : public QTableWidgetItem {
 public:
     static constexpr int Type = QTableWidgetItem::UserType + 1;
     GridCell(const Grid::CellLook* look, Grid::Body* body, int row, int col)
-        : QTableWidgetItem(Type), m_look(look), m_body(row > 0 ? body : nullptr), m_bodyOf(body), m_row(row), m_col(col)
+        : QTableWidgetItem(Type), m_look(look), m_grid(body), m_row(row), m_col(col)
     {}
     // A cell made ahead of need is given its place once it is put in the table.
     void place(int row, int col)
     {
-        m_body = row > 0 ? m_bodyOf : nullptr;
         m_row = row;
         m_col = col;
     }
 
     QString shown() const
     {
-        if (!m_body || (m_written > m_body->emptiedAt && m_written > m_body->tableAt))
+        const Grid::Body* body = this->body();
+        if (!body || (m_written > body->emptiedAt && m_written > body->tableAt))
             return m_text;
-        if (m_body->tableAt > m_body->emptiedAt)
-            return m_body->tableText(m_row, m_col);
+        if (body->tableAt > body->emptiedAt)
+            return body->tableText(m_row, m_col);
         return QString();
     }
     // Writes the text without telling the views; false when it was shown already.
@@ -490,9 +490,9 @@ public:
         if (text == shown())
             return false;
         m_text = text;
-        if (m_body) {
-            m_written = ++m_body->stamp;
-            m_body->filled = m_body->filled || !text.isEmpty();
+        if (Grid::Body* body = this->body()) {
+            m_written = ++body->stamp;
+            body->filled = body->filled || !text.isEmpty();
         }
         return true;
     }
@@ -541,9 +541,11 @@ public:
     }
 
 private:
+    // What the cells below the heading row share; none in the heading row.
+    Grid::Body* body() const { return m_row > 0 ? m_grid : nullptr; }
+
     const Grid::CellLook* m_look;
-    Grid::Body* m_body; // null in the heading row
-    Grid::Body* m_bodyOf;
+    Grid::Body* m_grid;
     int m_row;
     int m_col;
     quint64 m_written = 0;
@@ -778,11 +780,9 @@ void Grid::setCols(int cols)
     setColumnCount(std::max(0, cols));
     m_look.colAlign.resize(columnCount(), Qt::AlignLeft | Qt::AlignVCenter);
     const bool wasBlocked = model()->blockSignals(true);
-    for (int c = old; c < columnCount(); ++c) {
-        m_look.colAlign[c] = Qt::AlignLeft | Qt::AlignVCenter;
+    for (int c = old; c < columnCount(); ++c)
         for (int r = 0; r < rowCount(); ++r)
             itemAt(r, c);
-    }
     model()->blockSignals(wasBlocked);
 }
 
