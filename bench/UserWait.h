@@ -3,7 +3,9 @@
 // its result has been repainted and the window put on the screen (the end of
 // the event whose handling painted it), in this process or in a freshly
 // started copy of it. Work the program does in later events (a timer that
-// runs after the paint) is not waited for.
+// runs after the paint) is not waited for. Every timed click comes after a
+// pause, as a person's clicks do: what the program and the display server
+// still had to finish from the click before is not counted in the next one.
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
@@ -102,20 +104,35 @@ inline bool UntilPainted(const PaintLog& log, const QWidget* w)
     return true;
 }
 
+// Handles events for `ms` milliseconds: far less than any person takes
+// between seeing a result and the next click, and long enough for the timers
+// a result sets off and for the display server to take the last frame. The
+// wait keeps handling events without sleeping, so the processor does not go
+// idle: on a shared machine how long it takes to come back would be a
+// large, random part of the next figure.
+inline void Pause(int ms = 15)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents();
+}
+
 // Shows `w` and waits for its first paint (and what follows it).
 inline void ShowAndSettle(QWidget* w, const QWidget* paintedPart)
 {
     PaintLog log;
     w->show();
     UntilPainted(log, paintedPart ? paintedPart : w);
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    Pause();
 }
 
-// Milliseconds from `click` until the widget `shown()` names (asked after
-// the click) has been repainted; a negative figure when it never was.
+// Milliseconds from `click` (after a pause) until the widget `shown()` names
+// (asked after the click) has been repainted; a negative figure when it never
+// was.
 inline double ClickToPaint(const std::function<void()>& click, const std::function<const QWidget*()>& shown)
 {
+    Pause();
     PaintLog log;
     log.clock.start();
     click();

@@ -1,6 +1,7 @@
 // Every calculator's "&Calculate" as the user waits for it: from the click
 // to the grid's repaint, on the first click of a fresh program, on the first
-// click of a new visit of the screen, and on a repeated click; the click
+// click of a new visit of the screen, and on a repeated click (each click
+// after a short pause, see UserWait.h); the click
 // itself (the arithmetic and the grid taking its texts, before any paint);
 // beside them the arithmetic and the grid texts alone, the floor. At the end
 // a line per calculator gives each figure as a multiple of the arithmetic.
@@ -224,6 +225,7 @@ void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
         if (until == Until::Repainted) {
             ms = UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
         } else {
+            UserWait::Pause();
             QElapsedTimer t;
             t.start();
             b->click();

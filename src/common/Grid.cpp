@@ -10,6 +10,7 @@
 #include <vector>
 #include <QImage>
 #include <QPixmap>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
@@ -440,6 +441,57 @@ private:
     mutable TextAdvances m_advances;
 };
 
+// Paints a tall widget that draws every pixel of itself (a scroll bar) in
+// bands of a few dozen lines. The raster engine hands each fill of more than
+// about a hundred lines to a pool of threads and waits for them; a scroll
+// bar's fills are a few pixels wide and hundreds of lines tall, and waking
+// the threads (after the program was idle, when the user clicks) takes many
+// times as long as the fills. A band is filled on this thread, with the same
+// pixels.
+class BandedPaint : public QObject {
+public:
+    explicit BandedPaint(QWidget* w) : QObject(w), m_widget(w)
+    {
+        setObjectName(QStringLiteral("BandedPaint"));
+        w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_widget || e->type() != QEvent::Paint || m_inBand)
+            return false;
+        const QRect dirty = static_cast<QPaintEvent*>(e)->region().boundingRect() & m_widget->rect();
+        if (dirty.height() <= Lines)
+            return false;
+        const qreal ratio = m_widget->devicePixelRatioF();
+        QPainter p(m_widget);
+        QList<QPair<QRect, QImage>> bands;
+        // Rendering the widget is painting it again; it is not in a paint
+        // event while its bands are drawn.
+        m_widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
+        m_inBand = true;
+        for (int y = dirty.top(); y <= dirty.bottom(); y += Lines) {
+            const QRect part(dirty.left(), y, dirty.width(), std::min(Lines, dirty.bottom() + 1 - y));
+            QImage band(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            band.setDevicePixelRatio(ratio);
+            band.fill(Qt::transparent);
+            m_widget->render(&band, QPoint(), QRegion(part), QWidget::RenderFlags());
+            bands.append({part, band});
+        }
+        m_inBand = false;
+        m_widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
+        for (const auto& [part, band] : std::as_const(bands))
+            p.drawImage(part.topLeft(), band);
+        return true;
+    }
+
+private:
+    static constexpr int Lines = 95;
+    QWidget* m_widget;
+    bool m_inBand = false;
+};
+
 // The view of the heading row alone: changes below it are none of its
 // business, so a new result table does not repaint the headings.
 class HeadingView : public QTableView {
@@ -565,6 +617,9 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setFocusPolicy(Qt::NoFocus);
     verticalHeader()->hide();
+    // The view keeps room for its grid lines but leaves drawing them to
+    // paintEvent below.
+    setGridStyle(Qt::NoPen);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -622,6 +677,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     connect(m_fitTimer, &QTimer::timeout, this, &Grid::fitColumnsToContent);
     connect(model(), &QAbstractItemModel::dataChanged, m_fitTimer, qOverload<>(&QTimer::start));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_head->horizontalScrollBar(), &QScrollBar::setValue);
+    new BandedPaint(verticalScrollBar());
     auto keepRowZeroHidden = [this] {
         if (rowCount() > 0 && !isRowHidden(0))
             setRowHidden(0, true);
@@ -726,6 +782,59 @@ void Grid::rehearse() const
     g.render(&image);
 }
 
+void Grid::paintEvent(QPaintEvent* e)
+{
+    QTableWidget::paintEvent(e);
+    // The grid lines where the view would put them: below each row and to
+    // the right of each column, within the painted area, up to the last row
+    // and column. The view's own pen draws a line a pixel at a time (a tall
+    // column's line is hundreds of pixels); a one-pixel-wide fill is far
+    // quicker and lands on the same pixels. (Given a pen of its own, the
+    // view draws its lines itself.)
+    if (gridStyle() != Qt::NoPen || !showGrid() || rowCount() == 0 || columnCount() == 0 || isRightToLeft())
+        return;
+    const QHeaderView* rowsHead = verticalHeader();
+    const QHeaderView* colsHead = horizontalHeader();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor color = QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const int lastX = colsHead->length() - colsHead->offset() - 1;
+    const int lastY = rowsHead->length() - rowsHead->offset() - 1;
+    QPainter p(viewport());
+    for (QRect area : e->region()) {
+        area.setBottom(std::min(area.bottom(), lastY));
+        area.setRight(std::min(area.right(), lastX));
+        if (!area.isValid())
+            continue;
+        int left = colsHead->visualIndexAt(area.left());
+        int right = colsHead->visualIndexAt(area.right());
+        if (left == -1)
+            left = 0;
+        if (right == -1)
+            right = colsHead->count() - 1;
+        const int top = rowsHead->visualIndexAt(area.top());
+        int bottom = rowsHead->visualIndexAt(area.bottom());
+        if (bottom == -1)
+            bottom = rowsHead->count() - 1;
+        if (top == -1 || top > bottom)
+            continue;
+        for (int v = top; v <= bottom; ++v) {
+            const int row = rowsHead->logicalIndex(v);
+            if (rowsHead->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            p.fillRect(QRect(area.left(), y, area.width(), 1), color);
+        }
+        for (int v = left; v <= right; ++v) {
+            const int col = colsHead->logicalIndex(v);
+            if (colsHead->isSectionHidden(col))
+                continue;
+            const int x = columnViewportPosition(col) + columnWidth(col) - 1;
+            p.fillRect(QRect(x, area.top(), 1, area.height()), color);
+        }
+    }
+}
+
 void Grid::resizeEvent(QResizeEvent* e)
 {
     QTableWidget::resizeEvent(e);
@@ -772,6 +881,11 @@ void Grid::setRows(int rows)
         for (int c = 0; c < columnCount(); ++c)
             itemAt(r, c);
     model()->blockSignals(wasBlocked);
+    // The view lays out new rows on a timer of its own, so their first paint
+    // would wait for a later round of events (and whatever timers come first).
+    // Laid out now, they are painted with the rest of the result.
+    if (rowCount() != old && isVisible())
+        executeDelayedItemsLayout();
 }
 
 void Grid::setCols(int cols)

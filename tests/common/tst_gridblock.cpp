@@ -1,6 +1,9 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include "common/Grid.h"
 
@@ -233,6 +236,111 @@ private slots:
     // and left ones where they belong, signs and currency symbols included;
     // every cell of the picture stays the same when its text is redrawn over
     // it by the painter's own text drawing.
+    // The grid draws its lines itself; they must be the lines a plain table
+    // view of the same rows and columns draws.
+    void gridLinesLandWhereTheViewDrawsThem_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("scrollTo");
+        QTest::newRow("rows fill part of the grid") << 6 << 0;
+        QTest::newRow("more rows than fit") << 60 << 0;
+        QTest::newRow("scrolled down") << 60 << 25;
+        QTest::newRow("scrolled to the end") << 60 << 59;
+    }
+    void gridLinesLandWhereTheViewDrawsThem()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, scrollTo);
+        const int height = 300;
+        const QList<int> widths = {37, 90, 61, 120};
+        QWidget form;
+        Grid g(&form);
+        g.setGeometry(0, 0, 420, height);
+        g.setCols(int(widths.size()));
+        g.setRows(rows);
+        QTableWidget plain(int(rows), int(widths.size()), &form);
+        plain.setGeometry(430, 0, 420, height);
+        plain.setPalette(g.palette());
+        plain.setFont(g.font());
+        plain.verticalHeader()->hide();
+        plain.horizontalHeader()->setFixedHeight(g.horizontalHeader()->height());
+        plain.verticalHeader()->setDefaultSectionSize(g.verticalHeader()->defaultSectionSize());
+        plain.setVerticalScrollMode(g.verticalScrollMode());
+        plain.setRowHidden(0, true);
+        for (int c = 0; c < widths.size(); ++c) {
+            g.setColumnWidth(c, widths[c]);
+            plain.setColumnWidth(c, widths[c]);
+        }
+        form.resize(860, height);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        g.selectionModel()->clear();
+        g.setCurrentIndex(QModelIndex());
+        if (scrollTo > 0) {
+            g.scrollTo(g.model()->index(scrollTo, 0), QAbstractItemView::PositionAtTop);
+            plain.scrollTo(plain.model()->index(scrollTo, 0), QAbstractItemView::PositionAtTop);
+            QCOMPARE(g.verticalScrollBar()->value(), plain.verticalScrollBar()->value());
+        }
+        const QImage mine = g.viewport()->grab().toImage();
+        const QImage theirs = plain.viewport()->grab().toImage();
+        QCOMPARE(mine.size(), theirs.size());
+        // Lines were drawn at all: a column's right edge is not white.
+        const int edge = widths[0] - 1;
+        QVERIFY(mine.pixel(edge, 2) != QColor(Qt::white).rgb());
+        QVERIFY(mine == theirs);
+    }
+    // The grid's scroll bar is painted in bands; on the screen it must look
+    // as the same scroll bar painted in one piece.
+    void scrollBarLooksAsOnePiece_data()
+    {
+        QTest::addColumn<int>("scrollTo");
+        QTest::newRow("at the top") << 0;
+        QTest::newRow("half way") << 100;
+        QTest::newRow("at the end") << 199;
+    }
+    void scrollBarLooksAsOnePiece()
+    {
+        QFETCH(int, scrollTo);
+        QWidget form;
+        form.resize(640, 500);
+        Grid banded(&form, QStringLiteral("Banded"));
+        Grid whole(&form, QStringLiteral("Whole"));
+        // The second grid's scroll bar paints itself as any other does.
+        QObject* bands = whole.verticalScrollBar()->findChild<QObject*>(QStringLiteral("BandedPaint"));
+        QVERIFY(bands);
+        delete bands;
+        int left = 0;
+        for (Grid* g : {&banded, &whole}) {
+            g->setGeometry(left, 0, 300, 500);
+            g->setCols(2);
+            g->setRows(200);
+            left += 320;
+        }
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QList<QImage> shown;
+        for (Grid* g : {&banded, &whole}) {
+            g->scrollTo(g->model()->index(scrollTo, 0), QAbstractItemView::PositionAtTop);
+            QVERIFY(g->verticalScrollBar()->isVisible());
+            QVERIFY(g->verticalScrollBar()->height() > 300);
+        }
+        QTest::qWait(20);
+        for (Grid* g : {&banded, &whole}) {
+            const QScrollBar* bar = g->verticalScrollBar();
+            const QPoint at = bar->mapTo(&form, QPoint(0, 0)) + form.geometry().topLeft();
+            shown << form.screen()->grabWindow(0, at.x(), at.y(), bar->width(), bar->height()).toImage();
+        }
+        QCOMPARE(shown[0].size(), shown[1].size());
+        QVERIFY(shown[0] == shown[1]);
+        // What was grabbed is a scroll bar: its slider is lighter than its groove.
+        bool light = false, dark = false;
+        for (int y = 0; y < shown[0].height(); ++y) {
+            const int grey = qGray(shown[0].pixel(shown[0].width() / 2, y));
+            light = light || grey > 245;
+            dark = dark || grey < 235;
+        }
+        QVERIFY(light && dark);
+    }
     void textsLandWhereShapedTextDoes_data()
     {
         QTest::addColumn<int>("align");
