@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
@@ -59,7 +60,9 @@ void HelpToggle::close()
 
 void HelpToggle::clearText()
 {
-    if (m_text)
+    // Emptying a box that holds nothing would still rebuild its document,
+    // on every Calculate.
+    if (m_text && !m_text->document()->isEmpty())
         m_text->clear();
 }
 
