@@ -1,10 +1,11 @@
 // Every calculator's "&Calculate" as the user waits for it: from the click
 // to the grid's repaint, on the first click of a fresh program, on the first
 // click of a new visit of the screen, and on a repeated click (each click
-// after a short pause, see UserWait.h); the click
-// itself (the arithmetic and the grid taking its texts, before any paint);
-// beside them the arithmetic and the grid texts alone, the floor. At the end
-// a line per calculator gives each figure as a multiple of the arithmetic.
+// after a short pause, see UserWait.h); the click itself (the arithmetic and
+// the grid taking its texts, before any paint); beside them the arithmetic
+// and the grid texts alone, the floor, after the same pause and back to back.
+// At the end a line per calculator gives each figure as a multiple of the
+// arithmetic after a pause.
 //
 //   build-bench/bench/bench_calculate                 (offscreen)
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/bench_calculate
@@ -246,11 +247,22 @@ void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
         st.SkipWithError("the calculation showed a message");
 }
 
-void BM_Arithmetic(benchmark::State& st, const Calculator* c)
+// The arithmetic alone, back to back, and (the floor the clicks are set
+// against) after the same pause as each click.
+void BM_Arithmetic(benchmark::State& st, const Calculator* c, bool paused)
 {
     std::unique_ptr<QWidget> screen(c->make());
-    for (auto _ : st)
+    for (auto _ : st) {
+        if (!paused) {
+            c->arithmetic();
+            continue;
+        }
+        UserWait::Pause();
+        QElapsedTimer t;
+        t.start();
         c->arithmetic();
+        st.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+    }
 }
 
 // Keeps every median as it is reported, for the ratios at the end.
@@ -270,9 +282,10 @@ public:
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        std::printf("\nMedians in ms, and as multiples of the arithmetic alone:\n");
-        std::printf("%-18s %10s %10s %10s %10s %10s %8s %8s\n", "calculator", "fresh", "visit", "repeated",
-                    "fill", "arith", "rep/ar", "fill/ar");
+        std::printf("\nMedians in ms, and as multiples of the arithmetic alone after a pause (arith; \"hot\":\n"
+                    "the arithmetic back to back):\n");
+        std::printf("%-18s %10s %10s %10s %10s %10s %10s %8s %8s\n", "calculator", "fresh", "visit", "repeated",
+                    "fill", "arith", "hot", "rep/ar", "fill/ar");
         for (const Calculator& c : Calculators()) {
             const auto it = m_medians.find(c.name);
             if (it == m_medians.end())
@@ -281,11 +294,11 @@ public:
                 const auto f = it->second.find(k);
                 return f == it->second.end() ? -1.0 : f->second;
             };
-            const double ar = ms("ArithmeticOnly");
+            const double ar = ms("ArithmeticAfterPause");
             auto ratio = [ar](double v) { return ar > 0 && v >= 0 ? v / ar : -1.0; };
-            std::printf("%-18s %10.3f %10.3f %10.3f %10.3f %10.3f %8.2f %8.2f\n", c.name.c_str(),
+            std::printf("%-18s %10.3f %10.3f %10.3f %10.3f %10.3f %10.3f %8.2f %8.2f\n", c.name.c_str(),
                         ms("FirstInFreshProcess"), ms("FirstOfVisit"), ms("Repeated"), ms("CalculateAndFill"), ar,
-                        ratio(ms("Repeated")), ratio(ms("CalculateAndFill")));
+                        ms("ArithmeticOnly"), ratio(ms("Repeated")), ratio(ms("CalculateAndFill")));
         }
         std::fflush(stdout);
     }
@@ -324,7 +337,13 @@ void RegisterAll()
             ->Iterations(10)
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((c.name + "/ArithmeticOnly").c_str(), BM_Arithmetic, &c)
+        benchmark::RegisterBenchmark((c.name + "/ArithmeticAfterPause").c_str(), BM_Arithmetic, &c, true)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10)
+            ->Repetitions(10)
+            ->ReportAggregatesOnly(true);
+        benchmark::RegisterBenchmark((c.name + "/ArithmeticOnly").c_str(), BM_Arithmetic, &c, false)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
