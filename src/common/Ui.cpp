@@ -112,10 +112,14 @@ protected:
     {
         QPushButton::initStyleOption(option);
         static QPalette last;
-        if (option->palette == last)
+        if (option->palette == last) {
+            // The colour group in use (an inactive window's) stays the button's own.
+            const QPalette::ColorGroup group = option->palette.currentColorGroup();
             option->palette = last;
-        else
+            option->palette.setCurrentColorGroup(group);
+        } else {
             last = option->palette;
+        }
     }
 };
 
