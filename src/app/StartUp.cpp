@@ -104,6 +104,8 @@ public:
         l.wake.notify_one();
         if (l.thread.joinable())
             l.thread.join();
+        // Fonts handed over too late are released here, with the application.
+        l.fonts.reset();
     }
 
 private:
