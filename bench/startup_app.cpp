@@ -9,6 +9,7 @@
 
 int main(int argc, char* argv[])
 {
+    StartFontConfiguration();
     QApplication app(argc, argv);
     SetApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);

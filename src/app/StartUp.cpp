@@ -1,7 +1,11 @@
 #include "app/StartUp.h"
 
+#include <condition_variable>
 #include <dlfcn.h>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -49,47 +53,94 @@ private:
 // the first text measured or drawn, so that paint would otherwise read the
 // system's font configuration (some fifty XML files and the font caches),
 // list the installed fonts, work out the fall-back fonts for the menu's two
-// faces and open their font files. That is done here on a thread of its own
-// while the windows are made and mapped: the font library and Qt's font
-// database are thread-safe, and what the thread finds is shared (its own
-// font engines end with it). Where the font library is not loaded with
-// the program, the thread only measures the fonts.
+// faces and open their font files. That is done here on a thread of its own:
+// the configuration is read from before the application object is made (its
+// connection to the display is mostly waiting), and the menu's two fonts are
+// measured once start-up hands them over, while the windows are made and
+// mapped. The font library and Qt's font database are thread-safe, and what
+// the thread finds is shared (its own font engines end with it). Where the
+// font library is not loaded with the program, the thread only measures the
+// fonts.
 class MenuFontLoader {
 public:
-    static void start()
+    // Starts the thread (once): it reads the font configuration, then waits
+    // for the fonts to measure.
+    static void begin()
     {
-        static bool started = false;
-        if (started)
+        Loader& l = loader();
+        const std::lock_guard<std::mutex> lock(l.mutex);
+        if (l.started)
             return;
-        started = true;
-        using Init = int (*)();
-        const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit"));
-        // The fonts the menu's captions and banner are drawn in, made here
-        // (they follow the layout scale) and handed over whole: the thread
-        // is the only one to use them.
-        QFont caption = Ui::Font(9.75);
-        QFont banner = Ui::SerifFont(24);
-        thread() = std::thread([init, caption = std::move(caption), banner = std::move(banner)] {
-            if (init)
-                init();
-            QFontMetrics(caption).height();
-            QFontMetrics(banner).height();
-        });
+        l.started = true;
+        l.thread = std::thread(run);
+    }
+    // Hands the menu's fonts to the thread (once). They are made by the
+    // caller (they follow the layout scale) and handed over whole: the thread
+    // is the only one to use them.
+    static void measure(QFont caption, QFont banner)
+    {
+        begin();
+        Loader& l = loader();
+        {
+            const std::lock_guard<std::mutex> lock(l.mutex);
+            if (l.handed)
+                return;
+            l.handed = true;
+            l.fonts.emplace(std::move(caption), std::move(banner));
+        }
+        l.wake.notify_one();
         // Fonts are released with the application: never while the thread
         // is still working with them.
         qAddPostRoutine(finish);
     }
+    // Ends the thread: fonts not yet taken up are no longer measured.
     static void finish()
     {
-        if (thread().joinable())
-            thread().join();
+        Loader& l = loader();
+        {
+            const std::lock_guard<std::mutex> lock(l.mutex);
+            l.cancelled = true;
+        }
+        l.wake.notify_one();
+        if (l.thread.joinable())
+            l.thread.join();
+        // Fonts handed over too late are released here, with the application.
+        l.fonts.reset();
     }
 
 private:
-    static std::thread& thread()
+    struct Loader {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::optional<std::pair<QFont, QFont>> fonts;
+        bool started = false;
+        bool handed = false;
+        bool cancelled = false;
+        std::thread thread;
+        // A thread still waiting when the program ends without a menu (it
+        // has never touched Qt) is ended with it.
+        ~Loader() { finish(); }
+    };
+    static Loader& loader()
     {
-        static std::thread t;
-        return t;
+        static Loader l;
+        return l;
+    }
+    static void run()
+    {
+        using Init = int (*)();
+        if (const auto init = reinterpret_cast<Init>(dlsym(RTLD_DEFAULT, "FcInit")))
+            init();
+        Loader& l = loader();
+        std::unique_lock<std::mutex> lock(l.mutex);
+        l.wake.wait(lock, [&l] { return l.fonts.has_value() || l.cancelled; });
+        if (l.cancelled)
+            return;
+        const auto fonts = std::move(*l.fonts);
+        l.fonts.reset();
+        lock.unlock();
+        QFontMetrics(fonts.first).height();
+        QFontMetrics(fonts.second).height();
     }
 };
 
@@ -114,6 +165,11 @@ void AfterMenuShown()
 
 } // namespace
 
+void StartFontConfiguration()
+{
+    MenuFontLoader::begin();
+}
+
 MenuMain* StartUp()
 {
     // Files named without a path (help guides, samples) are looked up in the
@@ -126,7 +182,7 @@ MenuMain* StartUp()
     ReadPersonalSettings();
     // On a screen smaller than the stage every window is drawn smaller.
     Ui::FitLayoutToScreen();
-    MenuFontLoader::start();
+    MenuFontLoader::measure(Ui::Font(9.75), Ui::SerifFont(24));
     auto* backdrop = new Bakgnd;
     backdrop->show();
     auto* menu = new MenuMain;

@@ -4,5 +4,10 @@
 // the main menu are shown; the window icon follows the menu's first paint.
 class MenuMain;
 
+// Begins reading the system's font configuration on a thread of its own.
+// Called before the application object is made, the reading goes on while
+// the program connects to the display; StartUp() begins it otherwise.
+void StartFontConfiguration();
+
 // Runs the start-up sequence and shows the backdrop and the menu; returns the menu.
 MenuMain* StartUp();

@@ -29,6 +29,7 @@ int main(int argc, char* argv[])
                      argv[0]);
         return 1;
     }
+    StartFontConfiguration();
     Application app(argc, argv);
     SetApplicationIdentity();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace {
@@ -96,6 +97,31 @@ void EntryPalette(QWidget* w)
     p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
     w->setPalette(p);
 }
+
+// A push button drawn with the palette of the button drawn before it when
+// the two are the same. Each widget holds its own copy of the palette it
+// inherits, and the style keeps a drawn button panel by size, state and the
+// palette's identity: buttons of one size and look, as on the main menu, are
+// then drawn from one panel instead of one each.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void initStyleOption(QStyleOptionButton* option) const override
+    {
+        QPushButton::initStyleOption(option);
+        static QPalette last;
+        if (option->palette == last) {
+            // The colour group in use (an inactive window's) stays the button's own.
+            const QPalette::ColorGroup group = option->palette.currentColorGroup();
+            option->palette = last;
+            option->palette.setCurrentColorGroup(group);
+        } else {
+            last = option->palette;
+        }
+    }
+};
 
 AccessKeyFocus* AccessKeys()
 {
@@ -224,7 +250,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption, QRect twips, double points)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new PushButton(caption, parent);
     b->setObjectName(name);
     b->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
     b->setFont(Font(points));

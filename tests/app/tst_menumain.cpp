@@ -11,6 +11,7 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
+#include "common/Ui.h"
 
 class TestMenuMain : public QObject {
     Q_OBJECT
@@ -20,6 +21,8 @@ private slots:
     void startUpState();
     void windowIconAfterTheMenusFirstPaint();
     void menuDrawnInItsFonts();
+    void buttonsDrawnAsPlainButtons();
+    void buttonInAnInactiveWindowDrawnInactive();
     void printerAskedByTheFirstPrintout();
     void pageLinesFromHeight_data();
     void pageLinesFromHeight();
@@ -97,6 +100,64 @@ void TestMenuMain::menuDrawnInItsFonts()
     const QFontInfo banner(m_menu->findChild<QLabel*>("Title")->font());
     QCOMPARE(banner.family(), QString("Liberation Serif"));
     QVERIFY(banner.bold());
+}
+
+// The menu's buttons, and a button of the same size on a window of another
+// colour drawn right after them, look exactly as plain buttons would there.
+void TestMenuMain::buttonsDrawnAsPlainButtons()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(m_menu));
+    Screen grey(QStringLiteral("GreyScreen"), QStringLiteral("Grey"), 9480, 6360);
+    Ui::SetBackground(&grey, Ui::Grey());
+    QPushButton* onGrey = Ui::MakeButton(&grey, QStringLiteral("OnGrey"), QStringLiteral("Planning your &Savings"),
+                                         QRect(480, 1320, 4080, 480));
+    QList<QPushButton*> buttons;
+    for (const char* name : {"Savings", "Plan401K", "Manager", "ExitButten"})
+        buttons << m_menu->findChild<QPushButton*>(name);
+    buttons << onGrey;
+    for (QPushButton* b : buttons) {
+        QPushButton plain(b->text(), b->parentWidget());
+        plain.setGeometry(b->geometry());
+        plain.setFont(b->font());
+        plain.setAutoDefault(false);
+        plain.show(); // a hidden button is drawn in the active colours
+        const QImage shown = b->grab().toImage();
+        QVERIFY2(!shown.isNull(), qPrintable(b->objectName()));
+        QVERIFY2(shown == plain.grab().toImage(), qPrintable(b->objectName()));
+    }
+    // A button on the blue menu does not look like one on grey.
+    QVERIFY(buttons.first()->grab().toImage() != onGrey->grab().toImage());
+}
+
+// Two windows of one palette whose buttons are coloured apart when the window
+// is not the active one: a button of the inactive window drawn right after
+// one of the active window is drawn in its inactive colours.
+void TestMenuMain::buttonInAnInactiveWindowDrawnInactive()
+{
+    QPalette pal = m_menu->palette();
+    pal.setColor(QPalette::Active, QPalette::Button, Qt::green);
+    pal.setColor(QPalette::Inactive, QPalette::Button, Qt::red);
+    Screen first(QStringLiteral("First"), QStringLiteral("First"), 6000, 3000);
+    Screen second(QStringLiteral("Second"), QStringLiteral("Second"), 6000, 3000);
+    QList<QPushButton*> buttons;
+    for (Screen* s : {&first, &second}) {
+        s->setPalette(pal);
+        buttons << Ui::MakeButton(s, QStringLiteral("B"), QStringLiteral("&Net Worth"), QRect(480, 480, 4080, 480));
+        s->show();
+    }
+    first.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&first));
+    QVERIFY(!second.isActiveWindow());
+    for (QPushButton* b : buttons) {
+        QPushButton plain(b->text(), b->parentWidget());
+        plain.setGeometry(b->geometry());
+        plain.setFont(b->font());
+        plain.setAutoDefault(false);
+        plain.show(); // a hidden button is drawn in the active colours
+        const QImage shown = b->grab().toImage();
+        QVERIFY2(shown == plain.grab().toImage(), qPrintable(b->window()->objectName()));
+    }
+    QVERIFY(buttons[0]->grab().toImage() != buttons[1]->grab().toImage());
 }
 
 void TestMenuMain::printerAskedByTheFirstPrintout()
