@@ -102,6 +102,23 @@ void TestMenuMain::menuDrawnInItsFonts()
     QVERIFY(banner.bold());
 }
 
+namespace {
+
+// Whether `b` is drawn exactly as a plain push button of its text, place and
+// font is drawn beside it.
+bool LooksAsPlainButton(QPushButton* b)
+{
+    QPushButton plain(b->text(), b->parentWidget());
+    plain.setGeometry(b->geometry());
+    plain.setFont(b->font());
+    plain.setAutoDefault(false);
+    plain.show(); // a hidden button is drawn in the active colours
+    const QImage shown = b->grab().toImage();
+    return !shown.isNull() && shown == plain.grab().toImage();
+}
+
+} // namespace
+
 // The menu's buttons, and a button of the same size on a window of another
 // colour drawn right after them, look exactly as plain buttons would there.
 void TestMenuMain::buttonsDrawnAsPlainButtons()
@@ -115,16 +132,8 @@ void TestMenuMain::buttonsDrawnAsPlainButtons()
     for (const char* name : {"Savings", "Plan401K", "Manager", "ExitButten"})
         buttons << m_menu->findChild<QPushButton*>(name);
     buttons << onGrey;
-    for (QPushButton* b : buttons) {
-        QPushButton plain(b->text(), b->parentWidget());
-        plain.setGeometry(b->geometry());
-        plain.setFont(b->font());
-        plain.setAutoDefault(false);
-        plain.show(); // a hidden button is drawn in the active colours
-        const QImage shown = b->grab().toImage();
-        QVERIFY2(!shown.isNull(), qPrintable(b->objectName()));
-        QVERIFY2(shown == plain.grab().toImage(), qPrintable(b->objectName()));
-    }
+    for (QPushButton* b : buttons)
+        QVERIFY2(LooksAsPlainButton(b), qPrintable(b->objectName()));
     // A button on the blue menu does not look like one on grey.
     QVERIFY(buttons.first()->grab().toImage() != onGrey->grab().toImage());
 }
@@ -148,15 +157,8 @@ void TestMenuMain::buttonInAnInactiveWindowDrawnInactive()
     first.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&first));
     QVERIFY(!second.isActiveWindow());
-    for (QPushButton* b : buttons) {
-        QPushButton plain(b->text(), b->parentWidget());
-        plain.setGeometry(b->geometry());
-        plain.setFont(b->font());
-        plain.setAutoDefault(false);
-        plain.show(); // a hidden button is drawn in the active colours
-        const QImage shown = b->grab().toImage();
-        QVERIFY2(shown == plain.grab().toImage(), qPrintable(b->window()->objectName()));
-    }
+    for (QPushButton* b : buttons)
+        QVERIFY2(LooksAsPlainButton(b), qPrintable(b->window()->objectName()));
     QVERIFY(buttons[0]->grab().toImage() != buttons[1]->grab().toImage());
 }
 
