@@ -118,6 +118,16 @@ inline void Pause(int ms = 15)
         QCoreApplication::processEvents();
 }
 
+// Milliseconds `work` takes, started after a pause.
+inline double AfterPause(const std::function<void()>& work)
+{
+    Pause();
+    QElapsedTimer t;
+    t.start();
+    work();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 // Shows `w` and waits for its first paint (and what follows it).
 inline void ShowAndSettle(QWidget* w, const QWidget* paintedPart)
 {

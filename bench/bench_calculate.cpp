@@ -12,7 +12,6 @@
 #include "UserWait.h"
 
 #include <QAbstractButton>
-#include <QElapsedTimer>
 #include <cstdio>
 #include <map>
 #include <QMessageBox>
@@ -226,11 +225,7 @@ void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
         if (until == Until::Repainted) {
             ms = UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
         } else {
-            UserWait::Pause();
-            QElapsedTimer t;
-            t.start();
-            b->click();
-            ms = double(t.nsecsElapsed()) / 1e6;
+            ms = UserWait::AfterPause([b] { b->click(); });
             // The paint the click asked for, outside the time, before the next click.
             UserWait::PaintLog log;
             if (!UserWait::UntilPainted(log, view))
@@ -257,11 +252,7 @@ void BM_Arithmetic(benchmark::State& st, const Calculator* c, bool paused)
             c->arithmetic();
             continue;
         }
-        UserWait::Pause();
-        QElapsedTimer t;
-        t.start();
-        c->arithmetic();
-        st.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        st.SetIterationTime(UserWait::AfterPause(c->arithmetic) / 1000.0);
     }
 }
 
@@ -308,6 +299,12 @@ private:
     std::map<std::string, std::map<std::string, double>> m_medians;
 };
 
+// A figure timed by hand: ten timings in each of ten repetitions.
+void TenTimesTen(benchmark::internal::Benchmark* b)
+{
+    b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10)->Repetitions(10)->ReportAggregatesOnly(true);
+}
+
 void RegisterAll()
 {
     SetMessageHook([](QMessageBox&) {
@@ -325,24 +322,10 @@ void RegisterAll()
             ->Iterations(3)
             ->Repetitions(10)
             ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((c.name + "/Repeated").c_str(), BM_Clicks, &c, Until::Repainted)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(10)
-            ->Repetitions(10)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((c.name + "/CalculateAndFill").c_str(), BM_Clicks, &c, Until::ClickDone)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(10)
-            ->Repetitions(10)
-            ->ReportAggregatesOnly(true);
-        benchmark::RegisterBenchmark((c.name + "/ArithmeticAfterPause").c_str(), BM_Arithmetic, &c, true)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(10)
-            ->Repetitions(10)
-            ->ReportAggregatesOnly(true);
+        TenTimesTen(benchmark::RegisterBenchmark((c.name + "/Repeated").c_str(), BM_Clicks, &c, Until::Repainted));
+        TenTimesTen(
+            benchmark::RegisterBenchmark((c.name + "/CalculateAndFill").c_str(), BM_Clicks, &c, Until::ClickDone));
+        TenTimesTen(benchmark::RegisterBenchmark((c.name + "/ArithmeticAfterPause").c_str(), BM_Arithmetic, &c, true));
         benchmark::RegisterBenchmark((c.name + "/ArithmeticOnly").c_str(), BM_Arithmetic, &c, false)
             ->Unit(benchmark::kMillisecond)
             ->Repetitions(10)

@@ -231,11 +231,6 @@ private slots:
         QCOMPARE(g.columnWidth(1), own);
     }
 
-    // Each text is drawn on exactly the pixels a shaped single line gets in
-    // its cell, with the cell's alignment: amounts at the right edge, centred
-    // and left ones where they belong, signs and currency symbols included;
-    // every cell of the picture stays the same when its text is redrawn over
-    // it by the painter's own text drawing.
     // The grid draws its lines itself; they must be the lines a plain table
     // view of the same rows and columns draws.
     void gridLinesLandWhereTheViewDrawsThem_data()
@@ -289,6 +284,7 @@ private slots:
         QVERIFY(mine.pixel(edge, 2) != QColor(Qt::white).rgb());
         QVERIFY(mine == theirs);
     }
+
     // The grid's scroll bar is painted in bands; on the screen it must look
     // as the same scroll bar painted in one piece.
     void scrollBarLooksAsOnePiece_data()
@@ -341,6 +337,12 @@ private slots:
         }
         QVERIFY(light && dark);
     }
+
+    // Each text is drawn on exactly the pixels a shaped single line gets in
+    // its cell, with the cell's alignment: amounts at the right edge, centred
+    // and left ones where they belong, signs and currency symbols included;
+    // every cell of the picture stays the same when its text is redrawn over
+    // it by the painter's own text drawing.
     void textsLandWhereShapedTextDoes_data()
     {
         QTest::addColumn<int>("align");
