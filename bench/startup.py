@@ -1,11 +1,21 @@
 #!/usr/bin/env python3
 """Start-up of the program against a bare Qt Widgets program that shows two
-empty windows. Both are started alternately (interleaved, one pair per round)
-under one virtual display, each with a fresh HOME, on the cores in CPUS
-(default 2-14). A run is timed from launch to the first paint of its last
-window (the main menu mapped and painted); two seconds later its memory is
-read from /proc/PID/smaps. Prints the medians, the paired median ratio (the
-median of the rounds' ratios), the memory ratio and the memory by library.
+empty windows, and against the same two windows holding the main menu's text
+(title and captions in the menu's fonts and places, `startup_text`): what Qt
+itself needs to draw that text from a cold start. They are started alternately
+(interleaved, one of each per round) under one virtual display, each with a
+fresh HOME, on the cores in CPUS (default 2-14). A run is timed from launch to
+the first paint of its last window (the main menu mapped and painted); two
+seconds later its memory is read from /proc/PID/smaps. Prints the medians, the
+paired median ratios (the median of the rounds' ratios), the memory ratios and
+the memory by library.
+
+The display is held as a desktop holds it: the virtual display started here
+does not reset when its last client leaves. Without that, every program that
+ends makes the server reset and compile its keyboard map again (some 25 ms of
+its time), and the next program's connection waits for it: a wait no desktop
+session has, added to every program alike. RESET=1 times with the server's
+default (resetting) behaviour, as figures before this were taken.
 
   RUNS=20 python3 bench/startup.py            # builds build-bench first
   BUILD=/other/build-bench python3 bench/startup.py   # another build's programs
@@ -20,14 +30,17 @@ cpus = os.environ.get("CPUS", "2-14")
 root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 build = os.environ.get("BUILD", os.path.join(root, "build-bench"))
 
+reset = os.environ.get("RESET") == "1"
 if "DISPLAY" not in os.environ:
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", "-screen 0 1600x1000x24", sys.executable] + sys.argv)
+    server = "-screen 0 1600x1000x24" + ("" if reset else " -noreset")
+    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", server, sys.executable] + sys.argv)
 
 if "BUILD" not in os.environ:
     subprocess.run(["cmake", "--preset", "bench"], cwd=root, check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build, "--target", "startup_app", "startup_bare"],
+    subprocess.run(["cmake", "--build", build, "--target", "startup_app", "startup_bare", "startup_text"],
                    cwd=root, check=True, stdout=subprocess.DEVNULL)
 progs = {"bare": os.path.join(build, "bench", "startup_bare"),
+         "text": os.path.join(build, "bench", "startup_text"),
          "pelbrook": os.path.join(build, "bench", "startup_app")}
 if os.environ.get("BEFORE"):
     progs["before"] = os.path.join(os.environ["BEFORE"], "bench", "startup_app")
@@ -94,19 +107,25 @@ load_after = os.getloadavg()
 ms = {k: statistics.median(v) * 1000 for k, v in times.items()}
 mib = {k: statistics.median(v) / 1024 for k, v in rss.items()}
 print(f"{runs} interleaved rounds on cores {cpus}; load average {load_before[0]:.1f} before, "
-      f"{load_after[0]:.1f} after")
+      f"{load_after[0]:.1f} after; display " + ("reset by every program's end" if reset else "held"))
 for k in progs:
     print(f"{k:9s} menu usable: median {ms[k]:7.1f} ms   RSS 2 s later: median {mib[k]:6.1f} MiB")
+
+
+def paired(a, b, of=times):
+    return statistics.median(x / y for x, y in zip(of[a], of[b]))
+
+
 for k in [k for k in progs if k != "bare"]:
-    paired = statistics.median(a / b for a, b in zip(times[k], times["bare"]))
-    paired_rss = statistics.median(a / b for a, b in zip(rss[k], rss["bare"]))
-    print(f"menu-usable ratio {k} / bare: {paired:.2f}x paired median "
+    print(f"menu-usable ratio {k} / bare: {paired(k, 'bare'):.2f}x paired median "
           f"({ms[k] / ms['bare']:.2f}x by medians; target <= 1.1x)")
-    print(f"RSS ratio {k} / bare: {paired_rss:.2f}x paired median "
+    print(f"RSS ratio {k} / bare: {paired(k, 'bare', rss):.2f}x paired median "
           f"({mib[k] / mib['bare']:.2f}x by medians; target <= 1.3x)")
+for k in [k for k in progs if k not in ("bare", "text")]:
+    print(f"menu-usable ratio {k} / text: {paired(k, 'text'):.2f}x paired median "
+          f"({ms[k] - ms['text']:+.1f} ms by medians)")
 if "before" in progs:
-    paired = statistics.median(a / b for a, b in zip(times["pelbrook"], times["before"]))
-    print(f"menu-usable ratio pelbrook / before: {paired:.2f}x paired median "
+    print(f"menu-usable ratio pelbrook / before: {paired('pelbrook', 'before'):.2f}x paired median "
           f"({ms['pelbrook'] - ms['before']:+.1f} ms by medians)")
 
 print("\nRSS by library (median kB; the largest, and every Qt library):")

@@ -8,6 +8,8 @@
 #include <utility>
 #ifdef __GLIBC__
 #include <malloc.h>
+#include <pthread.h>
+#include <sched.h>
 #endif
 #include <QCoreApplication>
 #include <QDir>
@@ -73,6 +75,7 @@ public:
             return;
         l.started = true;
         l.thread = std::thread(run);
+        keepOffThisProcessor(l.thread);
     }
     // Hands the menu's fonts to the thread (once). They are made by the
     // caller (they follow the layout scale) and handed over whole: the thread
@@ -121,6 +124,25 @@ private:
         // has never touched Qt) is ended with it.
         ~Loader() { finish(); }
     };
+    // A new thread starts on its maker's processor, and there it took turns
+    // with the main thread while the application object was being made (the
+    // main thread waited some 4 ms for its processor). The thread is kept to
+    // the program's other processors, where there are any.
+    static void keepOffThisProcessor(std::thread& t)
+    {
+#ifdef __GLIBC__
+        cpu_set_t allowed;
+        if (sched_getaffinity(0, sizeof allowed, &allowed) != 0 || CPU_COUNT(&allowed) < 2)
+            return;
+        const int here = sched_getcpu();
+        if (here < 0 || !CPU_ISSET(here, &allowed))
+            return;
+        CPU_CLR(here, &allowed);
+        pthread_setaffinity_np(t.native_handle(), sizeof allowed, &allowed);
+#else
+        (void)t;
+#endif
+    }
     static Loader& loader()
     {
         static Loader l;
