@@ -15,7 +15,8 @@ does not reset when its last client leaves. Without that, every program that
 ends makes the server reset and compile its keyboard map again (some 25 ms of
 its time), and the next program's connection waits for it: a wait no desktop
 session has, added to every program alike. RESET=1 times with the server's
-default (resetting) behaviour, as figures before this were taken.
+default (resetting) behaviour, as figures before this were taken. With
+DISPLAY already set, it uses that display as it is.
 
   RUNS=20 python3 bench/startup.py            # builds build-bench first
   BUILD=/other/build-bench python3 bench/startup.py   # another build's programs
@@ -33,7 +34,9 @@ build = os.environ.get("BUILD", os.path.join(root, "build-bench"))
 reset = os.environ.get("RESET") == "1"
 if "DISPLAY" not in os.environ:
     server = "-screen 0 1600x1000x24" + ("" if reset else " -noreset")
-    os.execvp("xvfb-run", ["xvfb-run", "-a", "-s", server, sys.executable] + sys.argv)
+    os.execvpe("xvfb-run", ["xvfb-run", "-a", "-s", server, sys.executable] + sys.argv,
+               dict(os.environ, STARTUP_BENCH_DISPLAY="reset by every program's end" if reset else "held"))
+display = os.environ.get("STARTUP_BENCH_DISPLAY", f"{os.environ['DISPLAY']}, given")
 
 if "BUILD" not in os.environ:
     subprocess.run(["cmake", "--preset", "bench"], cwd=root, check=True, stdout=subprocess.DEVNULL)
@@ -107,7 +110,7 @@ load_after = os.getloadavg()
 ms = {k: statistics.median(v) * 1000 for k, v in times.items()}
 mib = {k: statistics.median(v) / 1024 for k, v in rss.items()}
 print(f"{runs} interleaved rounds on cores {cpus}; load average {load_before[0]:.1f} before, "
-      f"{load_after[0]:.1f} after; display " + ("reset by every program's end" if reset else "held"))
+      f"{load_after[0]:.1f} after; display {display}")
 for k in progs:
     print(f"{k:9s} menu usable: median {ms[k]:7.1f} ms   RSS 2 s later: median {mib[k]:6.1f} MiB")
 
