@@ -1,18 +1,14 @@
 // The floor for start-up: a bare Qt Widgets program showing two empty windows.
 #include <QApplication>
-#include <QWidget>
+#include "BareWindows.h"
 #include "QuitOnPaint.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget back;
-    back.resize(948, 636);
-    back.show();
-    QWidget front;
-    front.resize(948, 636);
+    BareWindows windows;
     QuitOnPaint quit(argc, argv);
-    front.installEventFilter(&quit);
-    front.show();
+    windows.front.installEventFilter(&quit);
+    windows.front.show();
     return app.exec();
 }

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
+#include "BareWindows.h"
 #include "QuitOnPaint.h"
 
 namespace {
@@ -45,11 +46,8 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWidget back;
-    back.resize(948, 636);
-    back.show();
-    QWidget front;
-    front.resize(948, 636);
+    BareWindows windows;
+    QWidget& front = windows.front;
     front.setFont(Face({"Liberation Sans", "Arial", "DejaVu Sans"}, QFont::SansSerif, 9.75));
     auto* title = new QLabel(QStringLiteral("Pelbrook Ver95"), &front);
     title->setGeometry(72, 27, 804, 72);
