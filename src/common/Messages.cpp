@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QWindow>
 #include "common/Ui.h"
 
@@ -10,6 +11,17 @@ MessageHook& Hook()
 {
     static MessageHook h;
     return h;
+}
+// Over the window it belongs to, as a child box would be.
+void PlaceOver(QMessageBox& box, const QPointer<QWidget>& owner)
+{
+    if (!owner || !owner->isVisible())
+        return;
+    box.adjustSize();
+    box.move(owner->frameGeometry().center() - box.rect().center());
+    box.winId();
+    if (box.windowHandle() && owner->windowHandle())
+        box.windowHandle()->setTransientParent(owner->windowHandle());
 }
 } // namespace
 
@@ -73,14 +85,7 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
             return a == MsgAnswer::Ok || a == MsgAnswer::Yes ? MsgAnswer::Ok : MsgAnswer::Cancel;
         return a;
     }
-    if (owner && owner->isVisible()) {
-        // Over the window it belongs to, as a child box would be.
-        box.adjustSize();
-        box.move(owner->frameGeometry().center() - box.rect().center());
-        box.winId();
-        if (box.windowHandle() && owner->windowHandle())
-            box.windowHandle()->setTransientParent(owner->windowHandle());
-    }
+    PlaceOver(box, owner);
     const int r = box.exec();
     if (buttons == MsgButtons::OkCancel)
         return r == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
@@ -100,4 +105,40 @@ bool AskGoBackToSave(QWidget* parent, const QString& text)
 {
     return ShowMessage(parent, text, QStringLiteral("Changed File in Memory"), MsgButtons::YesNoKeep, MsgIcon::Question)
         != MsgAnswer::No;
+}
+
+int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
+              int defaultIndex, int escapeIndex, MsgIcon icon)
+{
+    const QPointer<QWidget> owner(parent ? parent->window() : nullptr);
+    const Screen::DialogScope scope(parent);
+    QMessageBox box;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setObjectName(QStringLiteral("Message"));
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(icon == MsgIcon::Warning ? QMessageBox::Warning
+                    : icon == MsgIcon::Information ? QMessageBox::Information
+                    : icon == MsgIcon::Critical   ? QMessageBox::Critical
+                    : icon == MsgIcon::None       ? QMessageBox::NoIcon
+                                                  : QMessageBox::Question);
+    QList<QPushButton*> made;
+    for (const QString& caption : buttons)
+        made.append(box.addButton(caption, QMessageBox::ActionRole));
+    if (defaultIndex >= 0 && defaultIndex < made.size())
+        box.setDefaultButton(made.at(defaultIndex));
+    if (escapeIndex >= 0 && escapeIndex < made.size())
+        box.setEscapeButton(made.at(escapeIndex));
+    if (Hook()) {
+        const MsgAnswer a = Hook()(box);
+        const int clicked = int(made.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+        if (clicked >= 0)
+            return clicked;
+        return a == MsgAnswer::Yes || a == MsgAnswer::Ok ? defaultIndex : escapeIndex;
+    }
+    PlaceOver(box, owner);
+    box.exec();
+    const int clicked = int(made.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    return clicked >= 0 ? clicked : escapeIndex;
 }

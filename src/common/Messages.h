@@ -3,6 +3,7 @@
 // text and title. Tests install a hook that sees the ready box and answers it.
 #include <functional>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class QMessageBox;
@@ -26,6 +27,14 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title);
 // will be erased. ..." with the title "Changed File in Memory". True when the
 // user chose to go back (Yes, Escape, the close button); only No erases.
 bool AskGoBackToSave(QWidget* parent, const QString& text);
+
+// A question with buttons of its own captions (access keys included), in
+// that order: the index of the button chosen. `defaultIndex` is the button
+// Enter presses, `escapeIndex` the one Escape and the close button answer.
+// A hook that clicks none of the buttons answers the default for Yes or Ok
+// and the escape button otherwise.
+int AskChoice(QWidget* parent, const QString& text, const QString& title, const QStringList& buttons,
+              int defaultIndex, int escapeIndex, MsgIcon icon = MsgIcon::Question);
 
 using MessageHook = std::function<MsgAnswer(QMessageBox& box)>;
 // While a hook is set, it is called with the box instead of exec().

@@ -182,13 +182,28 @@ struct RecordLine {
 // A book is a few tens of kilobytes at most; anything far larger is not one.
 constexpr qint64 MaxBookBytes = 4 * 1024 * 1024;
 
-bool ReadFundBook(const QString& path)
+bool ReadFundBook(const QString& path, QByteArray* bytesRead)
 {
     QByteArray bytes;
     if (!ReadSmallFile(path, MaxBookBytes, bytes) || !ParseFundBook(bytes))
         return false;
     State().FileTitle = QFileInfo(path).fileName();
+    if (bytesRead)
+        *bytesRead = bytes;
     return true;
+}
+
+QString DescribeFundBookBytes(const QByteArray& bytes)
+{
+    FieldReader in(DecodeText(bytes.left(256)), FieldReader::Rules::Strict);
+    TextField f;
+    if (!in.next(f) || f.kind != TextField::Kind::Bare)
+        return QString();
+    bool ok = false;
+    const int records = f.text.toInt(&ok);
+    if (!ok || records < 0)
+        return QString();
+    return records == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(records);
 }
 
 bool ParseFundBook(const QByteArray& bytes)
@@ -360,14 +375,17 @@ bool FormatFundBook(QByteArray& out)
     return true;
 }
 
-SaveResult WriteFundBook(const QString& path)
+SaveResult WriteFundBook(const QString& path, QByteArray* written)
 {
     QByteArray content;
     if (!FormatFundBook(content))
         return SaveResult::Failed(QStringLiteral("a record's date cannot be read"));
     const SaveResult r = SafeSave(path, content);
-    if (r)
+    if (r) {
         State().FileTitle = QFileInfo(path).fileName();
+        if (written)
+            *written = content;
+    }
     return r;
 }
 

@@ -34,7 +34,8 @@ void EraseFundBook();
 // runs ResetFundBook). The counts in the file are never trusted: a book that
 // does not fit the tables, whose records name no fund, whose texts hold a
 // stray quotation mark or whose dates do not read as dates is refused.
-bool ReadFundBook(const QString& path);
+// `bytesRead`, when given, gets the file's bytes as read.
+bool ReadFundBook(const QString& path, QByteArray* bytesRead = nullptr);
 // The same from the file's bytes (UTF-8, or Latin-1 where they are not
 // UTF-8); FileTitle is not changed.
 bool ParseFundBook(const QByteArray& bytes);
@@ -44,7 +45,11 @@ bool FormatFundBook(QByteArray& out);
 // Writes the book to `path` (replacing it only once the whole book is on
 // the disk) and sets FileTitle to its bare name. On a failure the file that
 // was there is unchanged and the result says why.
-SaveResult WriteFundBook(const QString& path);
+// `written`, when given, gets the bytes written.
+SaveResult WriteFundBook(const QString& path, QByteArray* written = nullptr);
+// What a fund book file holds, for a list of its copies: "12 records" (from
+// its header line), or empty when it does not start as a book.
+QString DescribeFundBookBytes(const QByteArray& bytes);
 
 // Display name of record row CurIdx's code into TransName ("Bought  ",
 // "Sold    ", "Fee Cash", "Unit Fee", "Cash Div.", "Div. Shares"); a record

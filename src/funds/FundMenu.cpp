@@ -1,12 +1,15 @@
 #include "funds/FundMenu.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include "common/Messages.h"
 #include "common/Navigation.h"
+#include "common/DocumentGuard.h"
+#include "common/FileChoosers.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
 #include "common/FileDialogs.h"
@@ -60,6 +63,9 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     QPushButton* help = CyanButton(this, "Help7", "&Help", QRect(6615, 2025, 2805, 450));
     QPushButton* comp = CyanButton(this, "CompCurr", "&Compute Current Value", QRect(135, 2880, 2715, 450));
     QPushButton* exit = CyanButton(this, "ExitButton", "E&xit to Main Menu", QRect(6615, 2880, 2805, 450));
+    // The file's guards, in a row of their own under the menu's commands.
+    QPushButton* recent = CyanButton(this, "OpenRecent", "Open R&ecent File", QRect(135, 3735, 2715, 450));
+    QPushButton* restore = CyanButton(this, "RestoreVersion", "Restore an Earlier &Version", QRect(6615, 3735, 2805, 450));
     setExitButton(exit);
 
     QLabel* caption = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("   Information"),
@@ -88,6 +94,8 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     command(comp, &FundMenu::computeCurrentValue);
     command(help, &FundMenu::showHelp);
     command(exit, &FundMenu::leaveFundBook);
+    command(recent, &FundMenu::openRecentFile);
+    command(restore, &FundMenu::restoreVersion);
 
     // The summary line shows the book's counters as they are; the book's
     // tables are then made afresh for the commands to fill.
@@ -104,6 +112,8 @@ bool FundMenu::takesClicks() const
 
 FundMenu::~FundMenu()
 {
+    // The manager is closed: its file is no longer held.
+    FundBookFile().close();
     if (g_fundMenu == this)
         g_fundMenu = nullptr;
 }
@@ -125,7 +135,10 @@ void SetInfoBox(const QString& text)
 
 void ShowBookInfo()
 {
-    SetInfoBox(BookInfoText());
+    QString text = BookInfoText();
+    if (FundBookFile().readOnly() && !State().FileTitle.toString().isEmpty())
+        text += QStringLiteral("(read-only) ");
+    SetInfoBox(text);
 }
 
 void ShowFundMenu()
@@ -167,23 +180,98 @@ void FundMenu::openFile()
     if (!mayEraseBook())
         return;
     hide();
-    if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::OpenFundBook)) {
-        bool loaded;
-        {
-            WaitCursor wait;
-            loaded = ReadFundBook(*path);
-        }
-        if (loaded) {
-            RememberFileFolder(*path);
-        } else {
-            ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
-                        QStringLiteral("Load File"));
-            ResetFundBook();
-        }
-    }
+    if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::OpenFundBook))
+        openBookFile(*path);
     s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     ShowFundMenu();
     ShowBookInfo();
+}
+
+void FundMenu::openBookFile(const QString& path)
+{
+    SharedState& s = State();
+    DocumentGuard& file = FundBookFile();
+    const std::optional<DocumentGuard::OpenMode> mode = file.beforeOpen(this, path);
+    if (!mode) {
+        // Not opened after all: the book in memory keeps its name.
+        s.FileTitle = file.path().isEmpty() ? QString() : QFileInfo(file.path()).fileName();
+        return;
+    }
+    bool loaded;
+    QByteArray bytes;
+    {
+        WaitCursor wait;
+        loaded = ReadFundBook(path, &bytes);
+    }
+    if (loaded) {
+        RememberFileFolder(path);
+        file.opened(path, bytes, *mode);
+    } else {
+        ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
+                    QStringLiteral("Load File"));
+        ResetFundBook();
+        file.close();
+    }
+}
+
+void FundMenu::openRecentFile()
+{
+    SharedState& s = State();
+    if (!mayEraseBook())
+        return;
+    const std::optional<QString> path = ChooseRecentFile(this, RecentKind::FundBook);
+    if (!path)
+        return;
+    s.FileTitle = QFileInfo(*path).fileName();
+    openBookFile(*path);
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
+    ShowBookInfo();
+}
+
+void FundMenu::restoreVersion()
+{
+    SharedState& s = State();
+    const QString path = FundBookFile().path();
+    const QString title = QStringLiteral("Restore an Earlier Version");
+    if (path.isEmpty()) {
+        ShowMessage(this,
+                    QStringLiteral("The book in memory has not been opened from or saved to a file, so there are "
+                                   "no earlier versions of it."),
+                    title);
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (BackupsOf(path).isEmpty()) {
+        ShowMessage(this,
+                    QStringLiteral("There are no earlier versions of ") + name
+                        + QStringLiteral(": a copy is kept each time a save replaces the file."),
+                    title);
+        return;
+    }
+    const std::optional<QString> chosen = ChooseBackup(this, path, DescribeFundBookBytes);
+    if (!chosen || !mayEraseBook())
+        return;
+    bool loaded;
+    {
+        WaitCursor wait;
+        loaded = ReadFundBook(*chosen);
+    }
+    // The version read belongs to the file in memory; it is not on disk
+    // until the user saves it.
+    s.FileTitle = name;
+    if (!loaded) {
+        ShowMessage(this, QStringLiteral("That earlier version cannot be read. The book in memory is unchanged."),
+                    title);
+        ShowBookInfo();
+        return;
+    }
+    s.FileDirty = true;
+    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
+    ShowBookInfo();
+    ShowMessage(this,
+                QStringLiteral("The earlier version is in memory now, marked changed. ") + name
+                    + QStringLiteral(" on disk is unchanged until you save."),
+                title);
 }
 
 void FundMenu::saveFile()
@@ -194,16 +282,27 @@ void FundMenu::saveFile()
         ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
     } else {
         const Mixed titleBefore = s.FileTitle;
-        if (const std::optional<QString> path = RunFileDialog(this, FilePurpose::SaveFundBook)) {
+        // The dialog runs again when the user would rather save under
+        // another name than write over a file.
+        while (const std::optional<QString> path = RunFileDialog(this, FilePurpose::SaveFundBook)) {
+            const DocumentGuard::SaveStep step = FundBookFile().beforeSave(this, *path);
+            if (step != DocumentGuard::SaveStep::Write) {
+                s.FileTitle = titleBefore;
+                if (step == DocumentGuard::SaveStep::ChooseAgain)
+                    continue;
+                break;
+            }
             SaveResult written;
+            QByteArray bytes;
             {
                 WaitCursor wait;
-                written = WriteFundBook(*path);
+                written = WriteFundBook(*path, &bytes);
             }
             if (written) {
                 // Only a book that reached the disk is no longer changed.
                 s.FileDirty = false;
                 RememberFileFolder(*path);
+                FundBookFile().saved(*path, bytes);
             } else {
                 if (written.outcome == SaveResult::Outcome::BadName)
                     ShowMessage(
@@ -214,6 +313,7 @@ void FundMenu::saveFile()
                 // The book in memory is still the one it was, and still unsaved.
                 s.FileTitle = titleBefore;
             }
+            break;
         }
     }
     ShowFundMenu();
@@ -285,6 +385,7 @@ void FundMenu::leaveFundBook()
     // A book without records cannot be saved, so nothing is lost by erasing
     // it; erasing it also keeps its nameless funds out of the next visit.
     EraseFundBook();
+    FundBookFile().close();
     unload();
     ShowMainMenu();
 }

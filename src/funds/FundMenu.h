@@ -19,7 +19,15 @@ public:
 
     // Asks first when the book in memory has unsaved records.
     void openFile();
+    // The open command for a file already chosen (the dialog left FileTitle
+    // as its bare name): the lock question, the read, the failure message.
+    void openBookFile(const QString& path);
+    // The recent files of the manager; asks first as the open command does.
+    void openRecentFile();
     void saveFile();
+    // Lists the kept earlier versions of the book's file and reads the one
+    // chosen into memory, marked changed.
+    void restoreVersion();
     void editRecords();
     void sortRecords();
     void displayData();

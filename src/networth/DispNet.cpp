@@ -15,6 +15,8 @@
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
+#include "common/DocumentGuard.h"
+#include "common/FileChoosers.h"
 #include "common/FileDialogs.h"
 #include "common/InCurVal.h"
 #include "common/NamInput.h"
@@ -33,6 +35,8 @@ const QRect LiabRect(4790, 90, 4600, 4290);
 constexpr int InsertTop = 4470, InsertHeight = 400, InsertWidth = 2500;
 constexpr int NetTop = 5010, NetHeight = 390;
 constexpr int ButtonTop = 5760, ButtonHeight = 420, ButtonWidth = 1425, ButtonStep = 1560, ButtonLeft = 165;
+// The file's guards, in a row under the file buttons, each as wide as two.
+constexpr int GuardTop = 6300;
 const QRect HelpRect(600, 240, 8280, 4140);
 
 // The sheets' own default column width, which SetupGrid adds to.
@@ -51,7 +55,7 @@ void Colour(QPushButton* b, const QColor& c)
 
 } // namespace
 
-DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth Statement"), 9480, 6360)
+DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth Statement"), 9480, 6900)
 {
     SharedState& s = State();
     NetWorth::ResetStatement();
@@ -106,6 +110,14 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     QPushButton* savenet = button(4, "SaveNet", QStringLiteral("&Save File"));
     QPushButton* calc = button(5, "Calc7", QStringLiteral("&Calculate"));
     setExitButton(m_exit);
+    const int wide = ButtonStep + ButtonWidth;
+    QPushButton* recent = Ui::MakeButton(this, QStringLiteral("OpenRecent"), QStringLiteral("Open R&ecent File"),
+                                         QRect(ButtonLeft + 2 * ButtonStep, GuardTop, wide, ButtonHeight));
+    QPushButton* restore =
+        Ui::MakeButton(this, QStringLiteral("RestoreVersion"), QStringLiteral("Restore an Earlier &Version"),
+                       QRect(ButtonLeft + 4 * ButtonStep, GuardTop, wide, ButtonHeight));
+    connect(recent, &QPushButton::clicked, this, &DispNet::openRecentFile);
+    connect(restore, &QPushButton::clicked, this, &DispNet::restoreVersion);
 
     connect(insAss, &QPushButton::clicked, this, [this] { insertBlankLine(List::Assets); });
     connect(insLiab, &QPushButton::clicked, this, [this] { insertBlankLine(List::Liabilities); });
@@ -131,6 +143,11 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     setTabOrder(insLiab, m_exit);
 
     recalcStatement();
+}
+
+DispNet::~DispNet()
+{
+    StatementFile().close();
 }
 
 void DispNet::setupGrid(Grid* g)
@@ -422,24 +439,85 @@ void DispNet::openStatementFile(const QString& path)
 void DispNet::finishOpen(const std::optional<QString>& path)
 {
     SharedState& s = State();
-    if (path) {
+    DocumentGuard& file = StatementFile();
+    const std::optional<DocumentGuard::OpenMode> mode = path ? file.beforeOpen(this, *path) : std::nullopt;
+    if (path && !mode) {
+        // Not opened after all: the statement in memory keeps its name.
+        s.FileTitle = file.path().isEmpty() ? QString() : QFileInfo(file.path()).fileName();
+    } else if (path) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = NetWorth::ReadStatementFile(*path);
+        QByteArray bytes;
+        const bool ok = NetWorth::ReadStatementFile(*path, &bytes);
         QApplication::restoreOverrideCursor();
         if (ok) {
             s.FileTitle = QFileInfo(*path).fileName();
             RememberFileFolder(*path);
+            file.opened(*path, bytes, *mode);
         } else {
             ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."),
                         QStringLiteral("Loading Error"));
             NetWorth::ResetStatement();
             s.FileTitle = QString();
+            file.close();
         }
         // The lists in memory are now those of the file (or empty).
         m_unsaved = false;
     }
     recalcStatement();
     endFileCommand();
+}
+
+void DispNet::openRecentFile()
+{
+    if (!mayEraseStatement())
+        return;
+    const std::optional<QString> path = ChooseRecentFile(this, RecentKind::Statement);
+    if (!path)
+        return;
+    beginFileCommand();
+    finishOpen(chooseFile(*path));
+}
+
+void DispNet::restoreVersion()
+{
+    SharedState& s = State();
+    const QString path = StatementFile().path();
+    const QString title = QStringLiteral("Restore an Earlier Version");
+    if (path.isEmpty()) {
+        ShowMessage(this,
+                    QStringLiteral("The statement in memory has not been opened from or saved to a file, so there "
+                                   "are no earlier versions of it."),
+                    title);
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (BackupsOf(path).isEmpty()) {
+        ShowMessage(this,
+                    QStringLiteral("There are no earlier versions of ") + name
+                        + QStringLiteral(": a copy is kept each time a save replaces the file."),
+                    title);
+        return;
+    }
+    const std::optional<QString> chosen = ChooseBackup(this, path, NetWorth::DescribeStatementBytes);
+    if (!chosen || !mayEraseStatement())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = NetWorth::ReadStatementFile(*chosen);
+    QApplication::restoreOverrideCursor();
+    if (!ok) {
+        ShowMessage(this, QStringLiteral("That earlier version cannot be read. The statement in memory is unchanged."),
+                    title);
+        return;
+    }
+    // The version read belongs to the file in memory; it is not on disk
+    // until the user saves it.
+    s.FileTitle = name;
+    m_unsaved = true;
+    recalcStatement();
+    ShowMessage(this,
+                QStringLiteral("The earlier version is in memory now, marked changed. ") + name
+                    + QStringLiteral(" on disk is unchanged until you save."),
+                title);
 }
 
 bool DispNet::prepareSave()
@@ -478,17 +556,37 @@ void DispNet::saveStatementFile(const QString& path)
     finishSave(titleBefore, chosen);
 }
 
-void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>& path)
+std::optional<QString> DispNet::chooseAgain(const Mixed& titleBefore)
+{
+    State().FileTitle = titleBefore;
+    return RunFileDialog(this, FilePurpose::SaveNetWorth);
+}
+
+void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>& chosen)
 {
     SharedState& s = State();
     bool saved = false;
-    if (path) {
+    std::optional<QString> path = chosen;
+    // The dialog runs again when the user would rather save under another
+    // name than write over a file.
+    while (path) {
+        const DocumentGuard::SaveStep step = StatementFile().beforeSave(this, *path);
+        if (step == DocumentGuard::SaveStep::ChooseAgain) {
+            path = chooseAgain(titleBefore);
+            continue;
+        }
+        if (step == DocumentGuard::SaveStep::Cancel) {
+            s.FileTitle = titleBefore;
+            break;
+        }
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const SaveResult r = NetWorth::WriteStatementFile(*path);
+        QByteArray bytes;
+        const SaveResult r = NetWorth::WriteStatementFile(*path, &bytes);
         QApplication::restoreOverrideCursor();
         if (r) {
             s.FileTitle = QFileInfo(*path).fileName();
             RememberFileFolder(*path);
+            StatementFile().saved(*path, bytes);
             saved = true;
         } else {
             if (r.outcome == SaveResult::Outcome::BadName)
@@ -500,6 +598,7 @@ void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>&
             // The statement in memory is still the file it was.
             s.FileTitle = titleBefore;
         }
+        break;
     }
     // Only a statement that reached the disk counts as saved: after a
     // cancelled or failed save, leaving still asks.
@@ -538,6 +637,7 @@ void DispNet::leaveStatement()
     s.NetDirty = false;
     s.EditPending = false;
     s.FileTitle = QString();
+    StatementFile().close();
     NetWorth::ReleaseStatement();
     unload();
     ShowMainMenu();

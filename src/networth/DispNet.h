@@ -16,12 +16,16 @@ class DispNet : public Screen {
     Q_OBJECT
 public:
     DispNet();
+    // The statement is closed with its screen: its file is no longer held.
+    ~DispNet() override;
 
     // The buttons.
     void calculate();                          // Calc7
     void insertBlankLine(NetWorth::List list); // InsertAss / InsertLiab
     void openStatement();                      // Loadnet (asks first when there are unsaved lines)
     void saveStatement();                      // SaveNet
+    void openRecentFile();                     // OpenRecent (asks first as Loadnet does)
+    void restoreVersion();                     // RestoreVersion: an earlier version kept of the file
     void printStatement();                     // Printr
     void leaveStatement();                     // Exit1
     void helpClicked();                        // Help9
@@ -64,6 +68,8 @@ private:
     // Recalculates and checks there is something to save ("No Records to Save").
     bool prepareSave();
     void finishSave(const Mixed& titleBefore, const std::optional<QString>& path);
+    // The dialog again, for a save the user wants under another name.
+    std::optional<QString> chooseAgain(const Mixed& titleBefore);
     // Whether the statement in memory may be replaced: nothing unsaved, or
     // the user answered No to the "Changed File in Memory" question.
     bool mayEraseStatement();

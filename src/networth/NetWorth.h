@@ -100,12 +100,18 @@ bool InsertBlankLine(List list, const QString& answer);
 QByteArray StatementFileBytes();
 // Writes through a temporary file: a failed save leaves an earlier file
 // whole, and the result says why it failed.
-SaveResult WriteStatementFile(const QString& path);
+// `written`, when given, gets the bytes written.
+SaveResult WriteStatementFile(const QString& path, QByteArray* written = nullptr);
 // Reads a statement file into both lists and the counts. On any failure
 // (no such file, fewer fields than needed, a count that is not a whole
 // number of 0..30, an amount that is not a number, anything in row 31 or
 // after it) nothing in memory is touched and false is returned.
-bool ReadStatementFile(const QString& path);
+// `bytesRead`, when given, gets the file's bytes as read.
+bool ReadStatementFile(const QString& path, QByteArray* bytesRead = nullptr);
+// What a statement file holds, for a list of its copies: "5 lines" (the
+// assets and liabilities its count line gives), or empty when it does not
+// start as a statement.
+QString DescribeStatementBytes(const QByteArray& bytes);
 // The same from the file's bytes.
 bool ParseStatementFile(const QByteArray& bytes);
 // An amount as the file writes it: "." as the decimal point, no grouping,

@@ -166,7 +166,7 @@ QByteArray StatementFileBytes()
     return out;
 }
 
-SaveResult WriteStatementFile(const QString& path)
+SaveResult WriteStatementFile(const QString& path, QByteArray* written)
 {
     QByteArray bytes;
     try {
@@ -174,7 +174,10 @@ SaveResult WriteStatementFile(const QString& path)
     } catch (const CalcError&) {
         return SaveResult::Failed(QStringLiteral("an amount is too large"));
     }
-    return SafeSave(path, bytes);
+    const SaveResult r = SafeSave(path, bytes);
+    if (r && written)
+        *written = bytes;
+    return r;
 }
 
 bool ParseStatementFile(const QByteArray& bytes)
@@ -210,12 +213,24 @@ bool ParseStatementFile(const QByteArray& bytes)
     return true;
 }
 
-bool ReadStatementFile(const QString& path)
+bool ReadStatementFile(const QString& path, QByteArray* bytesRead)
 {
     QByteArray bytes;
-    if (!ReadSmallFile(path, MaxRead, bytes))
+    if (!ReadSmallFile(path, MaxRead, bytes) || !ParseStatementFile(bytes))
         return false;
-    return ParseStatementFile(bytes);
+    if (bytesRead)
+        *bytesRead = bytes;
+    return true;
+}
+
+QString DescribeStatementBytes(const QByteArray& bytes)
+{
+    FieldReader r(DecodeText(bytes.left(256)));
+    int16_t assets = 0, liabs = 0;
+    if (!ReadCount(r, assets) || !ReadCount(r, liabs))
+        return QString();
+    const int lines = assets + liabs;
+    return lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines);
 }
 
 } // namespace NetWorth

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "charts/ChartScreen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,6 +29,19 @@ MessageRecorder::MessageRecorder()
 {
     SetMessageHook([this](QMessageBox& box) {
         // OK/Cancel questions are answered from the same queue (Yes = OK, No = Cancel).
+        if (box.standardButtons() == QMessageBox::NoButton && !box.buttons().isEmpty()) {
+            m_seen.append({box.text(), box.windowTitle(), true});
+            m_lastChoices.clear();
+            for (QAbstractButton* b : box.buttons())
+                m_lastChoices.append(b->text());
+            if (!m_choices.isEmpty()) {
+                const QString want = m_choices.takeFirst();
+                for (QAbstractButton* b : box.buttons())
+                    if (b->text() == want)
+                        b->click();
+            }
+            return MsgAnswer::Yes;
+        }
         const bool yesNo = box.standardButtons() & (QMessageBox::Yes | QMessageBox::Cancel);
         m_seen.append({box.text(), box.windowTitle(), yesNo});
         if (!yesNo)

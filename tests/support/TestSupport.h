@@ -29,6 +29,11 @@ public:
     MessageRecorder();
     ~MessageRecorder();
     void answerNext(MsgAnswer a) { m_answers.append(a); }
+    // A question with buttons of its own is answered by the button with this
+    // caption ("Open &Anyway"); with none queued, by its default button.
+    void answerChoice(const QString& caption) { m_choices.append(caption); }
+    // The captions of the last question with buttons of its own.
+    QStringList lastChoices() const { return m_lastChoices; }
     const QList<SeenMessage>& seen() const { return m_seen; }
     int count() const { return int(m_seen.size()); }
     SeenMessage last() const { return m_seen.isEmpty() ? SeenMessage() : m_seen.last(); }
@@ -37,6 +42,8 @@ public:
 private:
     QList<SeenMessage> m_seen;
     QList<MsgAnswer> m_answers;
+    QStringList m_choices;
+    QStringList m_lastChoices;
 };
 
 // A child of `root` (or a top-level window) by object name; fails the test if missing.

@@ -1,0 +1,166 @@
+#include "common/DocumentGuard.h"
+
+#include <QFileInfo>
+#include <QStringList>
+#include "common/Messages.h"
+#include "common/SafeSave.h"
+
+namespace {
+
+QString BareName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString Resolved(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+} // namespace
+
+bool SameFile(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    return Resolved(a) == Resolved(b);
+}
+
+bool DocumentGuard::isInMemory(const QString& path) const
+{
+    return SameFile(m_path, path);
+}
+
+std::optional<DocumentGuard::OpenMode> DocumentGuard::beforeOpen(QWidget* parent, const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return OpenMode::Normal; // the read fails with its own message
+    RemoveStaleSaveTemps(info.absolutePath());
+    // The file that is in memory already is held by this copy.
+    if (isInMemory(path) && m_lock.held())
+        return OpenMode::Normal;
+    const QString why = WhyNotWritable(path);
+    const LockProbe lock = ProbeLock(path);
+    if (!why.isEmpty() || lock.state == LockState::Unwritable) {
+        const QString reason = !why.isEmpty() ? why : BareName(path) + QStringLiteral("'s folder cannot be written");
+        ShowMessage(parent,
+                    reason + QStringLiteral(". It is opened read-only: changes can be saved under another name."),
+                    QStringLiteral("Read-Only File"), MsgButtons::Ok, MsgIcon::Information);
+        return OpenMode::ReadOnly;
+    }
+    if (lock.state != LockState::Live)
+        return OpenMode::Normal;
+    const int choice = AskChoice(
+        parent,
+        BareName(path) + QStringLiteral(" is open in another copy of the program: ") + DescribeHolder(lock.holder)
+            + QStringLiteral(".\n\nOpen it read-only (changes can be saved under another name), open it anyway, "
+                             "or cancel?"),
+        QStringLiteral("File in Use"),
+        {QStringLiteral("Open &Read-Only"), QStringLiteral("Open &Anyway"), QStringLiteral("Cancel")}, 0, 2,
+        MsgIcon::Warning);
+    if (choice == 0)
+        return OpenMode::ReadOnly;
+    if (choice == 1)
+        return OpenMode::Normal;
+    return std::nullopt;
+}
+
+void DocumentGuard::opened(const QString& path, const QByteArray& bytes, OpenMode mode)
+{
+    const bool sameFile = isInMemory(path);
+    m_readOnly = mode == OpenMode::ReadOnly;
+    if (m_readOnly) {
+        m_lock.release();
+    } else if (!sameFile || !m_lock.held()) {
+        // Open anyway: the other copy's lock is replaced by this one's; its
+        // save will then be asked about the change on disk.
+        m_lock.take(path, true);
+    }
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_stamp = StampFile(path, bytes);
+    NoteRecentFile(m_kind, m_path);
+}
+
+void DocumentGuard::close()
+{
+    m_lock.release();
+    m_path.clear();
+    m_stamp = DiskStamp();
+    m_readOnly = false;
+}
+
+DocumentGuard::SaveStep DocumentGuard::beforeSave(QWidget* parent, const QString& path)
+{
+    const QString name = BareName(path);
+    if (isInMemory(path)) {
+        if (m_readOnly) {
+            ShowMessage(parent,
+                        name + QStringLiteral(" is open read-only. Save the changes under another name; the file "
+                                              "on disk is unchanged."),
+                        QStringLiteral("Read-Only File"), MsgButtons::Ok, MsgIcon::Information);
+            return SaveStep::ChooseAgain;
+        }
+        if (CheckOnDisk(path, m_stamp) == DiskChange::Changed) {
+            const int choice = AskChoice(
+                parent,
+                name
+                    + QStringLiteral(" was changed on disk by another program or another copy of the program since "
+                                     "it was opened or saved here.\n\nSave your version under another name, "
+                                     "overwrite the other change, or cancel? Nothing has been written yet."),
+                QStringLiteral("Changed on Disk"),
+                {QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}, 0,
+                2, MsgIcon::Warning);
+            if (choice == 0)
+                return SaveStep::ChooseAgain;
+            if (choice != 1)
+                return SaveStep::Cancel;
+        }
+    } else if (QFileInfo::exists(path)) {
+        // Another file of this user's, open in another running copy.
+        const LockProbe lock = ProbeLock(path);
+        if (lock.state == LockState::Live) {
+            const int choice = AskChoice(
+                parent,
+                name + QStringLiteral(" is open in another copy of the program: ") + DescribeHolder(lock.holder)
+                    + QStringLiteral(".\n\nSave under another name, overwrite it, or cancel? Nothing has been "
+                                     "written yet."),
+                QStringLiteral("File in Use"),
+                {QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}, 0,
+                2, MsgIcon::Warning);
+            if (choice == 0)
+                return SaveStep::ChooseAgain;
+            if (choice != 1)
+                return SaveStep::Cancel;
+        }
+    }
+    // A file that may not be written is refused by the save itself, with the
+    // system's reason; what it would replace is kept first.
+    if (WhyNotWritable(path).isEmpty())
+        KeepBackup(path);
+    return SaveStep::Write;
+}
+
+void DocumentGuard::saved(const QString& path, const QByteArray& bytes)
+{
+    if (!isInMemory(path) || !m_lock.held())
+        m_lock.take(path, true);
+    m_path = QFileInfo(path).absoluteFilePath();
+    m_stamp = StampFile(path, bytes);
+    m_readOnly = false;
+    NoteRecentFile(m_kind, m_path);
+}
+
+DocumentGuard& FundBookFile()
+{
+    static DocumentGuard guard(RecentKind::FundBook);
+    return guard;
+}
+
+DocumentGuard& StatementFile()
+{
+    static DocumentGuard guard(RecentKind::Statement);
+    return guard;
+}
