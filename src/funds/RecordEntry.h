@@ -47,6 +47,8 @@ private:
     void showNextRecord();
     void showPreviousRecord();
     void showRecord(int row);
+    // A record of the fund being stepped through (RecFirst).
+    bool isStoredRecord(int row) const;
     void showRecordNumber();
     void startOrSaveEntry();
     bool validateRecord();

@@ -84,6 +84,8 @@ private slots:
     void noFundChangeDuringEntry();
     void fundWithoutRecordsStartsAdding();
     void recordLimit();
+    void refusedAtTheLimitThenCorrected();
+    void refusedAtTheLimitInAnEmptyFund();
     void fundsOfTheSameName();
     void createsFunds();
     void createFundWithoutTheNameTable();
@@ -626,6 +628,76 @@ void TestRecordEntry::recordLimit()
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, limit);
     QCOMPARE(s.RecCount, int16_t(1000));
+}
+
+// A full book refuses a new record and leaves the boxes as they were; the
+// correction that follows rewrites the record shown before, from its own
+// stored values: only what is typed for it changes.
+void TestRecordEntry::refusedAtTheLimitThenCorrected()
+{
+    SharedState& s = State();
+    while (s.RecCount < 1000) {
+        ++s.RecCount;
+        StoreRecord(s.RecCount, 3, "B", QDate(2000, 1, 1), C(1), C(1), C(0), C(0));
+    }
+    choose("Acme Corp"); // row 2: B 1996-02-01, 40 shares at 2.50
+    click("AddaRec");
+    enter("B", D(2001, 1, 1), {{"InPrice", "10"}, {"InNumber", "1"}});
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Files are limited to 1000 records\nYou will have to start a new\nFile."));
+    QCOMPARE(text("InDate"), D(2001, 1, 1));
+    QCOMPARE(text("InPrice"), QStringLiteral("$10.0000"));
+    QCOMPARE(text("InNumber"), QStringLiteral("1.0000"));
+    QCOMPARE(Records().at(1), QStringLiteral("2 B 1996-02-01 2.5 40 0 0 100"));
+
+    click("Correctrec");
+    // The correction starts from the record it rewrites.
+    QCOMPARE(text("InTrans"), QStringLiteral("B"));
+    QCOMPARE(text("InDate"), D(1996, 2, 1));
+    QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
+    QCOMPARE(text("InNumber"), QStringLiteral("40.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$100.0000"));
+    QCOMPARE(text("Label8"), QStringLiteral("1"));
+    type("InPrice", "3");
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(Records().at(1), QStringLiteral("2 B 1996-02-01 3 40 0 0 120"));
+    QCOMPARE(text("InDate"), D(1996, 2, 1));
+    QCOMPARE(text("InNumber"), QStringLiteral("40.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$120.0000"));
+    QCOMPARE(s.RecCount, int16_t(1000));
+    // No other record took the refused entry.
+    QCOMPARE(Records().filter(QStringLiteral("2001-01-01")), QStringList());
+}
+
+// A fund's first record refused at the limit: there is no record to correct,
+// and nothing is written anywhere.
+void TestRecordEntry::refusedAtTheLimitInAnEmptyFund()
+{
+    SharedState& s = State();
+    while (s.RecCount < 1000) {
+        ++s.RecCount;
+        StoreRecord(s.RecCount, 3, "B", QDate(2000, 1, 1), C(1), C(1), C(0), C(0));
+    }
+    ++s.RowCount;
+    s.NameTable(0, 4) = QStringLiteral("Empty Fund");
+    s.NameTable(1, 4) = NumberWithBlank(4);
+    delete m_entry;
+    m_menu->show();
+    openEntry();
+    choose("Empty Fund");
+    enter("C", D(2002, 2, 2), {{"InCashDiv", "7.5"}});
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    click("Correctrec");
+    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("No Record to Correct."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Correct Record"));
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
+    QCOMPARE(s.RecCount, int16_t(1000));
+    QCOMPARE(s.FileDirty, false);
 }
 
 void TestRecordEntry::fundsOfTheSameName()

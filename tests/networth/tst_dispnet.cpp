@@ -85,6 +85,8 @@ private slots:
     void changedStatementQuestionKeepsTheLines();
     void fileDialogThroughTheHook();
     void printout();
+    void printoutHeader_data();
+    void printoutHeader();
     void leaving();
     void fromTheMenuAndBack();
 
@@ -876,6 +878,45 @@ void TestDispNet::printout()
     QCOMPARE(lines.value(18).mid(66), QStringLiteral("      $100.00"));
     QCOMPARE(lines.last(), QString(29, QLatin1Char(' ')) + QStringLiteral("Net Worth = ") + QStringLiteral("       $220.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$220.00"));
+}
+
+void TestDispNet::printoutHeader_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("printed");
+    // "1" is a header like any other: the dialog says Cancel by its answer.
+    QTest::newRow("the header 1") << "1" << "Acept" << " 1";
+    QTest::newRow("a header") << "Our statement" << "Acept" << " Our statement";
+    QTest::newRow("a header of blanks") << "   " << "Acept" << "    ";
+    QTest::newRow("cancelled") << "1" << "NAcept" << " ";
+}
+
+void TestDispNet::printoutHeader()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, printed);
+    RecordingPrinter rec;
+    SetTestPrinter(&rec);
+    typeExample();
+    click("Calc7");
+    bool asked = false;
+    WhenShown(QStringLiteral("NamInput"), [&](QWidget* d) {
+        asked = true;
+        auto* box = Find<QLineEdit>(d, QStringLiteral("InFName"));
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QTest::mouseClick(Find<QPushButton>(d, button), Qt::LeftButton);
+    });
+    click("Printr");
+    StopWaiting();
+    QVERIFY(asked);
+    QCOMPARE(rec.docsEnded(), 1);
+    const QStringList lines = rec.allLines();
+    QCOMPARE(lines.value(2), printed);
+    QCOMPARE(lines.value(5).trimmed(), QStringLiteral("NET WORTH STATEMENT"));
+    QCOMPARE(lines.last(), QString(29, QLatin1Char(' ')) + QStringLiteral("Net Worth = ") + QStringLiteral("       $240.00"));
 }
 
 void TestDispNet::leaving()
