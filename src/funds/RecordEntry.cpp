@@ -497,6 +497,9 @@ bool RecordEntry::validateRecord()
         ShowMessage(this, QStringLiteral("Record not saved. Must have a date."), QStringLiteral("Entry Error"));
     } else if (!ReadShortDate(m_date->text()).isValid()) {
         ShowMessage(this, QStringLiteral("Correct date format is ") + Today(), QStringLiteral("Invalid Date"));
+    } else if (holdsTooLargeAmount()) {
+        // Nothing that does not fit an amount is stored.
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Entry Error"));
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {

@@ -86,6 +86,7 @@ private slots:
     void tooLargeIsRefused_data();
     void tooLargeIsRefused();
     void retypedItCalculatesAgain();
+    void amountInsertedByTheAnnualiserReplacesIt();
     void largestAmountStillWorks();
     void annualiserRefusesTooLarge_data();
     void annualiserRefusesTooLarge();
@@ -161,6 +162,7 @@ void TestAmountLimits::tooLargeIsRefused_data()
     QTest::newRow("comparisons, lump sum 1e15") << "CalcInpt comparisons" << "InLumpInv" << E15 << E15Amount << QStringList();
     QTest::newRow("retirement, capital 2e34") << "Income" << "InInvest" << E34 << E34Amount << QStringList();
     QTest::newRow("retirement, capital 1e15") << "Income" << "InInvest" << E15 << E15Amount << QStringList();
+    QTest::newRow("retirement, withdrawal 2e34") << "Income" << "InRateDrawn" << E34 << E34Percent << QStringList();
     QTest::newRow("401(k), balance 2e34") << "PlanK" << "InCurrBal" << E34 << E34Amount << QStringList();
     QTest::newRow("401(k), salary 1e15") << "PlanK" << "InCurrSal" << E15 << E15Amount << QStringList();
     QTest::newRow("compound rate, cost 2e34") << "FindComp" << "InCost" << E34 << E34Amount << QStringList{"InValNow=200", "InTerm=5"};
@@ -212,6 +214,32 @@ void TestAmountLimits::retypedItCalculatesAgain()
     Grid* g = Find<Grid>(m_screen, QStringLiteral("Grid1"));
     QCOMPARE(g->text(25, 3), QStringLiteral("100,000.00"));
     QCOMPARE(g->text(27, 3), QStringLiteral("$100,000.00"));
+}
+
+// The annualiser puts its yearly amount into the savings screen's field:
+// that amount, not the too-large entry it replaced, is calculated with.
+void TestAmountLimits::amountInsertedByTheAnnualiserReplacesIt()
+{
+    open(QStringLiteral("CalcInpt"));
+    auto* calc = Find<QPushButton>(m_screen, QStringLiteral("Calc"));
+    TypeInto(field("InInvest"), E15, calc);
+    QCOMPARE(ShownText(field("InInvest")), E15Amount);
+    QTest::mouseClick(Find<QPushButton>(m_screen, "SmalSav"), Qt::LeftButton);
+    QWidget* d = TopLevel(QStringLiteral("Calcyear"));
+    QVERIFY(d);
+    QApplication::setActiveWindow(d);
+    TypeInto(Find<QLineEdit>(d, "inDeposit"), QStringLiteral("100"), Find<QLineEdit>(d, "inRate"));
+    TypeInto(Find<QLineEdit>(d, "inRate"), QStringLiteral("12"), Find<QPushButton>(d, "Calc"));
+    QTest::mouseClick(Find<QPushButton>(d, "Calc"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(d, "Insert"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(d, "ExitBut"), Qt::LeftButton);
+    QTRY_VERIFY(!TopLevel(QStringLiteral("Calcyear")));
+    QApplication::setActiveWindow(m_screen);
+    QCOMPARE(ShownText(field("InInvest")), QStringLiteral("    $1,278.00"));
+    FocusOn(calc);
+    QTest::mouseClick(calc, Qt::LeftButton);
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(State().RowCount, int16_t(25));
 }
 
 // The largest amount a field takes is an amount like any other: the screen

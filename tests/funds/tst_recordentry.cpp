@@ -79,6 +79,9 @@ private slots:
     void correctsASale();
     void refusedCorrectionShowsTheStoredRecord();
     void deleteKeyEditIsReadAgain();
+    void amountBeyondTheRange_data();
+    void amountBeyondTheRange();
+    void correctionBeyondTheRange();
     void nothingChosen_data();
     void nothingChosen();
     void noFundChangeDuringEntry();
@@ -539,6 +542,89 @@ void TestRecordEntry::deleteKeyEditIsReadAgain()
     QCOMPARE(State().InVals(1), C(1));
     click("AddaRec");
     QCOMPARE(Records().at(0), QStringLiteral("1 B 1996-01-15 1 10 5 0 15"));
+}
+
+void TestRecordEntry::amountBeyondTheRange_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // after the period is deleted
+    QTest::addColumn<QString>("stored"); // the record saved, or empty when refused
+    // A box takes 13 characters; deleting the period of the amount shown
+    // makes it ten thousand times larger.
+    QTest::newRow("cash dividend of 10^15") << "C" << "InCashDiv" << "100000000000"
+                                            << "$1,000,000,000,000,000.0000" << "";
+    QTest::newRow("price of about 10^17") << "D" << "InPrice" << "9999999999999"
+                                          << "$99,999,999,999,990,000.0000" << "";
+    QTest::newRow("fee of 10^16") << "F" << "InComm" << "1000000000000" << "$10,000,000,000,000,000.0000" << "";
+    QTest::newRow("cash dividend of 10^14 fits") << "C" << "InCashDiv" << "10000000000"
+                                                 << "$100,000,000,000,000.0000"
+                                                 << "2 C 2001-01-01 0 0 0 100000000000000 -100000000000000";
+}
+
+// An amount beyond what an amount holds is refused when the record is saved,
+// whatever the code: nothing is stored.
+void TestRecordEntry::amountBeyondTheRange()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    choose("Acme Corp");
+    const QStringList before = Records();
+    click("AddaRec");
+    typeCode(code);
+    type("InDate", D(2001, 1, 1));
+    if (code == QLatin1String("D"))
+        type("InNumber", "1");
+    auto* amount = w<QLineEdit>(box.toLatin1().constData());
+    TypeInto(amount, typed, w("AddaRec"));
+    FocusOn(amount);
+    amount->setCursorPosition(int(amount->text().indexOf(QLatin1Char('.'))));
+    QTest::keyClick(amount, Qt::Key_Delete);
+    FocusOn(w("AddaRec"));
+    QCOMPARE(amount->text(), shown);
+    click("AddaRec");
+    if (!stored.isEmpty()) {
+        QCOMPARE(m_msgs->count(), 0);
+        QCOMPARE(Records().last(), stored);
+        QCOMPARE(text("InCashDiv"), shown);
+        return;
+    }
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Entry Error"));
+    QCOMPARE(Records(), before);
+    QCOMPARE(State().FileDirty, false);
+    // Back to browse mode on the record shown before.
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
+    QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
+    QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
+    QCOMPARE(text(box.toLatin1().constData()), box == QLatin1String("InPrice") ? QStringLiteral("$2.5000") : QString());
+}
+
+void TestRecordEntry::correctionBeyondTheRange()
+{
+    choose("Growth Fund");
+    click("NextRec"); // the sale: S 1996-06-30, 5 shares at 12, commission 2
+    click("Correctrec");
+    auto* price = w<QLineEdit>("InPrice");
+    TypeInto(price, "1000000000000", w("AddaRec"));
+    FocusOn(price);
+    price->setCursorPosition(int(price->text().indexOf(QLatin1Char('.'))));
+    QTest::keyClick(price, Qt::Key_Delete);
+    FocusOn(w("AddaRec"));
+    QCOMPARE(price->text(), QStringLiteral("$10,000,000,000,000,000.0000"));
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Entry Error"));
+    QCOMPARE(Records().at(2), QStringLiteral("1 S 1996-06-30 12 -5 2 0 -58"));
+    QCOMPARE(price->text(), QStringLiteral("$12.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$-58.0000"));
+    QCOMPARE(State().FileDirty, false);
 }
 
 void TestRecordEntry::nothingChosen_data()
