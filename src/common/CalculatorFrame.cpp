@@ -108,6 +108,12 @@ void CalculatorFrame::calculate()
     s.HelpShown = false;
     clearResults();
     s.EditPending = false;
+    // A number typed beyond what an amount holds is refused before anything
+    // is worked out with it: no rows, no result boxes, RowCount as discarded.
+    if (HoldsTooLargeEntry(this)) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        return;
+    }
     try {
         compute();
     } catch (const CalcError&) {

@@ -43,6 +43,15 @@ Currency Currency::fromDouble(double v)
     return fromRaw(v < 0 ? -r : r);
 }
 
+std::optional<Currency> Currency::tryFromDouble(double v)
+{
+    try {
+        return fromDouble(v);
+    } catch (const CalcError&) {
+        return std::nullopt;
+    }
+}
+
 Currency Currency::operator+(Currency o) const
 {
     int64_t r;

@@ -4,6 +4,7 @@
 // a result outside the 64-bit range throws CalcError, which the calculation
 // that caught it reports as "Wrong entry, try again".
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <QString>
 
@@ -28,6 +29,9 @@ public:
     // Nearest 1/10000 of the exact value the double holds, ties to even.
     // NaN, infinities and values outside the range throw CalcError.
     static Currency fromDouble(double v);
+    // The same, answering nothing where fromDouble throws: a typed number
+    // beyond the range is no amount, and its reader says so.
+    static std::optional<Currency> tryFromDouble(double v);
 
     constexpr int64_t raw() const { return m_raw; }
     double toDouble() const { return double(m_raw) / double(Scale); }

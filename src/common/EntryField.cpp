@@ -60,6 +60,7 @@ QString EntryField::shownText(Currency v, bool atLoad) const
 
 void EntryField::load()
 {
+    m_tooLargeText.clear();
     const Currency v = Currency::fromDouble(m_params.defaultValue);
     State().InVals(m_params.index) = v;
     if (m_combo) {
@@ -77,17 +78,36 @@ void EntryField::show(Currency v)
 void EntryField::reread()
 {
     const double d = ReadFieldNumber(text(), prefix());
-    Currency v;
-    try {
-        v = Currency::fromDouble(d);
-    } catch (const CalcError&) {
-        // Too large to hold: kept at the largest amount, so the calculation
-        // that uses it reports its own error.
-        v = TooLargeEntry(d < 0);
+    if (const std::optional<Currency> v = Currency::tryFromDouble(d)) {
+        m_tooLargeText.clear();
+        State().InVals(m_params.index) = *v;
+        show(*v);
+    } else {
+        // Not an amount: the field shows the number as it was typed, not the
+        // largest amount, and the calculation refuses it. InVals keeps the
+        // largest amount of its sign, which no arithmetic takes as a figure.
+        State().InVals(m_params.index) = TooLargeEntry(d < 0);
+        m_tooLargeText = RightJustify(prefix() + Format(d, m_params.patternRead), m_params.widthRead) + m_params.suffix;
+        setText(m_tooLargeText);
     }
-    State().InVals(m_params.index) = v;
-    show(v);
     State().EditPending = false;
+}
+
+bool EntryField::holdsTooLarge() const
+{
+    // Any new text (typed, loaded or put there by another screen) replaces
+    // the entry that was too large.
+    return !m_tooLargeText.isEmpty() && text() == m_tooLargeText;
+}
+
+bool HoldsTooLargeEntry(const QWidget* window)
+{
+    if (!window)
+        return false;
+    for (const EntryField* f : window->findChildren<EntryField*>())
+        if (f->box() && f->box()->window() == window && f->holdsTooLarge())
+            return true;
+    return false;
 }
 
 void EntryField::focusNext()

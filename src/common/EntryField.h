@@ -56,7 +56,10 @@ public:
     // Show a value in the re-reading pattern (without storing it).
     void show(Currency v);
     // The focus-loss re-reading: text -> number -> InVals -> shown text.
+    // A number beyond what an amount holds is no amount: the field shows it
+    // as read and holds a too-large entry until its text changes.
     void reread();
+    bool holdsTooLarge() const;
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;
@@ -71,4 +74,10 @@ private:
     QLineEdit* m_edit = nullptr;
     FieldParams m_params;
     std::function<void()> m_change;
+    // The text shown for the last too-large re-reading (empty when none).
+    QString m_tooLargeText;
 };
+
+// Whether an entry field of `window` holds a too-large entry: a calculation
+// refuses to run on it.
+bool HoldsTooLargeEntry(const QWidget* window);

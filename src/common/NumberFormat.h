@@ -37,8 +37,9 @@ void SetBeepHandler(std::function<void()> handler);
 // double (of its sign), which is too large for any amount.
 double ReadNumber(const QString& text);
 
-// What an entry field keeps for a number too large for an amount: the
-// largest amount of its sign, so a calculation that uses it overflows.
+// What an entry field keeps in InVals for a number too large for an amount:
+// the largest amount of its sign, so arithmetic with it overflows. The field
+// itself reports the entry as too large, and Calculate refuses it.
 Currency TooLargeEntry(bool negative);
 // An entered amount, unchanged; one kept as too large throws CalcError, for
 // the calculations that would not overflow with it (a ratio of amounts).

@@ -312,6 +312,12 @@ void RecordEntry::showRecord(int i)
     m_bookValue->setText(cs + Format(s.ValTable(Col::Rec::BookValue, i), AmountPattern));
 }
 
+bool RecordEntry::isStoredRecord(int row) const
+{
+    const SharedState& s = State();
+    return row >= 1 && row <= s.RecCount && RecordFund(row) == s.RecFirst;
+}
+
 void RecordEntry::showNextRecord()
 {
     const SharedState& s = State();
@@ -431,10 +437,18 @@ void RecordEntry::startOrSaveEntry()
         m_correcting = false;
         return;
     }
-    if (m_correcting && m_trans->text().isEmpty()) {
+    const bool startsCorrection = m_correcting && !inEntryMode();
+    if (m_correcting && (m_trans->text().isEmpty() || (startsCorrection && !isStoredRecord(State().RecMode)))) {
         ShowMessage(this, QStringLiteral("No Record to Correct."), QStringLiteral("Correct Record"));
         m_correcting = false;
         return;
+    }
+    // A correction rewrites the stored record RecMode, so it starts from that
+    // record's own values, whatever the boxes hold: a new record refused at
+    // the record limit leaves its entry in them.
+    if (startsCorrection) {
+        showRecord(State().RecMode);
+        showRecordNumber();
     }
     if (m_correcting)
         m_trans->setText(m_trans->text().left(1));
@@ -466,7 +480,7 @@ void RecordEntry::rejectEntry()
         clearEntryBoxes();
         showNextRecord();
         showRecordNumber();
-    } else if (s.RecMode >= 1 && RecordFund(s.RecMode) == s.RecFirst) {
+    } else if (isStoredRecord(s.RecMode)) {
         // A refused correction leaves the record as it was; show it so.
         showRecord(s.RecMode);
     }
@@ -483,6 +497,9 @@ bool RecordEntry::validateRecord()
         ShowMessage(this, QStringLiteral("Record not saved. Must have a date."), QStringLiteral("Entry Error"));
     } else if (!ReadShortDate(m_date->text()).isValid()) {
         ShowMessage(this, QStringLiteral("Correct date format is ") + Today(), QStringLiteral("Invalid Date"));
+    } else if (holdsTooLargeAmount()) {
+        // Nothing that does not fit an amount is stored.
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Entry Error"));
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {

@@ -4,6 +4,7 @@
 // Browse mode: boxes disabled, "&<<" and "&>>" step the record shown. Entry
 // mode ("&Add Record", "&Correct Record"): only "&Save Record" is left and
 // only the boxes the transaction code uses take typing.
+#include <array>
 #include <QList>
 #include "common/Ui.h"
 
@@ -47,6 +48,8 @@ private:
     void showNextRecord();
     void showPreviousRecord();
     void showRecord(int row);
+    // A record of the fund being stepped through (RecFirst).
+    bool isStoredRecord(int row) const;
     void showRecordNumber();
     void startOrSaveEntry();
     bool validateRecord();
@@ -60,6 +63,8 @@ private:
     bool dateKey(class QKeyEvent* e);
     bool amountKey(QLineEdit* box, class QKeyEvent* e);
     void amountReread(QLineEdit* box);
+    // An amount box holds a number beyond what an amount holds.
+    bool holdsTooLargeAmount() const;
     void dateLeft();
     QWidget* amountNext(QLineEdit* box) const;
     int amountIndex(QLineEdit* box) const;
@@ -94,4 +99,7 @@ private:
     bool m_correcting = false;
     int m_flashStep = 0;
     int m_entryRejected = 0;
+    // Per amount box (by its InVals slot 1..4): the text shown for its last
+    // re-reading beyond the range, empty when none.
+    std::array<QString, 5> m_tooLargeText;
 };

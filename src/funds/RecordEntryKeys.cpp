@@ -2,7 +2,6 @@
 // to, and reading an amount again when its box is left.
 #include "funds/RecordEntry.h"
 
-#include <limits>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -185,16 +184,31 @@ void RecordEntry::amountReread(QLineEdit* box)
     const bool withSymbol = box != m_number;
     const QString prefix = withSymbol ? s.CurrSym : QString();
     const double d = ReadFieldNumber(box->text(), prefix);
-    Currency v;
-    try {
-        v = Currency::fromDouble(d);
-    } catch (const CalcError&) {
-        // Too large to hold: kept at the largest amount; saving then refuses it.
-        v = Currency::fromRaw(d < 0 ? -std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::max());
+    QString& tooLarge = m_tooLargeText[size_t(amountIndex(box))];
+    if (const std::optional<Currency> v = Currency::tryFromDouble(d)) {
+        tooLarge.clear();
+        s.InVals(amountIndex(box)) = *v;
+        box->setText(prefix + Format(*v, AmountPattern));
+    } else {
+        // Not an amount: shown as it was read, and refused when the record
+        // is saved. InVals keeps the largest amount of its sign.
+        s.InVals(amountIndex(box)) = TooLargeEntry(d < 0);
+        tooLarge = prefix + Format(d, AmountPattern);
+        box->setText(tooLarge);
     }
-    s.InVals(amountIndex(box)) = v;
-    box->setText(prefix + Format(v, AmountPattern));
     s.EditPending = false;
+}
+
+bool RecordEntry::holdsTooLargeAmount() const
+{
+    // A box still showing the text of a too-large re-reading; any other text
+    // (a record shown, the box emptied by a new code) replaced it.
+    for (QLineEdit* box : amountBoxes()) {
+        const QString& t = m_tooLargeText[size_t(amountIndex(box))];
+        if (!t.isEmpty() && box->text() == t)
+            return true;
+    }
+    return false;
 }
 
 bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)

@@ -93,6 +93,9 @@ FundValue ShowFundValue(const QString& typed)
         s.PrintHeads(1) = QString();
     const auto& t = s.FundTotals;
     double price = ReadNumber(typed);
+    // A price beyond what an amount holds is no price to value a fund at.
+    if (!Currency::tryFromDouble(price))
+        return v;
     double value = 0, gain = 0, pct = 0;
     try {
         const Currency shares = t(Total::Shares, TotalsRow);

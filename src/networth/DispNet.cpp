@@ -620,8 +620,9 @@ void DispNet::printStatement()
     // could not be worked out are not printed.
     if ((m_uncalculated || m_calcFailed) && !recalcStatement())
         return;
-    const std::optional<QString> answer = ShowNamInput(this, QStringLiteral(" Enter Printout Header"));
-    const QString header = !answer || *answer == QLatin1String("1") ? QString() : *answer;
+    // Cancel answers nothing and prints no header; whatever is typed, "1"
+    // included, is the header.
+    const QString header = ShowNamInput(this, QStringLiteral(" Enter Printout Header")).value_or(QString());
     const NetWorth::Totals totals = m_totals;
     RunPrintout(this, QStringLiteral("Net Worth Statement"),
                 [&](TextPrinter& p) { NetWorth::WriteStatementReport(p, header, totals); });

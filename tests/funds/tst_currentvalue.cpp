@@ -31,6 +31,8 @@ private slots:
     void loadShowsFundsAndHeadings();
     void typingAPrice();
     void keysOutsideDigitsBeep();
+    void priceBeyondTheRange_data();
+    void priceBeyondTheRange();
     void enterMovesDown();
     void backspaceAndDeleteClear();
     void rowLimit();
@@ -295,6 +297,56 @@ void TestCurrentValue::keysOutsideDigitsBeep()
     QTest::keyClicks(grid(), "99999999999999999999");
     QVERIFY(beeps.count() > 1);
     QCOMPARE(m_msgs->count(), 0);
+}
+
+void TestCurrentValue::priceBeyondTheRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("value"); // fund 1's current total (10 shares), empty when refused
+    // The key that would take a price beyond what an amount holds is
+    // refused with a beep: the cell keeps the price typed so far.
+    QTest::newRow("2e34") << "2" + QString(34, QLatin1Char('0')) << "200,000,000,000,000.00" << 20 << "";
+    QTest::newRow("10^15") << "1" + QString(15, QLatin1Char('0')) << "100,000,000,000,000.00" << 1 << "";
+    QTest::newRow("largest") << "922337203685477.5" << "922,337,203,685,477.50" << 0 << "";
+    QTest::newRow("a value that fits") << "90000000000000" << "90,000,000,000,000.00" << 0
+                                       << "900,000,000,000,000.00";
+}
+
+// A price that fits but whose value does not is refused by Calculate with
+// the screen's message; the screen stays, and no table is shown.
+void TestCurrentValue::priceBeyondTheRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    QFETCH(QString, value);
+    BeepCounter beeper;
+    openScreen();
+    pickCell(1, 1);
+    QTest::keyClicks(grid(), typed);
+    QCOMPARE(grid()->text(1, 1), shown);
+    QCOMPARE(beeper.count(), beeps);
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QTest::keyClicks(grid(), "3");
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QTest::keyClicks(grid(), "60");
+    QTest::mouseClick(Find<QPushButton>(m_screen, "CurValOK"), Qt::LeftButton);
+    if (value.isEmpty()) {
+        QCOMPARE(m_msgs->count(), 1);
+        QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+        QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+        QVERIFY(m_screen && m_screen->isVisible());
+        QCOMPARE(grid()->text(1, 1), shown);
+        QVERIFY(!TopLevel(QStringLiteral("Table1")));
+        return;
+    }
+    QCOMPARE(m_msgs->count(), 0);
+    QTRY_VERIFY(!m_screen);
+    QWidget* table = TopLevel(QStringLiteral("Table1"));
+    QVERIFY(table);
+    QCOMPARE(tableRow(table, 1)[4], value);
 }
 
 void TestCurrentValue::enterMovesDown()

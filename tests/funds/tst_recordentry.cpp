@@ -79,11 +79,16 @@ private slots:
     void correctsASale();
     void refusedCorrectionShowsTheStoredRecord();
     void deleteKeyEditIsReadAgain();
+    void amountBeyondTheRange_data();
+    void amountBeyondTheRange();
+    void correctionBeyondTheRange();
     void nothingChosen_data();
     void nothingChosen();
     void noFundChangeDuringEntry();
     void fundWithoutRecordsStartsAdding();
     void recordLimit();
+    void refusedAtTheLimitThenCorrected();
+    void refusedAtTheLimitInAnEmptyFund();
     void fundsOfTheSameName();
     void createsFunds();
     void createFundWithoutTheNameTable();
@@ -539,6 +544,89 @@ void TestRecordEntry::deleteKeyEditIsReadAgain()
     QCOMPARE(Records().at(0), QStringLiteral("1 B 1996-01-15 1 10 5 0 15"));
 }
 
+void TestRecordEntry::amountBeyondTheRange_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");  // after the period is deleted
+    QTest::addColumn<QString>("stored"); // the record saved, or empty when refused
+    // A box takes 13 characters; deleting the period of the amount shown
+    // makes it ten thousand times larger.
+    QTest::newRow("cash dividend of 10^15") << "C" << "InCashDiv" << "100000000000"
+                                            << "$1,000,000,000,000,000.0000" << "";
+    QTest::newRow("price of about 10^17") << "D" << "InPrice" << "9999999999999"
+                                          << "$99,999,999,999,990,000.0000" << "";
+    QTest::newRow("fee of 10^16") << "F" << "InComm" << "1000000000000" << "$10,000,000,000,000,000.0000" << "";
+    QTest::newRow("cash dividend of 10^14 fits") << "C" << "InCashDiv" << "10000000000"
+                                                 << "$100,000,000,000,000.0000"
+                                                 << "2 C 2001-01-01 0 0 0 100000000000000 -100000000000000";
+}
+
+// An amount beyond what an amount holds is refused when the record is saved,
+// whatever the code: nothing is stored.
+void TestRecordEntry::amountBeyondTheRange()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    choose("Acme Corp");
+    const QStringList before = Records();
+    click("AddaRec");
+    typeCode(code);
+    type("InDate", D(2001, 1, 1));
+    if (code == QLatin1String("D"))
+        type("InNumber", "1");
+    auto* amount = w<QLineEdit>(box.toLatin1().constData());
+    TypeInto(amount, typed, w("AddaRec"));
+    FocusOn(amount);
+    amount->setCursorPosition(int(amount->text().indexOf(QLatin1Char('.'))));
+    QTest::keyClick(amount, Qt::Key_Delete);
+    FocusOn(w("AddaRec"));
+    QCOMPARE(amount->text(), shown);
+    click("AddaRec");
+    if (!stored.isEmpty()) {
+        QCOMPARE(m_msgs->count(), 0);
+        QCOMPARE(Records().last(), stored);
+        QCOMPARE(text("InCashDiv"), shown);
+        return;
+    }
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Entry Error"));
+    QCOMPARE(Records(), before);
+    QCOMPARE(State().FileDirty, false);
+    // Back to browse mode on the record shown before.
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
+    QCOMPARE(text("InTrans"), QStringLiteral("Bought  "));
+    QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
+    QCOMPARE(text(box.toLatin1().constData()), box == QLatin1String("InPrice") ? QStringLiteral("$2.5000") : QString());
+}
+
+void TestRecordEntry::correctionBeyondTheRange()
+{
+    choose("Growth Fund");
+    click("NextRec"); // the sale: S 1996-06-30, 5 shares at 12, commission 2
+    click("Correctrec");
+    auto* price = w<QLineEdit>("InPrice");
+    TypeInto(price, "1000000000000", w("AddaRec"));
+    FocusOn(price);
+    price->setCursorPosition(int(price->text().indexOf(QLatin1Char('.'))));
+    QTest::keyClick(price, Qt::Key_Delete);
+    FocusOn(w("AddaRec"));
+    QCOMPARE(price->text(), QStringLiteral("$10,000,000,000,000,000.0000"));
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Entry Error"));
+    QCOMPARE(Records().at(2), QStringLiteral("1 S 1996-06-30 12 -5 2 0 -58"));
+    QCOMPARE(price->text(), QStringLiteral("$12.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$-58.0000"));
+    QCOMPARE(State().FileDirty, false);
+}
+
 void TestRecordEntry::nothingChosen_data()
 {
     QTest::addColumn<QString>("button");
@@ -626,6 +714,76 @@ void TestRecordEntry::recordLimit()
     QCOMPARE(m_msgs->count(), 2);
     QCOMPARE(m_msgs->last().text, limit);
     QCOMPARE(s.RecCount, int16_t(1000));
+}
+
+// A full book refuses a new record and leaves the boxes as they were; the
+// correction that follows rewrites the record shown before, from its own
+// stored values: only what is typed for it changes.
+void TestRecordEntry::refusedAtTheLimitThenCorrected()
+{
+    SharedState& s = State();
+    while (s.RecCount < 1000) {
+        ++s.RecCount;
+        StoreRecord(s.RecCount, 3, "B", QDate(2000, 1, 1), C(1), C(1), C(0), C(0));
+    }
+    choose("Acme Corp"); // row 2: B 1996-02-01, 40 shares at 2.50
+    click("AddaRec");
+    enter("B", D(2001, 1, 1), {{"InPrice", "10"}, {"InNumber", "1"}});
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Files are limited to 1000 records\nYou will have to start a new\nFile."));
+    QCOMPARE(text("InDate"), D(2001, 1, 1));
+    QCOMPARE(text("InPrice"), QStringLiteral("$10.0000"));
+    QCOMPARE(text("InNumber"), QStringLiteral("1.0000"));
+    QCOMPARE(Records().at(1), QStringLiteral("2 B 1996-02-01 2.5 40 0 0 100"));
+
+    click("Correctrec");
+    // The correction starts from the record it rewrites.
+    QCOMPARE(text("InTrans"), QStringLiteral("B"));
+    QCOMPARE(text("InDate"), D(1996, 2, 1));
+    QCOMPARE(text("InPrice"), QStringLiteral("$2.5000"));
+    QCOMPARE(text("InNumber"), QStringLiteral("40.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$100.0000"));
+    QCOMPARE(text("Label8"), QStringLiteral("1"));
+    type("InPrice", "3");
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(Records().at(1), QStringLiteral("2 B 1996-02-01 3 40 0 0 120"));
+    QCOMPARE(text("InDate"), D(1996, 2, 1));
+    QCOMPARE(text("InNumber"), QStringLiteral("40.0000"));
+    QCOMPARE(text("Label13"), QStringLiteral("$120.0000"));
+    QCOMPARE(s.RecCount, int16_t(1000));
+    // No other record took the refused entry.
+    QCOMPARE(Records().filter(QStringLiteral("2001-01-01")), QStringList());
+}
+
+// A fund's first record refused at the limit: there is no record to correct,
+// and nothing is written anywhere.
+void TestRecordEntry::refusedAtTheLimitInAnEmptyFund()
+{
+    SharedState& s = State();
+    while (s.RecCount < 1000) {
+        ++s.RecCount;
+        StoreRecord(s.RecCount, 3, "B", QDate(2000, 1, 1), C(1), C(1), C(0), C(0));
+    }
+    ++s.RowCount;
+    s.NameTable(0, 4) = QStringLiteral("Empty Fund");
+    s.NameTable(1, 4) = NumberWithBlank(4);
+    delete m_entry;
+    m_menu->show();
+    openEntry();
+    choose("Empty Fund");
+    enter("C", D(2002, 2, 2), {{"InCashDiv", "7.5"}});
+    click("AddaRec");
+    QCOMPARE(m_msgs->count(), 1);
+    click("Correctrec");
+    QCOMPARE(m_msgs->count(), 2);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("No Record to Correct."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Correct Record"));
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
+    QCOMPARE(s.RecCount, int16_t(1000));
+    QCOMPARE(s.FileDirty, false);
 }
 
 void TestRecordEntry::fundsOfTheSameName()

@@ -43,6 +43,8 @@ private slots:
     void table1AllRecordsHidesTheButton();
     void currentValueButtonWithInCurVal();
     void currentValueCancelledAndFailed();
+    void priceBeyondTheRange_data();
+    void priceBeyondTheRange();
     void exitBackToTheFundMenu();
     void currentValueLayoutAndChart();
 
@@ -470,6 +472,46 @@ void TestRecordsDisplay::currentValueCancelledAndFailed()
     QCOMPARE(m_msgs->last().text, QStringLiteral("Cannot calculate."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Error"));
     QCOMPARE(row(10)[2], QString());
+    QCOMPARE(State().PrintHeads(1), QString());
+}
+
+void TestRecordsDisplay::priceBeyondTheRange_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shownPrice");
+    QTest::newRow("2e34") << "2" + QString(34, QLatin1Char('0')) << true << "$20.00";
+    QTest::newRow("10^15") << "1" + QString(15, QLatin1Char('0')) << true << "$20.00";
+    QTest::newRow("400 nines") << QString(400, QLatin1Char('9')) << true << "$20.00";
+    // The largest a typed price reaches (922337203685477.5807 reads as a
+    // double just above it) is a price like any other, shown as a double is,
+    // to 15 significant digits.
+    QTest::newRow("largest") << "922337203685477.5" << false << "$922,337,203,685,478.00";
+}
+
+// A price beyond what an amount holds cannot be calculated with: the value
+// block shown before stays on the grid, and no block is left to print.
+void TestRecordsDisplay::priceBeyondTheRange()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(QString, shownPrice);
+    QVERIFY(openDisplay(1));
+    answerPrice(QStringLiteral("20"));
+    QTest::mouseClick(Find<QPushButton>(m_table, "DrwGraph"), Qt::LeftButton);
+    QCOMPARE(row(12), (QStringList{"", "", "$20.00", "$200.00", "$153.00", "325.53%", "", ""}));
+    answerPrice(typed);
+    QTest::mouseClick(Find<QPushButton>(m_table, "DrwGraph"), Qt::LeftButton);
+    QCOMPARE(row(12)[2], shownPrice);
+    if (!refused) {
+        QCOMPARE(m_msgs->count(), 0);
+        QVERIFY(State().PrintHeads(1).contains(QStringLiteral("$922,337,203,685,478.0000")));
+        return;
+    }
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Cannot calculate."));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Error"));
+    QCOMPARE(row(12), (QStringList{"", "", "$20.00", "$200.00", "$153.00", "325.53%", "", ""}));
     QCOMPARE(State().PrintHeads(1), QString());
 }
 

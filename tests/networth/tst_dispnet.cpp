@@ -62,6 +62,8 @@ private slots:
     void typeAStatementAndCalculate();
     void tooLargeAnAmount_data();
     void tooLargeAnAmount();
+    void amountLimitsOnBothSheets_data();
+    void amountLimitsOnBothSheets();
     void amountKeys_data();
     void amountKeys();
     void firstKeyReplacesBackspaceCorrects();
@@ -85,6 +87,8 @@ private slots:
     void changedStatementQuestionKeepsTheLines();
     void fileDialogThroughTheHook();
     void printout();
+    void printoutHeader_data();
+    void printoutHeader();
     void leaving();
     void fromTheMenuAndBack();
 
@@ -278,6 +282,67 @@ void TestDispNet::tooLargeAnAmount()
     QCOMPARE(m_msgs->count(), 3);
     QCOMPARE(cells(a, 2), QStringLiteral("Sub Total|999.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$999.00"));
+}
+
+void TestDispNet::amountLimitsOnBothSheets_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QStringList>("amounts"); // typed into lines 1, 2, ...
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("line1");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("net");
+    const QString e34 = "20" + QStringLiteral(",000").repeated(11) + ".00";
+    QTest::newRow("asset 2e34") << "Grid6" << QStringList{"2" + QString(34, QLatin1Char('0'))} << true << e34
+                                << "Total Assets|$0.00" << "$.00";
+    QTest::newRow("liability 2e34") << "Grid7" << QStringList{"2" + QString(34, QLatin1Char('0'))} << true << e34
+                                    << "Total Liabilities|$0.00" << "$.00";
+    QTest::newRow("asset 10^15") << "Grid6" << QStringList{"1" + QString(15, QLatin1Char('0'))} << true
+                                 << "1,000,000,000,000,000.00" << "Total Assets|$0.00" << "$.00";
+    QTest::newRow("two assets adding up beyond") << "Grid6" << QStringList{"500000000000000", "500000000000000"}
+                                                 << true << "500,000,000,000,000.00" << "Total Assets|$0.00"
+                                                 << "$.00";
+    QTest::newRow("largest asset") << "Grid6" << QStringList{"922337203685477.5"} << false
+                                   << "922,337,203,685,477.50" << "Total Assets|$922,337,203,685,477.50"
+                                   << "$922,337,203,685,477.50";
+    QTest::newRow("largest liability") << "Grid7" << QStringList{"922337203685477.5"} << false
+                                       << "922,337,203,685,477.50" << "Total Liabilities|$922,337,203,685,477.50"
+                                       << "$-922,337,203,685,477.50";
+}
+
+// On either sheet, amounts beyond what an amount holds (alone or added up)
+// give the sheet's message and no totals; the largest amount is totalled.
+void TestDispNet::amountLimitsOnBothSheets()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QStringList, amounts);
+    QFETCH(bool, refused);
+    QFETCH(QString, line1);
+    QFETCH(QString, total);
+    QFETCH(QString, net);
+    Grid* g = grid(sheet.toLatin1().constData());
+    for (int k = 0; k < amounts.size(); ++k) {
+        typeAt(g, k + 1, 0, QStringLiteral("Line %1").arg(k + 1));
+        typeAt(g, k + 1, 1, amounts[k]);
+    }
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), refused ? 1 : 0);
+    if (refused) {
+        QCOMPARE(m_msgs->last().text, QStringLiteral("Wrong entry, try again"));
+        QCOMPARE(m_msgs->last().title, QStringLiteral("Help"));
+    }
+    QCOMPARE(cells(g, 1), "Line 1|" + line1);
+    QCOMPARE(cells(g, int(amounts.size()) + 3), total);
+    QCOMPARE(label("Net")->text(), net);
+    // Totals refused are not printed.
+    RecordingPrinter rec;
+    SetTestPrinter(&rec);
+    WhenShown(QStringLiteral("NamInput"), [](QWidget* d) {
+        QTest::mouseClick(Find<QPushButton>(d, QStringLiteral("Acept")), Qt::LeftButton);
+    });
+    click("Printr");
+    StopWaiting();
+    QCOMPARE(rec.docsEnded(), refused ? 0 : 1);
 }
 
 void TestDispNet::amountKeys_data()
@@ -876,6 +941,45 @@ void TestDispNet::printout()
     QCOMPARE(lines.value(18).mid(66), QStringLiteral("      $100.00"));
     QCOMPARE(lines.last(), QString(29, QLatin1Char(' ')) + QStringLiteral("Net Worth = ") + QStringLiteral("       $220.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$220.00"));
+}
+
+void TestDispNet::printoutHeader_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("printed");
+    // "1" is a header like any other: the dialog says Cancel by its answer.
+    QTest::newRow("the header 1") << "1" << "Acept" << " 1";
+    QTest::newRow("a header") << "Our statement" << "Acept" << " Our statement";
+    QTest::newRow("a header of blanks") << "   " << "Acept" << "    ";
+    QTest::newRow("cancelled") << "1" << "NAcept" << " ";
+}
+
+void TestDispNet::printoutHeader()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, printed);
+    RecordingPrinter rec;
+    SetTestPrinter(&rec);
+    typeExample();
+    click("Calc7");
+    bool asked = false;
+    WhenShown(QStringLiteral("NamInput"), [&](QWidget* d) {
+        asked = true;
+        auto* box = Find<QLineEdit>(d, QStringLiteral("InFName"));
+        box->setFocus();
+        QTest::keyClicks(box, typed);
+        QTest::mouseClick(Find<QPushButton>(d, button), Qt::LeftButton);
+    });
+    click("Printr");
+    StopWaiting();
+    QVERIFY(asked);
+    QCOMPARE(rec.docsEnded(), 1);
+    const QStringList lines = rec.allLines();
+    QCOMPARE(lines.value(2), printed);
+    QCOMPARE(lines.value(5).trimmed(), QStringLiteral("NET WORTH STATEMENT"));
+    QCOMPARE(lines.last(), QString(29, QLatin1Char(' ')) + QStringLiteral("Net Worth = ") + QStringLiteral("       $240.00"));
 }
 
 void TestDispNet::leaving()

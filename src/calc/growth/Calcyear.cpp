@@ -125,6 +125,10 @@ void Calcyear::AnnualiseDeposits()
 {
     SharedState& s = State();
     m_yearAmount = Currency();
+    if (m_deposit->holdsTooLarge() || m_rate->holdsTooLarge()) {
+        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        return;
+    }
     try {
         const Annualiser::Result r = Annualiser::AnnualiseDeposits(s.InVals(8), s.InVals(7), periods());
         if (!r.computed)
