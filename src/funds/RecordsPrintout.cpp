@@ -203,7 +203,7 @@ void PrintRecords(QWidget* parent)
         return;
     SharedState& s = State();
     const std::optional<QString> typed = ShowNamInput(parent, QStringLiteral(" Enter Printout Header"));
-    const QString header = !typed || *typed == QLatin1String("1") ? QString() : *typed;
+    const QString header = typed.value_or(QString());
     const QString name = s.PriceFlag ? QStringLiteral("Current Value of all Funds")
                                      : s.NameTable(Col::Fund::Name, s.SelFund);
     RunPrintout(parent, name, [header](TextPrinter& p) { WriteRecordsPrintout(p, header); });

@@ -40,6 +40,7 @@ private slots:
     void recordsPageBreaks();
     void valueBlockAtTheEnd();
 
+    void printButtonAsksAndPrints_data();
     void printButtonAsksAndPrints();
     void printButtonNoPrintsNothing();
     void valueBlockGoneAfterReentering();
@@ -310,8 +311,17 @@ void TestRecordsPrintout::valueBlockAtTheEnd()
                           "      $12.0000               $1,200.00               $150.00             14.29%"}));
 }
 
+void TestRecordsPrintout::printButtonAsksAndPrints_data()
+{
+    QTest::addColumn<QString>("typed");
+    // "1" once meant Cancel in the name dialog; it is a header like any other.
+    QTest::newRow("words") << QStringLiteral("Family book");
+    QTest::newRow("1") << QStringLiteral("1");
+}
+
 void TestRecordsPrintout::printButtonAsksAndPrints()
 {
+    QFETCH(QString, typed);
     SetTestPrinter(&m_rec);
     QWidget* table = openDisplay(2);
     QVERIFY(table);
@@ -321,7 +331,7 @@ void TestRecordsPrintout::printButtonAsksAndPrints()
         asked = Find<QLabel>(d, "FName")->text();
         auto* box = Find<QLineEdit>(d, "InFName");
         box->setFocus();
-        QTest::keyClicks(box, "Family book");
+        QTest::keyClicks(box, typed);
         QTest::mouseClick(Find<QPushButton>(d, "Acept"), Qt::LeftButton);
     });
     m_msgs->answerNext(MsgAnswer::Yes);
@@ -332,7 +342,7 @@ void TestRecordsPrintout::printButtonAsksAndPrints()
     QVERIFY(m_msgs->seen().first().yesNo);
     QCOMPARE(m_rec.docsEnded(), 1);
     const QStringList lines = m_rec.allLines();
-    QCOMPARE(lines[1], QStringLiteral(" Family book"));
+    QCOMPARE(lines[1], QLatin1Char(' ') + typed);
     QCOMPARE(lines[3], Cols({{32, "Acme Corp"}}));
     QCOMPARE(lines.last(), QStringLiteral(" Average Cost per Share   =     $3.1250"));
 }
