@@ -24,7 +24,19 @@ QString DescribeHolder(const LockHolder& h);
 
 // The lock file beside `path`: ".<name>.lock" in the same folder. A name too
 // long for that is shortened (its first bytes and a hash of the whole name),
-// so the lock's own name always fits a folder entry.
+// so the lock's own name always fits a folder entry. A link is followed: the
+// lock sits beside the file itself, whichever name it was opened by.
+//
+// The lock is a short text file, UTF-8, one "key=value" a line after its
+// first line:
+//   pelbrook-lock 1
+//   user=mary
+//   host=desk
+//   pid=1234
+//   boot=<the start of the computer, /proc/sys/kernel/random/boot_id>
+//   time=2027-01-04T20:46:00Z
+// It is written whole to a temporary file and linked to its name, so a
+// reader never sees half a lock and two copies cannot both create it.
 QString LockPathFor(const QString& path);
 
 enum class LockState {
@@ -41,7 +53,9 @@ struct LockProbe {
 };
 
 // What the lock beside `path` says now. A lock file that cannot be read as
-// one is Stale.
+// one is Stale, and so is one of this host from before the computer last
+// started. A Free or Stale lock in a folder that cannot be written is
+// Unwritable (it could not be taken); a Live one stays Live.
 LockProbe ProbeLock(const QString& path);
 
 // A lock this process holds on one file; released when destroyed.
@@ -68,9 +82,10 @@ public:
 
 private:
     QString m_path;
+    QString m_lockPath; // the lock file written, as LockPathFor gave it then
 };
 
-// The holder this process writes into its locks.
+// The holder this process writes into its locks (since: now, to the second).
 LockHolder ThisProcess();
 
 // True when the process `pid` is running on this host.
@@ -108,6 +123,11 @@ DiskChange CheckOnDisk(const QString& path, const DiskStamp& stamp);
 // Why `path` (an existing file) may not be written over by this user, in the
 // system's words ("Book.kzs is read-only", "Book.kzs belongs to another
 // user"), or empty when it may. Root is held to the file's mode bits too.
+// The file is checked first (WhySaveRefuses, which SafeSave refuses by),
+// then its folder, which a save writes its temporary file into: "books
+// cannot be written" when this user may not create files there (for root
+// only a read-only file system). A path with no file yet gets only the
+// folder's check.
 QString WhyNotWritable(const QString& path);
 
 // ---------------------------------------------------------------- backups
@@ -116,7 +136,7 @@ QString WhyNotWritable(const QString& path);
 constexpr int BackupsKept = 10;
 
 struct Backup {
-    QString path;  // the copy
+    QString path;   // the copy
     QDateTime when; // when it was kept (UTC), from its name
 };
 
@@ -126,13 +146,18 @@ struct Backup {
 QString BackupFolderFor(const QString& path);
 
 // Keeps the file at `path` as it is on disk now as a timestamped copy
-// ("<stem>.<yyyyMMdd-HHmmss-zzz>.<suffix>") and removes all but the newest
-// BackupsKept copies of it. True when there was nothing to keep (no file) or
-// the copy was written; false when it could not be written (the caller goes
-// on with the save: the backup is a help, not a condition).
+// ("<stem>.<yyyyMMdd-HHmmss-zzz>.<suffix>", UTC; a second copy in the same
+// millisecond gets "-2", "-3" after the time) and removes all but the newest
+// BackupsKept copies of it. A name too long for a folder entry keeps its
+// first bytes and a hash of the whole name ("<first bytes>~<hash>.<time>.<suffix>").
+// The copy is written with SafeSave, in a folder only this user may read. True when there was nothing to keep (no file)
+// or the copy was written; false when it could not be written (the caller goes on with the save: the backup is a help,
+// not a condition).
 bool KeepBackup(const QString& path);
 
-// The kept copies of `path`, newest first.
+// The kept copies of `path` (in both folders BackupFolderFor may give),
+// newest first; only those of that very file ("Book.kzs" lists no copy of
+// "Book2.kzs" or "Book.kzw").
 QList<Backup> BackupsOf(const QString& path);
 
 // ----------------------------------------------------------- recent files
@@ -147,10 +172,25 @@ constexpr int RecentKept = 8;
 // "kzw|<path>", newest first.
 QString RecentFilesPath();
 
+// The list is read leniently: only the first 64 KB, a line that is not a
+// kind, "|" and an absolute path in UTF-8 is skipped, and so is a repeated
+// path or one past RecentKept of its kind.
+struct RecentEntry {
+    RecentKind kind = RecentKind::FundBook;
+    QString path; // absolute, cleaned
+};
+// The entries `bytes` (the file's content) hold, in file order.
+QList<RecentEntry> ParseRecentFiles(const QByteArray& bytes);
+// The file's content for `entries`: the fund books, then the statements.
+QByteArray RecentFilesBytes(const QList<RecentEntry>& entries);
+
 // The files of that kind, newest first (missing ones included: the caller
 // shows them greyed).
 QStringList RecentFiles(RecentKind kind);
 // `path` was opened or saved: first in its list, which keeps RecentKept.
+// The path is made absolute and cleaned ("a/../b" is "b"); a path that
+// cannot be kept in the list (a line end or other control character in it)
+// is not noted.
 void NoteRecentFile(RecentKind kind, const QString& path);
 // Takes `path` off its list.
 void ForgetRecentFile(RecentKind kind, const QString& path);

@@ -1,6 +1,7 @@
 #pragma once
 // Ways to make a save fail for real, without root: a file-size limit that
 // acts as a full disk, and a read-only folder. Each holds for its scope.
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -106,4 +107,18 @@ private:
 inline QStringList FolderEntries(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// A process number no running process has (the highest free one), for a
+// file that names a process that is gone; 0 when none is free.
+inline qint64 DeadPid()
+{
+    qint64 max = 32768;
+    QFile f(QStringLiteral("/proc/sys/kernel/pid_max"));
+    if (f.open(QIODevice::ReadOnly))
+        max = f.readAll().trimmed().toLongLong();
+    for (qint64 pid = max - 1; pid > 300; --pid)
+        if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            return pid;
+    return 0;
 }
