@@ -30,14 +30,15 @@ namespace {
 // Layout, in twips: the two sheets side by side, each with its insert button
 // below it, the net worth under them and the buttons along the foot; the
 // help text lies over the middle of the window.
-const QRect AssetRect(90, 90, 4600, 4290);
-const QRect LiabRect(4790, 90, 4600, 4290);
-constexpr int InsertTop = 4470, InsertHeight = 400, InsertWidth = 2500;
-constexpr int NetTop = 5010, NetHeight = 390;
+const QRect AssetRect(90, 90, 4600, 3810);
+const QRect LiabRect(4790, 90, 4600, 3810);
+constexpr int InsertTop = 3990, InsertHeight = 400, InsertWidth = 2500;
+constexpr int NetTop = 4530, NetHeight = 390;
+// The file's guards, in a row of their own above the buttons, each as wide
+// as two of them.
+constexpr int GuardTop = 5085;
 constexpr int ButtonTop = 5760, ButtonHeight = 420, ButtonWidth = 1425, ButtonStep = 1560, ButtonLeft = 165;
-// The file's guards, in a row under the file buttons, each as wide as two.
-constexpr int GuardTop = 6300;
-const QRect HelpRect(600, 240, 8280, 4140);
+const QRect HelpRect(600, 240, 8280, 3660);
 
 // The sheets' own default column width, which SetupGrid adds to.
 constexpr int DefaultColTwips = 560;
@@ -55,7 +56,7 @@ void Colour(QPushButton* b, const QColor& c)
 
 } // namespace
 
-DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth Statement"), 9480, 6900)
+DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth Statement"), 9480, 6360)
 {
     SharedState& s = State();
     NetWorth::ResetStatement();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -432,6 +433,7 @@ void TestFileGuards::changedOnDiskAnswers()
     QFETCH(bool, copyWritten);
     const QString book = path(QStringLiteral("Edited.kzs"));
     const QString copy = path(QStringLiteral("Copy.kzs"));
+    QFile::remove(copy);
     WriteFile(book, TwoFundBook);
     openBook(book);
     WriteFile(book, FourRecordBook);

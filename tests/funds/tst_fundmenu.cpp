@@ -373,11 +373,12 @@ void TestFundMenu::saveThatCannotBeWrittenKeepsTheFile()
     QCOMPARE(m_msgs->last().text,
              QStringLiteral("MYFILE.KZS could not be written: ") + reason + QStringLiteral(". The file on disk is unchanged."));
     QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
-    // The file is as it was, with nothing left beside it.
+    // The file is as it was, with nothing left beside it but the lock of
+    // the open book.
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), TwoFundBook);
-    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("MYFILE.KZS")});
+    QCOMPARE(FolderEntries(folder), (QStringList{QStringLiteral(".MYFILE.KZS.lock"), QStringLiteral("MYFILE.KZS")}));
     // The book is still changed: leaving asks, and Yes keeps it.
     QCOMPARE(s.FileDirty, true);
     QCOMPARE(info(), QStringLiteral(" MYFILE.KZS    Funds = 2    Records = 4 "));

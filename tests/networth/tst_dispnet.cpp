@@ -787,7 +787,8 @@ void TestDispNet::saveThatCannotBeWrittenKeepsTheFile()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
-    QCOMPARE(FolderEntries(folder), QStringList{QStringLiteral("Family.kzw")});
+    // Nothing left beside it but the lock of the open statement.
+    QCOMPARE(FolderEntries(folder), (QStringList{QStringLiteral(".Family.kzw.lock"), QStringLiteral("Family.kzw")}));
     QCOMPARE(State().NetDirty, true);
     QVERIFY(m_w->isVisible());
     // Leaving still asks, about the file in memory; Yes stays with the lines.
