@@ -13,6 +13,13 @@
 // is refused when the program is built (a static_assert on FindMenuFault in
 // Calculators.cpp): more rows need a new layout, chosen by a person, not
 // one squeezed or grown here.
+//
+// A new calculator is its arithmetic (core, with its own tests), its screen
+// (a CalculatorFrame), its ChartOrigin with that origin's case in the chart
+// screen's ChartForSource (the build fails without one), its row here and
+// its line in the user's guide (a test reads the guide for every caption).
+// The tests of what every calculator does alike, and the Calculate
+// benchmark, take it from this list.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -98,7 +105,8 @@ constexpr int LeftColumnX = 480;
 constexpr int RightColumnX = 4920;
 // What stands on the menu besides the rows.
 constexpr MenuPlace Banner{600, 150, 8280, 960};
-constexpr MenuPlace ExitButton{2700, Top + 7 * Step + 90, ButtonWidth, ButtonHeight};
+// Centred below both columns, where it stays however many rows there are.
+constexpr MenuPlace ExitButton{2700, 5400, ButtonWidth, ButtonHeight};
 // The user's name at the foot, at its widest (AppNavigator::showUserName).
 constexpr MenuPlace NameLabel{120, 5900, WindowWidth - 240, 330};
 } // namespace MenuLayout
