@@ -1,11 +1,12 @@
-// Every calculator's "&Calculate" as the user waits for it: from the click
-// to the grid's repaint, on the first click of a fresh program, on the first
-// click of a new visit of the screen, and on a repeated click (each click
-// after a short pause, see UserWait.h); the click itself (the arithmetic and
-// the grid taking its texts, before any paint); beside them the arithmetic
-// and the grid texts alone, the floor, after the same pause and back to back.
-// At the end a line per calculator gives each figure as a multiple of the
-// arithmetic after a pause.
+// Every calculator's "&Calculate" (each one of the menu's list, Calculators.h)
+// as the user waits for it: from the click to the grid's repaint, on the
+// first click of a fresh program, on the first click of a new visit of the
+// screen, and on a repeated click (each click after a short pause, see
+// UserWait.h); the click itself (the arithmetic and the grid taking its
+// texts, before any paint); beside them the arithmetic and the grid texts
+// alone, the floor, after the same pause and back to back. At the end a line
+// per calculator gives each figure as a multiple of the arithmetic after a
+// pause.
 //
 //   build-bench/bench/bench_calculate                 (offscreen)
 //   xvfb-run -a env QT_QPA_PLATFORM=xcb build-bench/bench/bench_calculate
@@ -13,20 +14,18 @@
 
 #include <QAbstractButton>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <QMessageBox>
-#include "calc/growth/CalCaptl.h"
-#include "calc/growth/CalcInpt.h"
+#include <QPushButton>
+#include "app/Calculators.h"
 #include "calc/growth/CapitalCalc.h"
 #include "calc/growth/CompoundCalc.h"
-#include "calc/growth/FindComp.h"
 #include "calc/growth/SavingsCalc.h"
-#include "calc/retire/CdnMort.h"
-#include "calc/retire/Income.h"
 #include "calc/retire/IncomeCalc.h"
 #include "calc/retire/MortgageCalc.h"
-#include "calc/retire/PlanK.h"
 #include "calc/retire/PlanKCalc.h"
+#include "common/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
@@ -35,17 +34,22 @@ namespace {
 
 int g_messages = 0;
 
+// A calculator of the menu, as timed here.
 struct Calculator {
     std::string name;
-    // Builds the screen with the inputs of a long table.
-    std::function<QWidget*()> make;
-    const char* button;
-    const char* grid;
+    const MenuRow* row;
+    // After the screen is built: the inputs of a long table (none: the
+    // screen's own).
+    std::function<void()> inputs;
     // Clicks a screen takes before it must be built again (the comparison
     // screens collect at most 22 rows); 0 for no limit.
     int clicksPerVisit;
-    // The same calculation without the screen (after make()).
+    // The same calculation without the screen (after the screen is built);
+    // none: its arithmetic is not timed alone.
     std::function<void()> arithmetic;
+
+    // Builds the screen with the inputs of a long table.
+    CalculatorFrame* make() const;
 };
 
 void Fresh()
@@ -76,55 +80,43 @@ void SavingsArithmetic(int mode)
             State().PrintHeads(i).clear();
 }
 
-Mortgage::Input LoanInput()
+Mortgage::Input MortgageInput(Mortgage::Mode mode)
 {
     Mortgage::Input in;
-    in.mode = Mortgage::Loan;
+    in.mode = mode;
     in.principal = State().InVals(1);
     in.rate = State().InVals(2);
-    in.term = Currency::fromInt(480);
-    in.compounding = QStringLiteral("      Monthly");
+    in.term = State().InVals(3);
+    in.compounding = mode == Mortgage::Loan ? QStringLiteral("      Monthly") : Mortgage::CompoundingList().first();
     in.currSym = State().CurrSym;
     return in;
 }
 
-const std::vector<Calculator>& Calculators()
+// What is timed beside each menu row's screen: the inputs of its longest
+// table and its arithmetic alone, under the name its figures are reported by.
+// A calculator not listed is timed with the inputs its screen opens with.
+struct LongTable {
+    const char* row;
+    const char* name;
+    std::function<void()> inputs;
+    int clicksPerVisit;
+    std::function<void()> arithmetic;
+};
+
+const std::vector<LongTable>& LongTables()
 {
-    static const std::vector<Calculator> all = {
-        {"Savings50Years",
+    static const std::vector<LongTable> all = {
+        {"Savings", "Savings50Years", SavingsInputs, 0, [] { SavingsArithmetic(Savings::Planning); }},
+        {"SavingComp", "SavingsComparison", SavingsInputs, 20, [] { SavingsArithmetic(Savings::Comparison); }},
+        {"HowMuch", "Capital100Years", [] { State().InVals(3) = Currency::fromInt(100); }, 0,
+         [] { benchmark::DoNotOptimize(CalculateCapital(Capital::ReadInput(State()), State())); }},
+        {"Compound", "CompoundRate",
          [] {
-             Fresh();
-             auto* w = new CalcInpt(Savings::Planning);
-             SavingsInputs();
-             return w;
-         },
-         "Calc", "Grid1", 0, [] { SavingsArithmetic(Savings::Planning); }},
-        {"SavingsComparison",
-         [] {
-             Fresh();
-             auto* w = new CalcInpt(Savings::Comparison);
-             SavingsInputs();
-             return w;
-         },
-         "Calc", "Grid1", 20, [] { SavingsArithmetic(Savings::Comparison); }},
-        {"Capital100Years",
-         [] {
-             Fresh();
-             auto* w = new CalCaptl;
-             State().InVals(3) = Currency::fromInt(100);
-             return w;
-         },
-         "Calc", "Grid1", 0, [] { benchmark::DoNotOptimize(CalculateCapital(Capital::ReadInput(State()), State())); }},
-        {"CompoundRate",
-         [] {
-             Fresh();
-             auto* w = new FindComp;
              State().InVals(1) = Currency::fromInt(1000);
              State().InVals(2) = Currency::fromInt(2000);
              State().InVals(3) = Currency::fromInt(5);
-             return w;
          },
-         "Calc1", "Grid3", 20,
+         20,
          [] {
              SharedState& s = State();
              benchmark::DoNotOptimize(AddCompoundEntry(Compound::ReadInput(s, QString()), s));
@@ -132,62 +124,70 @@ const std::vector<Calculator>& Calculators()
              for (int i = 0; i <= s.PrintHeads.upper(); ++i)
                  s.PrintHeads(i).clear();
          }},
-        {"Income50Years",
-         [] {
-             Fresh();
-             auto* w = new Income;
-             State().InVals(4) = Currency::fromInt(50);
-             return w;
-         },
-         "Calc", "Grid2", 0,
+        {"Retirement", "Income50Years", [] { State().InVals(4) = Currency::fromInt(50); }, 0,
          [] {
              benchmark::DoNotOptimize(CalculateIncome(ReadIncomeInput(State(), IncomeOption::Percentage), State()));
          }},
-        {"PlanK50Years",
-         [] {
-             Fresh();
-             auto* w = new PlanK;
-             State().InVals(8) = Currency::fromInt(50);
-             return w;
-         },
-         "Calc", "Grid7", 0, [] { benchmark::DoNotOptimize(CalculatePlanK(ReadPlanKInput(State()), State())); }},
-        {"Loan480Months",
-         [] {
-             Fresh();
-             auto* w = new CdnMort(Mortgage::Loan);
-             State().InVals(3) = Currency::fromInt(480);
-             return w;
-         },
-         "Calc4", "Grid4", 0, [] { benchmark::DoNotOptimize(Mortgage::Calculate(LoanInput(), State())); }},
+        {"Plan401K", "PlanK50Years", [] { State().InVals(8) = Currency::fromInt(50); }, 0,
+         [] { benchmark::DoNotOptimize(CalculatePlanK(ReadPlanKInput(State()), State())); }},
+        {"LoanPmt", "Loan480Months", [] { State().InVals(3) = Currency::fromInt(480); }, 0,
+         [] { benchmark::DoNotOptimize(Mortgage::Calculate(MortgageInput(Mortgage::Loan), State())); }},
+        {"Canadian", "Mortgage50Years", [] { State().InVals(3) = Currency::fromInt(50); }, 0,
+         [] { benchmark::DoNotOptimize(Mortgage::Calculate(MortgageInput(Mortgage::Mortgages), State())); }},
     };
     return all;
 }
 
-QAbstractButton* Button(QWidget* screen, const Calculator& c)
+// Every calculator of the menu, in menu order.
+const std::vector<Calculator>& Calculators()
 {
-    return screen->findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+    static const std::vector<Calculator> all = [] {
+        std::vector<Calculator> list;
+        for (const MenuRow& row : CalculatorRows()) {
+            Calculator c{row.name, &row, nullptr, 0, nullptr};
+            for (const LongTable& t : LongTables())
+                if (std::strcmp(t.row, row.name) == 0)
+                    c = {t.name, &row, t.inputs, t.clicksPerVisit, t.arithmetic};
+            list.push_back(c);
+        }
+        return list;
+    }();
+    return all;
 }
 
-QWidget* GridView(QWidget* screen, const Calculator& c)
+CalculatorFrame* Calculator::make() const
 {
-    Grid* g = screen->findChild<Grid*>(QString::fromLatin1(c.grid));
-    return g ? g->viewport() : nullptr;
+    Fresh();
+    CalculatorFrame* w = row->make();
+    if (inputs)
+        inputs();
+    return w;
+}
+
+QAbstractButton* Button(CalculatorFrame* screen)
+{
+    return screen->button(CalculatorFrame::Calc);
+}
+
+QWidget* GridView(CalculatorFrame* screen)
+{
+    return screen->grid()->viewport();
 }
 
 // One visit: the screen built, shown and painted, then its first Calculate.
-double FirstOfVisit(const Calculator& c, std::unique_ptr<QWidget>& screen)
+double FirstOfVisit(const Calculator& c, std::unique_ptr<CalculatorFrame>& screen)
 {
     screen.reset(c.make());
-    QWidget* view = GridView(screen.get(), c);
+    QWidget* view = GridView(screen.get());
     UserWait::ShowAndSettle(screen.get(), view);
-    QAbstractButton* b = Button(screen.get(), c);
+    QAbstractButton* b = Button(screen.get());
     return UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
 }
 
 void BM_FirstOfVisit(benchmark::State& st, const Calculator* c)
 {
     g_messages = 0;
-    std::unique_ptr<QWidget> screen;
+    std::unique_ptr<CalculatorFrame> screen;
     for (auto _ : st) {
         const double ms = FirstOfVisit(*c, screen);
         if (ms < 0) {
@@ -211,7 +211,7 @@ enum class Until {
 void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
 {
     g_messages = 0;
-    std::unique_ptr<QWidget> screen;
+    std::unique_ptr<CalculatorFrame> screen;
     FirstOfVisit(*c, screen);
     int clicks = 1;
     for (auto _ : st) {
@@ -219,8 +219,8 @@ void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
             FirstOfVisit(*c, screen);
             clicks = 1;
         }
-        QAbstractButton* b = Button(screen.get(), *c);
-        QWidget* view = GridView(screen.get(), *c);
+        QAbstractButton* b = Button(screen.get());
+        QWidget* view = GridView(screen.get());
         double ms = 0;
         if (until == Until::Repainted) {
             ms = UserWait::ClickToPaint([b] { b->click(); }, [view] { return view; });
@@ -246,7 +246,7 @@ void BM_Clicks(benchmark::State& st, const Calculator* c, Until until)
 // against) after the same pause as each click.
 void BM_Arithmetic(benchmark::State& st, const Calculator* c, bool paused)
 {
-    std::unique_ptr<QWidget> screen(c->make());
+    std::unique_ptr<CalculatorFrame> screen(c->make());
     for (auto _ : st) {
         if (!paused) {
             c->arithmetic();
@@ -313,7 +313,7 @@ void RegisterAll()
     });
     for (const Calculator& c : Calculators()) {
         UserWait::RegisterFresh(c.name + "/FirstInFreshProcess", [&c] {
-            std::unique_ptr<QWidget> screen;
+            std::unique_ptr<CalculatorFrame> screen;
             return FirstOfVisit(c, screen);
         });
         benchmark::RegisterBenchmark((c.name + "/FirstOfVisit").c_str(), BM_FirstOfVisit, &c)
@@ -325,6 +325,8 @@ void RegisterAll()
         TenTimesTen(benchmark::RegisterBenchmark((c.name + "/Repeated").c_str(), BM_Clicks, &c, Until::Repainted));
         TenTimesTen(
             benchmark::RegisterBenchmark((c.name + "/CalculateAndFill").c_str(), BM_Clicks, &c, Until::ClickDone));
+        if (!c.arithmetic)
+            continue;
         TenTimesTen(benchmark::RegisterBenchmark((c.name + "/ArithmeticAfterPause").c_str(), BM_Arithmetic, &c, true));
         benchmark::RegisterBenchmark((c.name + "/ArithmeticOnly").c_str(), BM_Arithmetic, &c, false)
             ->Unit(benchmark::kMillisecond)

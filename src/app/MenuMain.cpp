@@ -6,62 +6,12 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QTimer>
-#include "app/HelpViewer.h"
-#include "app/SymbolFonts.h"
-#include "calc/growth/CalCaptl.h"
-#include "calc/growth/CalcInpt.h"
-#include "calc/growth/FindComp.h"
-#include "calc/retire/CdnMort.h"
-#include "calc/retire/Income.h"
-#include "calc/retire/PlanK.h"
-#include "common/SharedState.h"
-#include "funds/FundMenu.h"
-#include "networth/DispNet.h"
+#include "app/Calculators.h"
+#include "common/CalculatorFrame.h"
 
 namespace {
 
 MenuMain* g_menu = nullptr;
-
-// What a menu button does; an entry without an action is shown disabled
-// until its screen is built.
-struct MenuEntry {
-    const char* name;
-    const char* caption;
-    std::function<void(MenuMain*)> action;
-};
-
-// Opens a new screen T, built with `args` (the variant of the screen).
-template <typename T, typename... Args>
-std::function<void(MenuMain*)> Opens(Args... args)
-{
-    return [=](MenuMain* m) { m->openScreen(new T(args...)); };
-}
-
-std::vector<MenuEntry> LeftColumn()
-{
-    return {
-        {"Savings", "Planning your &Savings", Opens<CalcInpt>(Savings::Planning)},
-        {"Plan401K", "Planning your &401(k)", Opens<PlanK>()},
-        {"Retirement", "Planning your &Retirement", Opens<Income>()},
-        {"SavingComp", "Sa&vings Comparisons", Opens<CalcInpt>(Savings::Comparison)},
-        {"HowMuch", "Amount of &Capital Required", Opens<CalCaptl>()},
-        {"LoanPmt", "&Payment on a Loan", Opens<CdnMort>(Mortgage::Loan)},
-        {"Canadian", "&Mortgages", Opens<CdnMort>(Mortgage::Mortgages)},
-    };
-}
-
-std::vector<MenuEntry> RightColumn()
-{
-    return {
-        {"Manager", "&Investment Manager", Opens<FundMenu>()},
-        {"NetWorth", "&Net Worth", Opens<DispNet>()},
-        {"Compound", "&Find Annual Compound Growth", Opens<FindComp>()},
-        {"Getrich", "How to &Get Rich and Stay Rich", [](MenuMain* m) { HelpViewer::Open(Guide::WealthGuide, m); }},
-        {"HowTo", "&How to Use the Program", [](MenuMain* m) { HelpViewer::Open(Guide::UserGuide, m); }},
-        {"About", "&About...", [](MenuMain* m) { ShowAbout(m); }},
-        {"InitCurrFont", "Persona&lize Settings", [](MenuMain* m) { SymbolFonts::RunFromMenu(m); }},
-    };
-}
 
 } // namespace
 
@@ -70,7 +20,9 @@ MenuMain* MenuMain::instance()
     return g_menu;
 }
 
-MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbrook Ver95"), 9480, 6360)
+MenuMain::MenuMain(std::span<const MenuRow> rows)
+    : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbrook Ver95"), MenuLayout::WindowWidth,
+             MenuLayout::WindowHeight)
 {
     g_menu = this;
     Ui::SetBackground(this, Ui::Blue());
@@ -78,7 +30,8 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Banner"));
-    panel->setGeometry(Ui::TwRect(600, 150, 8280, 960));
+    const MenuPlace banner = MenuLayout::Banner;
+    panel->setGeometry(Ui::TwRect(banner.left, banner.top, banner.width, banner.height));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(3);
     Ui::SetBackground(panel, Ui::Grey());
@@ -93,27 +46,32 @@ MenuMain::MenuMain() : Screen(QStringLiteral("MenuMain"), QStringLiteral("Pelbro
     tp.setColor(QPalette::WindowText, Qt::red);
     title->setPalette(tp);
 
-    const int top = 1320, step = 570, height = 480, width = 4080;
-    auto place = [&](const std::vector<MenuEntry>& column, int left) {
-        int y = top;
-        for (const MenuEntry& e : column) {
-            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(e.name), QString::fromLatin1(e.caption),
-                                            QRect(left, y, width, height));
-            b->setEnabled(bool(e.action));
-            connect(b, &QPushButton::clicked, this, [this, e] {
+    // The buttons from the menu's list, down the left column, then down the
+    // right one: that is also the tab order, the exit button last.
+    for (const MenuColumn column : {MenuColumn::Left, MenuColumn::Right}) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const MenuRow& row = rows[i];
+            if (row.column != column)
+                continue;
+            const MenuPlace p = PlaceOf(rows, i);
+            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+                                            QRect(p.left, p.top, p.width, p.height));
+            b->setEnabled(row.act || row.make);
+            connect(b, &QPushButton::clicked, this, [this, row] {
                 if (!takesClicks())
                     return;
                 const QScopedValueRollback<bool> running(m_running, true);
-                e.action(this);
+                if (row.make)
+                    openScreen(row.make());
+                else
+                    row.act(this);
             });
-            y += step;
         }
-    };
-    place(LeftColumn(), 480);
-    place(RightColumn(), 4920);
+    }
 
+    const MenuPlace e = MenuLayout::ExitButton;
     QPushButton* exitButton = Ui::MakeButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit Pelbrook"),
-                                             QRect(2700, top + 7 * step + 90, 4080, height));
+                                             QRect(e.left, e.top, e.width, e.height));
     // Ends the program at once: no window is asked to close, nothing is saved.
     connect(exitButton, &QPushButton::clicked, this, [this] {
         if (takesClicks())

@@ -1,17 +1,20 @@
 #pragma once
-#include <functional>
+#include <span>
 #include <QPointer>
+#include "app/Calculators.h"
 #include "common/Ui.h"
 
 class QLabel;
 class QPushButton;
 
-// The main menu: the banner, fifteen buttons in two columns, the exit button
-// and the user's name at the foot.
+// The main menu: the banner, the buttons of the menu's list in two columns
+// (Calculators.h), the exit button and the user's name at the foot.
 class MenuMain : public Screen {
     Q_OBJECT
 public:
-    MenuMain();
+    // The program's menu is built from MenuRows(); a test may give it another
+    // list, laid out by the same rule.
+    explicit MenuMain(std::span<const MenuRow> rows = MenuRows());
     ~MenuMain() override;
     static MenuMain* instance();
 

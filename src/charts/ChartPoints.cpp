@@ -3,27 +3,37 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
+SourceChart ChartForSource(ChartOrigin chartSource, ScreenVariant screenMode)
+{
+    switch (chartSource) {
+    case ChartOrigin::FundBook:
+        return {ChartFamily::Funds, WorkingCopy::None};
+    case ChartOrigin::SavingsGrowth:
+        if (screenMode == ScreenVariant::SavingsPlanning)
+            return {ChartFamily::Year, WorkingCopy::Plain};
+        return {ChartFamily::Compare, WorkingCopy::None};
+    case ChartOrigin::IncomeEndOfYear:
+    case ChartOrigin::CapitalRequired:
+    case ChartOrigin::PlanK:
+        return {ChartFamily::Year, WorkingCopy::Plain};
+    case ChartOrigin::IncomeStartOfYear:
+    case ChartOrigin::MortgageLoan:
+        return {ChartFamily::Year, WorkingCopy::Shifted};
+    case ChartOrigin::CompoundRate:
+        return {ChartFamily::Compare, WorkingCopy::None};
+    }
+    // A number that names no source (ChartSource is a 16-bit code underneath).
+    return {};
+}
+
 bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode)
 {
-    return chartSource == ChartOrigin::CompoundRate
-        || (chartSource == ChartOrigin::SavingsGrowth && screenMode != ScreenVariant::SavingsPlanning);
+    return ChartForSource(chartSource, screenMode).family == ChartFamily::Compare;
 }
 
 WorkingCopy WorkingCopyFor(ChartOrigin chartSource, ScreenVariant screenMode)
 {
-    switch (chartSource) {
-    case ChartOrigin::SavingsGrowth:
-        return screenMode == ScreenVariant::SavingsPlanning ? WorkingCopy::Plain : WorkingCopy::None;
-    case ChartOrigin::IncomeEndOfYear:
-    case ChartOrigin::CapitalRequired:
-    case ChartOrigin::PlanK:
-        return WorkingCopy::Plain;
-    case ChartOrigin::IncomeStartOfYear:
-    case ChartOrigin::MortgageLoan:
-        return WorkingCopy::Shifted;
-    default:
-        return WorkingCopy::None;
-    }
+    return ChartForSource(chartSource, screenMode).copy;
 }
 
 int ChartPointCount(const SharedState& s)

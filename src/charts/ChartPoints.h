@@ -42,6 +42,24 @@ enum class WorkingCopy {
     Shifted, // Drawn = the start value, then EndValue of the period before
 };
 
+// The chart a source is drawn with when the chart screen opens.
+enum class ChartFamily {
+    None,    // a source the screen does not know: nothing is drawn
+    Funds,   // the investment manager's fund charts
+    Year,    // a calculator's year (or month) chart
+    Compare, // a comparison chart, a bar per compared result
+};
+
+struct SourceChart {
+    ChartFamily family = ChartFamily::None;
+    WorkingCopy copy = WorkingCopy::None; // what the year chart draws
+};
+
+// The one place that says how each source is charted. Every ChartOrigin has
+// its case there and none is left to a default, so a source added without
+// one fails the build.
+SourceChart ChartForSource(ChartOrigin chartSource, ScreenVariant screenMode);
+
 // A comparison chart: the compound rate finder, or the savings growth
 // calculator in any mode other than planning.
 bool IsCompareSource(ChartOrigin chartSource, ScreenVariant screenMode);

@@ -129,17 +129,23 @@ ChartScreen::ChartScreen(QWidget* caller)
 
     // The first chart: the one of the source that asked for it.
     SharedState& s = State();
-    const ChartOrigin source = s.ChartSource;
-    if (source == ChartOrigin::FundBook) {
+    const SourceChart chart = ChartForSource(s.ChartSource, s.ScreenMode);
+    switch (chart.family) {
+    case ChartFamily::Funds:
         ChartKind = ShownChart::FundGain;
         BuildFundGainChart();
-    } else if (IsCompareSource(source, s.ScreenMode)) {
+        break;
+    case ChartFamily::Compare:
         ChartKind = ShownChart::Compare;
         BuildCompareChart();
-    } else if (const WorkingCopy copy = WorkingCopyFor(source, s.ScreenMode); copy != WorkingCopy::None) {
-        FillWorkingColumn(s, copy);
+        break;
+    case ChartFamily::Year:
+        FillWorkingColumn(s, chart.copy);
         ChartKind = ShownChart::Year;
         BuildYearChart();
+        break;
+    case ChartFamily::None:
+        break;
     }
 }
 

@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 #include "TestSupport.h"
 #include "app/Application.h"
+#include "app/Calculators.h"
 #include "app/MenuMain.h"
 #include "calc/growth/FindComp.h"
 #include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
+#include "common/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
@@ -63,10 +65,14 @@ private slots:
     void loanCalculateWithReleasedTables();
     void menuTakesNoClickInsideTheSettings();
     void menuTakesNoClickWhileAScreenIsOpen();
+    void menuTakesNoClickWhileAnyScreenIsOpen_data();
+    void menuTakesNoClickWhileAnyScreenIsOpen();
     void screenOutlivesItsMessageBox();
     void exitUnderTheFileDialogWaits();
     void secondExitAfterLeavingDoesNothing();
     void clickAfterLeavingDoesNothing();
+    void clickAfterLeavingAnyCalculatorDoesNothing_data();
+    void clickAfterLeavingAnyCalculatorDoesNothing();
     void fundMenuTakesNoClickWhileItsScreenIsOpen();
     void hiddenScreenTakesNoLatePress();
 
@@ -207,6 +213,45 @@ void TestAppFaults::menuTakesNoClickWhileAScreenIsOpen()
     QVERIFY(State().RowCount > 0);
 }
 
+void TestAppFaults::menuTakesNoClickWhileAnyScreenIsOpen_data()
+{
+    QTest::addColumn<QString>("button");
+    for (const MenuRow& row : MenuRows())
+        if (row.opens == MenuOpens::Calculator || row.opens == MenuOpens::Screen)
+            QTest::newRow(row.name) << QString::fromLatin1(row.name);
+}
+
+// Whichever working screen the menu opened, a click on any of the hidden
+// menu's buttons does nothing: no second screen, no dialog, no message, and
+// the program does not end under the screen.
+void TestAppFaults::menuTakesNoClickWhileAnyScreenIsOpen()
+{
+    QFETCH(QString, button);
+    const MenuRow* row = FindMenuRow(MenuRows(), qPrintable(button));
+    MenuMain menu;
+    menu.show();
+    QTest::mouseClick(Find<QPushButton>(&menu, button), Qt::LeftButton);
+    QPointer<QWidget> screen = TopLevel(QString::fromLatin1(row->form));
+    QVERIFY(screen);
+    const auto shown = [] {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible())
+                names << w->objectName();
+        names.sort();
+        return names;
+    };
+    const QStringList before = shown();
+    for (QPushButton* b : menu.findChildren<QPushButton*>()) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTest::qWait(10);
+        QVERIFY2(screen && screen->isVisible(), qPrintable(b->objectName()));
+        QCOMPARE(shown(), before);
+    }
+    QVERIFY(!menu.isVisible());
+    QCOMPARE(m_messages->count(), 0);
+}
+
 void TestAppFaults::screenOutlivesItsMessageBox()
 {
     // A deferred delete of the screen that runs inside its message box's own
@@ -304,6 +349,34 @@ void TestAppFaults::clickAfterLeavingDoesNothing()
     Find<QAbstractButton>(screen, "Calc")->click();
     QCOMPARE(m_messages->count(), 0);
     QVERIFY(!State().InVals.allocated());
+    QTRY_VERIFY(guard.isNull());
+}
+
+void TestAppFaults::clickAfterLeavingAnyCalculatorDoesNothing_data()
+{
+    QTest::addColumn<QString>("calculator");
+    for (const MenuRow& row : CalculatorRows())
+        QTest::newRow(row.name) << QString::fromLatin1(row.name);
+}
+
+// Every calculator: a click already on its way to one of its buttons comes
+// after the exit released the inputs: nothing runs, nothing is shown.
+void TestAppFaults::clickAfterLeavingAnyCalculatorDoesNothing()
+{
+    QFETCH(QString, calculator);
+    CalculatorFrame* screen = FindMenuRow(CalculatorRows(), qPrintable(calculator))->make();
+    screen->show();
+    QPointer<CalculatorFrame> guard(screen);
+    QTest::mouseClick(screen->button(CalculatorFrame::Exit), Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(!State().InVals.allocated());
+    for (const CalculatorFrame::Button b :
+         {CalculatorFrame::Calc, CalculatorFrame::Graph, CalculatorFrame::Print, CalculatorFrame::Help})
+        screen->button(b)->click();
+    QCOMPARE(m_messages->count(), 0);
+    QVERIFY(!State().InVals.allocated());
+    QCOMPARE(State().RowCount, int16_t(0));
+    QVERIFY(!TopLevel(QStringLiteral("Form1")));
     QTRY_VERIFY(guard.isNull());
 }
 

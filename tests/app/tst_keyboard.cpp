@@ -16,9 +16,11 @@
 #include <QTimer>
 #include "../funds/DisplayBook.h"
 #include "TestSupport.h"
+#include "app/Calculators.h"
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "app/SymbolFonts.h"
+#include "common/CalculatorFrame.h"
 #include "common/Dates.h"
 #include "common/Grid.h"
 #include "common/Navigation.h"
@@ -74,6 +76,29 @@ QList<QWidget*> TabStops(QWidget* win)
     return stops;
 }
 
+// The menu row called `name` that opens a window beside or instead of the
+// menu without a loop of its own (every row but About's and the settings').
+const MenuRow* MenuScreen(const QString& name)
+{
+    const MenuRow* row = FindMenuRow(MenuRows(), qPrintable(name));
+    if (!row || !row->form || row->opens == MenuOpens::Dialog || row->opens == MenuOpens::Message)
+        return nullptr;
+    return row;
+}
+
+// The windows every keyboard rule is checked on: the menu, every window a
+// menu row opens that way, the screens reached from those, and the dialogs.
+QStringList EveryWindow()
+{
+    QStringList windows{QStringLiteral("MenuMain")};
+    for (const MenuRow& row : MenuRows())
+        if (MenuScreen(QString::fromLatin1(row.name)))
+            windows << QString::fromLatin1(row.name);
+    windows << QStringList{"FundMenu", "RecordEntry", "Table1", "CurrValue", "Form1", "SymbolFonts", "Calcyear",
+                           "FunChose", "InCurVal"};
+    return windows;
+}
+
 // The access key of a caption ("E&xit" -> "Alt+X"), or an empty text.
 QString AccessKey(const QString& caption)
 {
@@ -101,6 +126,8 @@ private slots:
 
     void escapeLeavesTheScreen_data();
     void escapeLeavesTheScreen();
+    void escapeLeavesEveryCalculator_data();
+    void escapeLeavesEveryCalculator();
     void escapeOnTheMenuEndsNothing();
 
     void accessKeysAreUnique_data();
@@ -173,29 +200,12 @@ QWidget* TestKeyboard::openFundScreen(const QString& button, const QString& form
 
 QWidget* TestKeyboard::open(const QString& which)
 {
-    struct FromMenu {
-        const char* button;
-        const char* form;
-    };
-    static const QMap<QString, FromMenu> menuScreens = {
-        {QStringLiteral("Savings"), {"Savings", "CalcInpt"}},
-        {QStringLiteral("SavingComp"), {"SavingComp", "CalcInpt"}},
-        {QStringLiteral("Plan401K"), {"Plan401K", "PlanK"}},
-        {QStringLiteral("Retirement"), {"Retirement", "Income"}},
-        {QStringLiteral("HowMuch"), {"HowMuch", "CalCaptl"}},
-        {QStringLiteral("LoanPmt"), {"LoanPmt", "CdnMort"}},
-        {QStringLiteral("Canadian"), {"Canadian", "CdnMort"}},
-        {QStringLiteral("Compound"), {"Compound", "FindComp"}},
-        {QStringLiteral("NetWorth"), {"NetWorth", "DispNet"}},
-        {QStringLiteral("HowTo"), {"HowTo", "HelpViewer"}},
-    };
     QWidget* w = nullptr;
     if (which == QLatin1String("MenuMain")) {
         w = m_menu;
-    } else if (menuScreens.contains(which)) {
-        const FromMenu f = menuScreens.value(which);
-        Press(m_menu, QString::fromLatin1(f.button));
-        w = TopLevel(QString::fromLatin1(f.form));
+    } else if (const MenuRow* row = MenuScreen(which)) {
+        Press(m_menu, which);
+        w = TopLevel(QString::fromLatin1(row->form));
     } else if (which == QLatin1String("FundMenu")) {
         w = openFundScreen(QString(), QString());
     } else if (which == QLatin1String("RecordEntry")) {
@@ -418,10 +428,8 @@ void TestKeyboard::enterSavesTheRecordAtTheEndOfAnEntry()
 void TestKeyboard::tabGoesRoundEveryWindow_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const char* s : {"MenuMain", "Savings", "SavingComp", "Plan401K", "Retirement", "HowMuch", "LoanPmt",
-                          "Canadian", "Compound", "NetWorth", "FundMenu", "RecordEntry", "Table1", "CurrValue",
-                          "Form1", "SymbolFonts", "Calcyear", "FunChose", "InCurVal"})
-        QTest::newRow(s) << QString::fromLatin1(s);
+    for (const QString& s : EveryWindow())
+        QTest::newRow(qPrintable(s)) << s;
 }
 
 void TestKeyboard::tabGoesRoundEveryWindow()
@@ -540,6 +548,40 @@ void TestKeyboard::escapeLeavesTheScreen()
         QVERIFY2(TopLevel(back), qPrintable(back + " is not shown"));
 }
 
+void TestKeyboard::escapeLeavesEveryCalculator_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("help");
+    for (const MenuRow& row : CalculatorRows()) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 help text").arg(row.name))) << QString::fromLatin1(row.name) << true;
+    }
+}
+
+// Escape typed where each calculator puts the focus as it opens, and in its
+// help text, leaves to the menu.
+void TestKeyboard::escapeLeavesEveryCalculator()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, help);
+    const MenuRow* row = FindMenuRow(MenuRows(), qPrintable(screen));
+    auto* calc = qobject_cast<CalculatorFrame*>(open(screen));
+    QVERIFY2(calc, qPrintable(screen));
+    QCOMPARE(calc->objectName(), QString::fromLatin1(row->form));
+    if (help) {
+        calc->button(CalculatorFrame::Help)->click();
+        QVERIFY(calc->helpBox()->isVisible());
+        FocusOn(calc->helpBox());
+    }
+    QWidget* f = Focused();
+    QVERIFY(f && f->window() == calc);
+    QTest::keyClick(f, Qt::Key_Escape);
+    QApplication::processEvents();
+    QCOMPARE(m_messages->count(), 0);
+    QVERIFY2(!TopLevel(calc->objectName()), qPrintable(screen + " is still shown"));
+    QVERIFY(TopLevel(QStringLiteral("MenuMain")));
+}
+
 void TestKeyboard::escapeOnTheMenuEndsNothing()
 {
     // The menu's exit ends the program at once; Escape there does nothing,
@@ -567,12 +609,12 @@ void TestKeyboard::accessKeysAreUnique_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("setup");
-    for (const char* s : {"MenuMain", "Savings", "SavingComp", "Plan401K", "Retirement", "HowMuch", "LoanPmt",
-                          "Canadian", "Compound", "NetWorth", "FundMenu", "RecordEntry", "Table1", "CurrValue",
-                          "Form1", "SymbolFonts", "Calcyear", "FunChose", "InCurVal"})
-        QTest::newRow(s) << QString::fromLatin1(s) << QString();
-    QTest::newRow("Savings help open") << "Savings" << "Help1";
-    QTest::newRow("Canadian help open") << "Canadian" << "Help4";
+    for (const QString& s : EveryWindow())
+        QTest::newRow(qPrintable(s)) << s << QString();
+    // Every calculator with its help text shown over the grid.
+    for (const MenuRow& row : CalculatorRows())
+        QTest::newRow(qPrintable(QStringLiteral("%1 help open").arg(row.name))) << QString::fromLatin1(row.name)
+                                                                                 << QStringLiteral("help");
     QTest::newRow("NetWorth help open") << "NetWorth" << "Help9";
     QTest::newRow("chart in 3D") << "Form1" << "ThreeDee";
     QTest::newRow("NamInput") << "RecordEntry" << "createfund";
@@ -608,8 +650,14 @@ void TestKeyboard::accessKeysAreUnique()
         Press(w, setup);
         QTRY_VERIFY(reached);
     } else {
-        if (!setup.isEmpty())
+        if (setup == QLatin1String("help")) {
+            auto* calc = qobject_cast<CalculatorFrame*>(w);
+            QVERIFY(calc);
+            calc->button(CalculatorFrame::Help)->click();
+            QVERIFY(calc->helpBox()->isVisible());
+        } else if (!setup.isEmpty()) {
             Press(w, setup);
+        }
         shared = keysOf(w);
     }
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(QLatin1String("; "))));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include "TestSupport.h"
+#include "app/Calculators.h"
 #include "app/MenuMain.h"
 #include "app/StartUp.h"
 #include "common/Navigation.h"
@@ -29,6 +30,13 @@ private slots:
     void buttonsInTwoColumns_data();
     void buttonsInTwoColumns();
     void exitButtonBelowBothColumns();
+    void buttonsInTheirPlaces();
+    void tabGoesDownEachColumnThenToExit();
+    void menuRowsAreTheButtons();
+    void nothingOverlapsOrLeavesTheWindow_data();
+    void nothingOverlapsOrLeavesTheWindow();
+    void eighthRowInAColumnIsCaught_data();
+    void eighthRowInAColumnIsCaught();
     void userNameLabel();
     void exitEndsTheProgram();
     void windowManagerCloseEndsTheProgram();
@@ -242,6 +250,150 @@ void TestMenuMain::exitButtonBelowBothColumns()
     QVERIFY(exit->y() > Find<QPushButton>(m_menu, "InitCurrFont")->geometry().bottom());
     const int centre = exit->geometry().center().x();
     QVERIFY(qAbs(centre - m_menu->width() / 2) <= 2);
+}
+
+namespace {
+
+// Where a control of the menu lies, in the menu's coordinates.
+QRect PlaceOn(QWidget* menu, QWidget* w)
+{
+    return QRect(w->mapTo(menu, QPoint(0, 0)), w->size());
+}
+
+// What the menu shows that must stand clear of everything else: every
+// button, the banner, and the name label at its widest. Each fault is
+// "A overlaps B" or "A leaves the window".
+QStringList LayoutFaults(QWidget* menu)
+{
+    QList<QPair<QString, QRect>> shown;
+    for (QPushButton* b : menu->findChildren<QPushButton*>())
+        if (b->isVisibleTo(menu))
+            shown.append({b->objectName(), PlaceOn(menu, b)});
+    shown.append({QStringLiteral("Banner"), PlaceOn(menu, Find<QWidget>(menu, "Banner"))});
+    QLabel* name = Find<QLabel>(menu, "MyName");
+    if (name && name->isVisibleTo(menu))
+        shown.append({QStringLiteral("MyName"), PlaceOn(menu, name)});
+    QStringList faults;
+    for (int i = 0; i < shown.size(); ++i) {
+        if (!menu->rect().contains(shown[i].second))
+            faults << shown[i].first + QStringLiteral(" leaves the window");
+        for (int j = i + 1; j < shown.size(); ++j)
+            if (shown[i].second.intersects(shown[j].second))
+                faults << shown[i].first + QStringLiteral(" overlaps ") + shown[j].first;
+    }
+    return faults;
+}
+
+// A name long enough to give the foot label its widest.
+void ShowLongestName()
+{
+    State().UserName = QString(200, QLatin1Char('W'));
+    ShowUserName();
+}
+
+} // namespace
+
+// The shown layout, in twips as drawn: seven buttons a column, one every
+// 570 from 1320, 4080 by 480, the exit button centred below both.
+void TestMenuMain::buttonsInTheirPlaces()
+{
+    const QStringList left{"Savings", "Plan401K", "Retirement", "SavingComp", "HowMuch", "LoanPmt", "Canadian"};
+    const QStringList right{"Manager", "NetWorth", "Compound", "Getrich", "HowTo", "About", "InitCurrFont"};
+    for (int i = 0; i < 7; ++i) {
+        QCOMPARE(Find<QPushButton>(m_menu, left[i])->geometry(), Ui::TwRect(480, 1320 + 570 * i, 4080, 480));
+        QCOMPARE(Find<QPushButton>(m_menu, right[i])->geometry(), Ui::TwRect(4920, 1320 + 570 * i, 4080, 480));
+    }
+    QCOMPARE(Find<QPushButton>(m_menu, "ExitButten")->geometry(), Ui::TwRect(2700, 5400, 4080, 480));
+    QCOMPARE(m_menu->findChildren<QPushButton*>().size(), 15);
+    QCOMPARE(m_menu->size(), Ui::TwRect(0, 0, 9480, 6360).size());
+}
+
+void TestMenuMain::tabGoesDownEachColumnThenToExit()
+{
+    const QStringList order{"Savings", "Plan401K", "Retirement", "SavingComp", "HowMuch", "LoanPmt", "Canadian",
+                            "Manager", "NetWorth", "Compound", "Getrich", "HowTo", "About", "InitCurrFont",
+                            "ExitButten", "Savings"};
+    QApplication::setActiveWindow(m_menu);
+    FocusOn(Find<QPushButton>(m_menu, "Savings"));
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, order);
+}
+
+// The menu shows every row of its list, and nothing else: its button, its
+// caption, enabled when it does something.
+void TestMenuMain::menuRowsAreTheButtons()
+{
+    QStringList names;
+    for (const MenuRow& row : MenuRows()) {
+        auto* b = Find<QPushButton>(m_menu, QString::fromLatin1(row.name));
+        QVERIFY2(b, row.name);
+        QCOMPARE(b->text(), QString::fromLatin1(row.caption));
+        QVERIFY2(b->isEnabled(), row.name);
+        names << QString::fromLatin1(row.name);
+    }
+    names << QStringLiteral("ExitButten");
+    for (QPushButton* b : m_menu->findChildren<QPushButton*>())
+        QVERIFY2(names.contains(b->objectName()), qPrintable(b->objectName()));
+    QCOMPARE(m_menu->findChildren<QPushButton*>().size(), names.size());
+}
+
+void TestMenuMain::nothingOverlapsOrLeavesTheWindow_data()
+{
+    QTest::addColumn<bool>("small");
+    QTest::newRow("full size") << false;
+    QTest::newRow("small screen") << true; // 1024 x 600 left of a 1280 x 800 screen at 125 %
+}
+
+void TestMenuMain::nothingOverlapsOrLeavesTheWindow()
+{
+    QFETCH(bool, small);
+    if (small) {
+        cleanup();
+        Ui::SetLayoutScale(Ui::ScaleToFit(QSize(1024, 600)));
+        QVERIFY(Ui::LayoutScale() < 1.0);
+        m_menu = new MenuMain;
+        m_menu->show();
+    }
+    ShowLongestName();
+    QVERIFY(Find<QLabel>(m_menu, "MyName")->isVisible());
+    const QStringList faults = LayoutFaults(m_menu);
+    Ui::SetLayoutScale(1.0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QCOMPARE(FindMenuFault(MenuRows()).what, nullptr);
+}
+
+void TestMenuMain::eighthRowInAColumnIsCaught_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::newRow("left") << int(MenuColumn::Left);
+    QTest::newRow("right") << int(MenuColumn::Right);
+}
+
+// The menu's list with one more row in a column: the layout rule the build
+// checks refuses it, naming the exit button the new row lands on, and a menu
+// built from it anyway shows the same overlap.
+void TestMenuMain::eighthRowInAColumnIsCaught()
+{
+    QFETCH(int, column);
+    std::vector<MenuRow> rows(MenuRows().begin(), MenuRows().end());
+    rows.push_back({.name = "Extra", .caption = "E&xtra", .column = MenuColumn(column),
+                    .opens = MenuOpens::Message, .act = [](MenuMain*) {}});
+    const MenuFault fault = FindMenuFault(rows);
+    QVERIFY(fault);
+    QCOMPARE(QString::fromLatin1(fault.what), QString("Extra"));
+    QCOMPARE(QString::fromLatin1(fault.other), QString("ExitButten"));
+
+    cleanup();
+    auto* crowded = new MenuMain(rows);
+    crowded->show();
+    const QStringList faults = LayoutFaults(crowded);
+    QVERIFY2(faults.contains(QStringLiteral("ExitButten overlaps Extra"))
+                 || faults.contains(QStringLiteral("Extra overlaps ExitButten")),
+             qPrintable(faults.join(QLatin1String("; "))));
 }
 
 void TestMenuMain::userNameLabel()

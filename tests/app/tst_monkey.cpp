@@ -36,6 +36,7 @@
 #include <QTimer>
 #include "TestSupport.h"
 #include "app/Application.h"
+#include "app/Calculators.h"
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "app/StartUp.h"
@@ -111,6 +112,8 @@ private:
     QEventLoop* m_loop = nullptr;
     QString m_failure;
     QSet<QString> m_visited;
+    // The calculators worked in, by their menu row (a screen in its variant).
+    QSet<QString> m_calculators;
     long long m_total = 0;
 
     int pick(int n) { return n <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(m_rng)); }
@@ -295,6 +298,9 @@ void TestMonkey::act()
         return;
     }
     m_visited.insert(win->objectName());
+    for (const MenuRow& row : CalculatorRows())
+        if (win->objectName() == QLatin1String(row.form) && State().ScreenMode == row.variant)
+            m_calculators.insert(QString::fromLatin1(row.name));
     if (!win->isActiveWindow())
         QApplication::setActiveWindow(win);
     const int kind = pick(100);
@@ -421,9 +427,12 @@ void TestMonkey::randomUse()
                  qPrintable(QStringList(m_visited.values()).join(QLatin1Char(' '))));
     // The monkey got everywhere the menu leads, not only to the menu.
     if (seeds.size() >= 8 && events >= 2500) {
-        for (const char* screen : {"MenuMain", "CalcInpt", "PlanK", "Income", "CalCaptl", "CdnMort", "FundMenu",
-                                   "DispNet", "FindComp", "SymbolFonts", "HelpViewer"})
-            QVERIFY2(m_visited.contains(QString::fromLatin1(screen)), screen);
+        QVERIFY(m_visited.contains(QStringLiteral("MenuMain")));
+        for (const MenuRow& row : MenuRows())
+            if (row.form)
+                QVERIFY2(m_visited.contains(QString::fromLatin1(row.form)), row.form);
+        for (const MenuRow& row : CalculatorRows())
+            QVERIFY2(m_calculators.contains(QString::fromLatin1(row.name)), row.name);
     }
 }
 

@@ -10,12 +10,9 @@
 #include <QTest>
 #include "../funds/DisplayBook.h"
 #include "TestSupport.h"
-#include "calc/growth/CalCaptl.h"
-#include "calc/growth/CalcInpt.h"
-#include "calc/growth/FindComp.h"
+#include "app/Calculators.h"
 #include "calc/retire/CdnMort.h"
-#include "calc/retire/Income.h"
-#include "calc/retire/PlanK.h"
+#include "common/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/GridExport.h"
 #include "common/SharedState.h"
@@ -34,6 +31,8 @@ private slots:
     void csvQuotesTextAndDropsEmptyRows();
     void everyResultGridHasTheMenu_data();
     void everyResultGridHasTheMenu();
+    void everyCalculatorsResultExported_data();
+    void everyCalculatorsResultExported();
     void loanOf480MonthsExported();
     void fundValueTableExported();
     void ctrlCCopiesTheSelectedBlock();
@@ -281,13 +280,9 @@ void TestGridExport::csvQuotesTextAndDropsEmptyRows()
 void TestGridExport::everyResultGridHasTheMenu_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("grid");
-    QTest::newRow("savings growth") << "CalcInpt" << "Grid1";
-    QTest::newRow("capital required") << "CalCaptl" << "Grid1";
-    QTest::newRow("compound rate") << "FindComp" << "Grid3";
-    QTest::newRow("retirement income") << "Income" << "Grid2";
-    QTest::newRow("401(k)") << "PlanK" << "Grid7";
-    QTest::newRow("mortgage") << "CdnMort" << "Grid4";
+    QTest::addColumn<QString>("grid"); // empty: the calculator's result grid
+    for (const MenuRow& row : CalculatorRows())
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString();
     QTest::newRow("prices") << "CurrValue" << "Grid8";
     QTest::newRow("assets") << "DispNet" << "Grid6";
     QTest::newRow("liabilities") << "DispNet" << "Grid7";
@@ -298,31 +293,58 @@ void TestGridExport::everyResultGridHasTheMenu()
     QFETCH(QString, screen);
     QFETCH(QString, grid);
     QWidget* w = nullptr;
-    if (screen == "CalcInpt")
-        w = new CalcInpt(Savings::Planning);
-    else if (screen == "CalCaptl")
-        w = new CalCaptl;
-    else if (screen == "FindComp")
-        w = new FindComp;
-    else if (screen == "Income")
-        w = new Income;
-    else if (screen == "PlanK")
-        w = new PlanK;
-    else if (screen == "CdnMort")
-        w = new CdnMort(Mortgage::Mortgages);
-    else if (screen == "CurrValue") {
+    Grid* g = nullptr;
+    if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(screen))) {
+        CalculatorFrame* calc = row->make();
+        w = calc;
+        g = calc->grid();
+    } else if (screen == "CurrValue") {
         DisplayBook::Fill();
         w = new CurrValue;
-    } else
+    } else {
         w = new DispNet;
+    }
     m_windows << w;
     w->show();
-    Grid* g = Find<Grid>(w, grid);
+    if (!grid.isEmpty())
+        g = Find<Grid>(w, grid);
     QVERIFY(g);
     const QStringList want{"Copy Table", "Export CSV..."};
     QCOMPARE(useMenu(g, QString()), want);
     // Over the heading row as over the rows below it.
     QCOMPARE(useMenu(g, QString(), g->headingView()->viewport()), want);
+}
+
+void TestGridExport::everyCalculatorsResultExported_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const MenuRow& row : CalculatorRows())
+        QTest::newRow(row.name) << QString::fromLatin1(row.name);
+}
+
+// Each calculator's result, calculated from the entries it opens with, leaves
+// as the CSV of exactly what its grid shows.
+void TestGridExport::everyCalculatorsResultExported()
+{
+    QFETCH(QString, screen);
+    const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(screen));
+    CalculatorFrame* calc = row->make();
+    m_windows << calc;
+    calc->show();
+    QApplication::setActiveWindow(calc);
+    for (const TypedEntry& e : row->example)
+        TypeInto(Find<QWidget>(calc, e.field), e.text, nullptr);
+    FocusOn(calc->button(CalculatorFrame::Calc));
+    QTest::mouseClick(calc->button(CalculatorFrame::Calc), Qt::LeftButton);
+    QCOMPARE(m_msgs->count(), 0);
+    QVERIFY(State().RowCount > 0);
+    QFile f(exportThroughMenu(calc->grid()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    bool ok = false;
+    const QVector<QStringList> csv = ReadCsv(f.readAll(), &ok);
+    QVERIFY(ok);
+    compareWithGrid(csv, calc->grid());
+    QCOMPARE(m_msgs->count(), 0);
 }
 
 void TestGridExport::loanOf480MonthsExported()

@@ -8,12 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 #include "TestSupport.h"
-#include "calc/growth/CalCaptl.h"
-#include "calc/growth/CalcInpt.h"
-#include "calc/growth/FindComp.h"
-#include "calc/retire/CdnMort.h"
-#include "calc/retire/Income.h"
-#include "calc/retire/PlanK.h"
+#include "app/Calculators.h"
+#include "common/CalculatorFrame.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
 #include "funds/RecordEntry.h"
@@ -48,30 +44,28 @@ private:
 namespace {
 using Maker = std::function<QWidget*()>;
 
+// A calculator by its menu row's name, or the record entry screen.
 QWidget* Make(const QString& which)
 {
-    if (which == "CalcInpt") {
-        return new CalcInpt(Savings::Planning);
-    }
-    if (which == "CalCaptl")
-        return new CalCaptl;
-    if (which == "FindComp")
-        return new FindComp;
-    if (which == "Income")
-        return new Income;
-    if (which == "PlanK")
-        return new PlanK;
-    if (which == "CdnMort") {
-        return new CdnMort(Mortgage::Mortgages);
-    }
+    if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which)))
+        return row->make();
     return new RecordEntry;
+}
+
+// Every calculator, in each of its variants, and the record entry screen.
+QStringList Screens()
+{
+    QStringList names;
+    for (const MenuRow& row : CalculatorRows())
+        names << QString::fromLatin1(row.name);
+    return names << QStringLiteral("RecordEntry");
 }
 
 void AddScreens()
 {
     QTest::addColumn<QString>("screen");
-    for (const char* n : {"CalcInpt", "CalCaptl", "FindComp", "Income", "PlanK", "CdnMort", "RecordEntry"})
-        QTest::newRow(n) << QString::fromLatin1(n);
+    for (const QString& n : Screens())
+        QTest::newRow(qPrintable(n)) << n;
 }
 
 // Where a label's text baseline lies, in its window's coordinates.
@@ -125,15 +119,15 @@ void TestScreenLayout::captionsShownInTheirLines_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("savings rate") << "CalcInpt" << "Label2" << " Annual Interest/Growth     Rate (%)."
+    QTest::newRow("savings rate") << "Savings" << "Label2" << " Annual Interest/Growth     Rate (%)."
                                   << "Annual Interest/Growth\nRate (%).";
-    QTest::newRow("capital rate") << "CalCaptl" << "Label2" << " Annual Interest/Growth    Rate (%)."
+    QTest::newRow("capital rate") << "HowMuch" << "Label2" << " Annual Interest/Growth    Rate (%)."
                                   << "Annual Interest/Growth\nRate (%).";
-    QTest::newRow("401(k) company rate") << "PlanK" << "Label4" << " The Company contribution      rate(%)."
+    QTest::newRow("401(k) company rate") << "Plan401K" << "Label4" << " The Company contribution      rate(%)."
                                          << "The Company contribution\nrate(%).";
-    QTest::newRow("401(k) years to retirement") << "PlanK" << "Label8" << " The number of years to          retirement."
+    QTest::newRow("401(k) years to retirement") << "Plan401K" << "Label8" << " The number of years to          retirement."
                                                 << "The number of years to\nretirement.";
-    QTest::newRow("mortgage payment") << "CdnMort" << "Label4" << " Monthly Principal Plus      Interest Payment."
+    QTest::newRow("mortgage payment") << "Canadian" << "Label4" << " Monthly Principal Plus      Interest Payment."
                                       << "Monthly Principal Plus\nInterest Payment.";
     // A one-line label keeps its gap: the blanks there are spacing.
     QTest::newRow("entry help title") << "RecordEntry" << "Label10"
@@ -230,13 +224,13 @@ void TestScreenLayout::helpLinesLevelWithTheirFields_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("help");
     QTest::addColumn<Facing>("facing");
-    QTest::newRow("retirement") << "Income" << "Help2"
+    QTest::newRow("retirement") << "Retirement" << "Help2"
                                 << Facing{{4, "InInvest"}, {8, "InRate"}, {13, "InRateDrawn"}, {18, "InTerm"}};
-    QTest::newRow("401(k)") << "PlanK" << "Help1"
+    QTest::newRow("401(k)") << "Plan401K" << "Help1"
                             << Facing{{3, "InCurrBal"},   {6, "InCurrSal"},      {10, "InCntrbRate"},
                                       {14, "InCompRate"}, {18, "InAnnSalRaise"}, {21, "InRetnRate"},
                                       {25, "InInflRate"}, {28, "InNumYears"}};
-    QTest::newRow("mortgage") << "CdnMort" << "Help4"
+    QTest::newRow("mortgage") << "Canadian" << "Help4"
                               << Facing{{4, "InPrincipal"}, {8, "InRate"}, {12, "InTerm"}, {16, "Comperiod"}};
 }
 
@@ -306,9 +300,9 @@ void TestScreenLayout::buttonsStandClearOfEachOther_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("small");
-    for (const char* n : {"CalcInpt", "CalCaptl", "FindComp", "Income", "PlanK", "CdnMort", "RecordEntry"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 full size").arg(n))) << QString::fromLatin1(n) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1 small screen").arg(n))) << QString::fromLatin1(n) << true;
+    for (const QString& n : Screens()) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 full size").arg(n))) << n << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 small screen").arg(n))) << n << true;
     }
 }
 
