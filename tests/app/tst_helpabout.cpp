@@ -11,6 +11,7 @@
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "common/SharedState.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 // The two help buttons, the help viewer and the About box.
@@ -32,9 +33,15 @@ private slots:
     void guidesAnchorsResolve();
     void userGuideCoversEveryMenuButton();
     void aboutBox();
+    void guideThatIsNotAFile_data();
+    void guideThatIsNotAFile();
+    void hugeGuides_data();
+    void hugeGuides();
 
 private:
+    void expectGuideRefused();
     QString m_guides;
+    QTemporaryDir m_dir;
     MenuMain* m_menu = nullptr;
     MessageRecorder* m_messages = nullptr;
 };
@@ -247,6 +254,68 @@ void TestHelpAbout::aboutBox()
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(m_menu->isVisible());
+}
+
+// The user guide could not be shown: the message, and no viewer.
+void TestHelpAbout::expectGuideRefused()
+{
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QStringLiteral("The help file Plbuse.html cannot be found or read."));
+    QCOMPARE(m_messages->last().title, QStringLiteral("Help"));
+    QVERIFY(!TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(m_menu->isVisible());
+}
+
+void TestHelpAbout::guideThatIsNotAFile_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestHelpAbout::guideThatIsNotAFile()
+{
+    // The guide's name leads to the special file.
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::link(path, QDir(dir.path()).filePath(GuideFileName(Guide::UserGuide))));
+    SetGuideDirectoryOverride(dir.path());
+    {
+        FifoWatchdog watchdog(path);
+        QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    expectGuideRefused();
+}
+
+void TestHelpAbout::hugeGuides_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // empty: refused
+    const qsizetype mb = 1024 * 1024;
+    QTest::newRow("a 3 MB line") << QByteArray(3 * mb, 'x') << QString();
+    QTest::newRow("1 MB of quotation marks") << QByteArray(mb, '"') << QString();
+}
+
+void TestHelpAbout::hugeGuides()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(QDir(dir.path()).filePath(GuideFileName(Guide::UserGuide)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    f.close();
+    SetGuideDirectoryOverride(dir.path());
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    if (shown.isEmpty()) {
+        expectGuideRefused();
+        return;
+    }
+    QCOMPARE(m_messages->count(), 0);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    QCOMPARE(v->browser()->toPlainText().remove(QChar(0x200B)), shown);
 }
 
 QTEST_MAIN(TestHelpAbout)

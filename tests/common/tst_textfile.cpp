@@ -1,6 +1,8 @@
 // The text files' shared reading: the bytes as text and the fields of the text.
+#include <QTemporaryDir>
 #include <QTest>
 #include "common/TextFile.h"
+#include "SpecialFiles.h"
 
 using Rules = FieldReader::Rules;
 
@@ -11,6 +13,12 @@ private slots:
     void decode();
     void fields_data();
     void fields();
+    void readsAFileWhole();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestTextFile::decode_data()
@@ -77,6 +85,44 @@ void TestTextFile::fields()
         seen << QString::fromLatin1(kind) + QLatin1Char(':') + f.text;
     }
     QCOMPARE(seen.join(QLatin1Char('|')), fields);
+}
+
+void TestTextFile::readsAFileWhole()
+{
+    const QString path = m_dir.filePath(QStringLiteral("ten.txt"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("0123456789");
+    f.close();
+    QByteArray out;
+    QVERIFY(ReadSmallFile(path, 10, out));
+    QCOMPARE(out, QByteArray("0123456789"));
+    // One byte over the limit: nothing is given.
+    out = "kept";
+    QVERIFY(!ReadSmallFile(path, 9, out));
+    QCOMPARE(out, QByteArray("kept"));
+    QVERIFY(!ReadSmallFile(m_dir.filePath(QStringLiteral("missing.txt")), 10, out));
+    QVERIFY(!ReadSmallFile(QString(), 10, out));
+    QCOMPARE(out, QByteArray("kept"));
+}
+
+void TestTextFile::refusesWhatIsNotAFile_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestTextFile::refusesWhatIsNotAFile()
+{
+    QFETCH(QString, path);
+    QByteArray out = "kept";
+    bool read = true;
+    {
+        FifoWatchdog watchdog(path);
+        read = ReadSmallFile(path, 1024 * 1024, out);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    QVERIFY(!read);
+    QCOMPARE(out, QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
