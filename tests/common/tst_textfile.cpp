@@ -13,7 +13,8 @@ private slots:
     void decode();
     void fields_data();
     void fields();
-    void readsAFileWhole();
+    void readsWithinTheLimit_data();
+    void readsWithinTheLimit();
     void refusesWhatIsNotAFile_data();
     void refusesWhatIsNotAFile();
 
@@ -87,23 +88,41 @@ void TestTextFile::fields()
     QCOMPARE(seen.join(QLatin1Char('|')), fields);
 }
 
-void TestTextFile::readsAFileWhole()
+void TestTextFile::readsWithinTheLimit_data()
 {
-    const QString path = m_dir.filePath(QStringLiteral("ten.txt"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("0123456789");
-    f.close();
-    QByteArray out;
-    QVERIFY(ReadSmallFile(path, 10, out));
-    QCOMPARE(out, QByteArray("0123456789"));
-    // One byte over the limit: nothing is given.
-    out = "kept";
-    QVERIFY(!ReadSmallFile(path, 9, out));
-    QCOMPARE(out, QByteArray("kept"));
-    QVERIFY(!ReadSmallFile(m_dir.filePath(QStringLiteral("missing.txt")), 10, out));
-    QVERIFY(!ReadSmallFile(QString(), 10, out));
-    QCOMPARE(out, QByteArray("kept"));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QByteArray>("bytes"); // what `out` holds after the call
+    const int fails = int(OverLimit::Fails), start = int(OverLimit::ReadsStart);
+    const QByteArray kept = "kept";
+    QTest::newRow("as large as the limit") << "ten" << qint64(10) << fails << true << QByteArray("0123456789");
+    QTest::newRow("one byte over the limit") << "ten" << qint64(9) << fails << false << kept;
+    QTest::newRow("empty within a limit of 0") << "empty" << qint64(0) << fails << true << QByteArray();
+    QTest::newRow("start: as large as the limit") << "ten" << qint64(10) << start << true << QByteArray("0123456789");
+    QTest::newRow("start: one byte over the limit") << "ten" << qint64(9) << start << true << QByteArray("012345678");
+    QTest::newRow("start: a limit of 0") << "ten" << qint64(0) << start << true << QByteArray();
+    QTest::newRow("no such file") << "missing" << qint64(10) << fails << false << kept;
+    QTest::newRow("start: no such file") << "missing" << qint64(10) << start << false << kept;
+    QTest::newRow("no name") << "" << qint64(10) << fails << false << kept;
+}
+
+void TestTextFile::readsWithinTheLimit()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, limit);
+    QFETCH(int, over);
+    QFETCH(bool, read);
+    QFETCH(QByteArray, bytes);
+    for (const auto& [name, content] : {std::pair{"ten", "0123456789"}, std::pair{"empty", ""}}) {
+        QFile f(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QByteArray out = "kept";
+    QCOMPARE(ReadSmallFile(file.isEmpty() ? QString() : m_dir.filePath(file), limit, out, OverLimit(over)), read);
+    QCOMPARE(out, bytes);
 }
 
 void TestTextFile::refusesWhatIsNotAFile_data()
@@ -114,15 +133,17 @@ void TestTextFile::refusesWhatIsNotAFile_data()
 void TestTextFile::refusesWhatIsNotAFile()
 {
     QFETCH(QString, path);
-    QByteArray out = "kept";
-    bool read = true;
-    {
-        FifoWatchdog watchdog(path);
-        read = ReadSmallFile(path, 1024 * 1024, out);
-        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    for (const OverLimit over : {OverLimit::Fails, OverLimit::ReadsStart}) {
+        QByteArray out = "kept";
+        bool read = true;
+        {
+            FifoWatchdog watchdog(path);
+            read = ReadSmallFile(path, 1024 * 1024, out, over);
+            QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+        }
+        QVERIFY(!read);
+        QCOMPARE(out, QByteArray("kept"));
     }
-    QVERIFY(!read);
-    QCOMPARE(out, QByteArray("kept"));
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)
