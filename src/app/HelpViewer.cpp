@@ -29,9 +29,9 @@ QString GuideTitle(Guide g)
                                  : QStringLiteral("How to Get Rich and Stay Rich");
 }
 
-// The guide's text, or an empty text when it cannot be read (nor when the
-// file is larger than a guide, or is not a file at all: a FIFO would keep
-// the program waiting, a device would never end).
+// The guide's text; empty when the file cannot be read, is larger than a
+// guide, or is not a file at all (a FIFO would keep the program waiting for
+// a writer, /dev/zero would never end).
 QString ReadGuide(const QString& path)
 {
     QByteArray bytes;

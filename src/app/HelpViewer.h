@@ -34,6 +34,7 @@ constexpr qsizetype GuideRunLimit = 256;
 // shown exactly as written. Tags, comments, entities and style sheets are
 // never broken, nor a character from the marks that follow it.
 QString GuideHtml(const QString& html);
+
 // The guide's file name, looked up in the program's directory.
 QString GuideFileName(Guide g);
 // The folder the guides are looked up in: the program's directory, unless a

@@ -1,7 +1,8 @@
 #pragma once
 // Reading the program's small text files (the fund book, the net worth
-// statement, the personal settings): the whole file into memory within a
-// size limit, its bytes as text, and the text's comma-separated fields.
+// statement, the personal settings, the help guides): the whole file into
+// memory within a size limit, its bytes as text, and the text's
+// comma-separated fields.
 #include <QByteArray>
 #include <QString>
 
