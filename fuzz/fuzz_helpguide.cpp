@@ -1,6 +1,7 @@
 // Any bytes as a help guide file: read as UTF-8 (or Latin-1 when they are
 // not UTF-8) and laid out as the viewer shows them, never a crash; a UTF-8
-// file reads as exactly its text.
+// file reads as exactly its text, and the viewer's HTML is that text with at
+// most one invisible break added for every run of characters it cuts.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,9 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         body.remove(0, 3);
     if (text.toUtf8() != body && text != QString::fromLatin1(bytes))
         std::abort();
+    const QString html = GuideHtml(text);
+    const QChar zeroWidthSpace(0x200B);
+    if (html.size() > text.size() + text.size() / GuideRunLimit)
+        std::abort();
+    if (QString(html).remove(zeroWidthSpace) != QString(text).remove(zeroWidthSpace))
+        std::abort();
     QTextDocument doc;
     doc.setDocumentMargin(14);
-    doc.setHtml(text);
+    doc.setHtml(html);
     doc.setTextWidth(600);
     (void)doc.size();
     (void)doc.toPlainText();

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -24,22 +23,82 @@ QString& DirOverride()
     return d;
 }
 
-// A guide is a few hundred kilobytes at most; a larger file is not a guide.
-constexpr qint64 MaxGuideSize = 4 * 1024 * 1024;
-
 QString GuideTitle(Guide g)
 {
     return g == Guide::UserGuide ? QStringLiteral("How to Use the Program")
                                  : QStringLiteral("How to Get Rich and Stay Rich");
 }
 
-// The guide's text, or an empty text when it cannot be read.
+// The guide's text; empty when the file cannot be read, is larger than a
+// guide, or is not a file at all (a FIFO would keep the program waiting for
+// a writer, /dev/zero would never end).
 QString ReadGuide(const QString& path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxGuideSize)
+    QByteArray bytes;
+    if (!ReadSmallFile(path, GuideSizeLimit, bytes))
         return QString();
-    return GuideText(f.read(MaxGuideSize));
+    return GuideText(bytes);
+}
+
+// Where the text that follows the markup at `at` (a "<") starts: after the
+// tag, whose quoted attribute values may hold ">", or after the comment.
+// `name` is set to the tag's name in lower case ("/p" for a closing tag).
+qsizetype EndOfMarkup(const QString& html, qsizetype at, QString& name)
+{
+    const qsizetype n = html.size();
+    name.clear();
+    if (QStringView(html).mid(at, 4) == QLatin1String("<!--")) {
+        const qsizetype end = html.indexOf(QLatin1String("-->"), at + 4);
+        return end < 0 ? n : end + 3;
+    }
+    qsizetype i = at + 1;
+    while (i < n && html.at(i).isSpace())
+        ++i;
+    const qsizetype nameStart = i;
+    while (i < n && (html.at(i).isLetterOrNumber() || html.at(i) == QLatin1Char('/')))
+        ++i;
+    name = html.mid(nameStart, i - nameStart).toLower();
+    while (i < n) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('>'))
+            return i + 1;
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            const qsizetype close = html.indexOf(c, i + 1);
+            if (close < 0)
+                return n;
+            i = close + 1;
+        } else {
+            ++i;
+        }
+    }
+    return n;
+}
+
+// Where the text after the character or entity at `at` goes on. An entity
+// ("&amp;", "&#163;") is at most ten characters up to its ";"; a "&" that
+// starts none is a character of its own.
+qsizetype EndOfCharacter(const QString& html, qsizetype at)
+{
+    const qsizetype n = html.size();
+    const QChar c = html.at(at);
+    if (c == QLatin1Char('&')) {
+        for (qsizetype i = at + 1; i < n && i <= at + 10; ++i) {
+            if (html.at(i) == QLatin1Char(';'))
+                return i + 1;
+            if (html.at(i).isSpace())
+                break;
+        }
+    } else if (c.isHighSurrogate() && at + 1 < n && html.at(at + 1).isLowSurrogate()) {
+        return at + 2;
+    }
+    return at + 1;
+}
+
+// The blanks at which a line of text may break.
+bool IsBreakingBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')
+           || c == QLatin1Char('\f');
 }
 
 } // namespace
@@ -47,6 +106,52 @@ QString ReadGuide(const QString& path)
 QString GuideText(const QByteArray& bytes)
 {
     return DecodeText(bytes);
+}
+
+QString GuideHtml(const QString& html)
+{
+    const qsizetype n = html.size();
+    QString out;
+    qsizetype copied = 0; // html up to here is in `out`
+    qsizetype run = 0;    // characters of text since the last blank
+    QString tag;
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = html.at(i);
+        if (c == QLatin1Char('<')) {
+            i = EndOfMarkup(html, i, tag);
+            // A style sheet is the text up to the next tag; a break in it
+            // would change a selector or a value.
+            if (tag == QLatin1String("style")) {
+                const qsizetype next = html.indexOf(QLatin1Char('<'), i);
+                i = next < 0 ? n : next;
+            }
+            continue;
+        }
+        if (IsBreakingBlank(c)) {
+            run = 0;
+            ++i;
+            continue;
+        }
+        const qsizetype next = EndOfCharacter(html, i);
+        // A mark (an accent, say) belongs to the character before it; only
+        // an endless row of marks is broken between them.
+        const char32_t code = next == i + 2 ? QChar::surrogateToUcs4(c, html.at(i + 1)) : c.unicode();
+        if (run >= GuideRunLimit && (!QChar::isMark(code) || run >= 2 * GuideRunLimit)) {
+            if (out.isEmpty())
+                out.reserve(n + n / GuideRunLimit + 1);
+            out.append(QStringView(html).mid(copied, i - copied));
+            out.append(QChar(0x200B));
+            copied = i;
+            run = 0;
+        }
+        ++run;
+        i = next;
+    }
+    if (copied == 0)
+        return html;
+    out.append(QStringView(html).mid(copied));
+    return out;
 }
 
 QString GuideFileName(Guide g)
@@ -131,7 +236,7 @@ bool HelpViewer::Open(Guide g, QWidget* parent)
         return false;
     }
     HelpViewer* v = instance();
-    v->showGuide(g, html);
+    v->showGuide(g, GuideHtml(html));
     v->showMaximized();
     v->raise();
     v->activateWindow();

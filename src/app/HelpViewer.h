@@ -11,9 +11,30 @@ enum class Guide {
     WealthGuide // how to get rich and stay rich
 };
 
+// The largest guide file shown: the guides are a few tens of kilobytes, and
+// a file many times that size is not one of them. A larger file is refused
+// like a missing one.
+constexpr qint64 GuideSizeLimit = 256 * 1024;
+
 // A guide's text from its file's bytes: UTF-8, or Latin-1 when the bytes are
 // not UTF-8 (every byte is then one character).
 QString GuideText(const QByteArray& bytes);
+
+// The characters of text, outside tags, after which the viewer may break a
+// run of text that offers no place to break a line (see GuideHtml).
+constexpr qsizetype GuideRunLimit = 256;
+// The guide's HTML as the viewer is given it: `html` itself, except that a
+// run of more than GuideRunLimit characters of text without a blank (one
+// endless word, a row of quotation marks or of &nbsp;) gets a zero-width
+// space, a place to break the line that shows nothing, after every
+// GuideRunLimit characters. Qt lays out such a run in time that grows with
+// the square of its length (every line searches the rest of the run for a
+// place to break before it cuts the run where the line is full): a run of a
+// megabyte takes minutes. A guide's words are far shorter, so a guide is
+// shown exactly as written. Tags, comments, entities and style sheets are
+// never broken, nor a character from the marks that follow it.
+QString GuideHtml(const QString& html);
+
 // The guide's file name, looked up in the program's directory.
 QString GuideFileName(Guide g);
 // The folder the guides are looked up in: the program's directory, unless a

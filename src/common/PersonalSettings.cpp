@@ -15,7 +15,8 @@
 namespace {
 
 const char* const FileName = "Personal.plb";
-// The file holds one short line; anything beyond this is not read.
+// The file holds one short line; anything beyond this is not read (a longer
+// file still gives the line at its start).
 constexpr qint64 MaxRead = 64 * 1024;
 
 QString& PathOverride()
@@ -95,10 +96,9 @@ bool ReadPersonalSettings(const QString& path)
 {
     SharedState& s = State();
     bool complete = false;
-    QFile f(path);
-    if (f.open(QIODevice::ReadOnly)) {
-        FieldReader r(DecodeText(f.read(MaxRead)));
-        f.close();
+    QByteArray bytes;
+    if (ReadSmallFile(path, MaxRead, bytes, OverLimit::ReadsStart)) {
+        FieldReader r(DecodeText(bytes));
         TextField field;
         if (r.next(field)) {
             // The symbol is at most two characters, without blanks around it.

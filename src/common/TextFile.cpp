@@ -1,31 +1,57 @@
 #include "common/TextFile.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStringDecoder>
 
-bool ReadSmallFile(const QString& path, qint64 maxBytes, QByteArray& out)
+bool ReadSmallFile(const QString& path, qint64 maxBytes, QByteArray& out, OverLimit over)
 {
-    if (path.isEmpty())
+    if (path.isEmpty() || maxBytes < 0)
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Without O_NONBLOCK, opening a FIFO waits until something opens it for
+    // writing, possibly for ever; with it the open returns at once, and the
+    // kind of file is known before anything is read. On a regular file the
+    // flag changes nothing: its reads never wait.
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
         return false;
-    const qint64 size = file.size();
-    if (size > maxBytes)
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (st.st_size > maxBytes && over == OverLimit::Fails)
         return false;
     // The size only sets the first allocation: a file that grows while it is
-    // read, or a device that reports no size, is still held to the limit.
+    // read is still held to the limit.
     QByteArray bytes;
-    bytes.reserve(qsizetype(size));
+    bytes.reserve(qsizetype(qMin<qint64>(st.st_size, maxBytes)));
     char buf[16 * 1024];
     for (;;) {
-        const qint64 n = file.read(buf, sizeof buf);
-        if (n < 0)
+        const qint64 room = maxBytes - bytes.size();
+        // One byte more than the room tells a file over the limit from one
+        // that ends exactly at it.
+        const size_t want = room < qint64(sizeof buf) ? size_t(room) + 1 : sizeof buf;
+        const ssize_t n = ::read(fd, buf, want);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
             return false;
+        }
         if (n == 0)
             break;
-        if (bytes.size() + n > maxBytes)
-            return false;
+        if (n > room) {
+            if (over == OverLimit::Fails)
+                return false;
+            bytes.append(buf, qsizetype(room));
+            break;
+        }
         bytes.append(buf, qsizetype(n));
     }
     out = bytes;

@@ -1,13 +1,24 @@
 #pragma once
 // Reading the program's small text files (the fund book, the net worth
-// statement, the personal settings): the whole file into memory within a
-// size limit, its bytes as text, and the text's comma-separated fields.
+// statement, the personal settings, the help guides): the whole file into
+// memory within a size limit, its bytes as text, and the text's
+// comma-separated fields.
 #include <QByteArray>
 #include <QString>
 
-// The file's bytes, read whole. False when it cannot be opened or read, or
-// when it holds more than `maxBytes` (nothing is read beyond that).
-bool ReadSmallFile(const QString& path, qint64 maxBytes, QByteArray& out);
+// What a file larger than the limit gives.
+enum class OverLimit {
+    Fails,     // false: a file that large is not the kind of file expected
+    ReadsStart // its first `maxBytes` bytes; the rest is never looked at
+};
+
+// The file's bytes, read whole. False when it cannot be opened or read, when
+// it is not a regular file (a FIFO, a folder, a device such as /dev/zero or
+// /dev/null, a socket: whatever it would give is not a file's text, and
+// opening a FIFO would wait for a writer), or when it holds more than
+// `maxBytes` and `over` is Fails (nothing is read beyond that). `out` is
+// left as it was unless the read succeeds.
+bool ReadSmallFile(const QString& path, qint64 maxBytes, QByteArray& out, OverLimit over = OverLimit::Fails);
 
 // The files are written as UTF-8; a file from an older program, an editor or
 // another system may hold single-byte characters ("é", "£"), and bytes that

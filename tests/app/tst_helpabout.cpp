@@ -11,6 +11,7 @@
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "common/SharedState.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 // The two help buttons, the help viewer and the About box.
@@ -32,9 +33,19 @@ private slots:
     void guidesAnchorsResolve();
     void userGuideCoversEveryMenuButton();
     void aboutBox();
+    void guideThatIsNotAFile_data();
+    void guideThatIsNotAFile();
+    void hugeGuides_data();
+    void hugeGuides();
+    void breaksInEndlessRuns_data();
+    void breaksInEndlessRuns();
+    void shippedGuidesShownAsWritten_data();
+    void shippedGuidesShownAsWritten();
 
 private:
+    void expectGuideRefused();
     QString m_guides;
+    QTemporaryDir m_dir;
     MenuMain* m_menu = nullptr;
     MessageRecorder* m_messages = nullptr;
 };
@@ -247,6 +258,134 @@ void TestHelpAbout::aboutBox()
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(m_menu->isVisible());
+}
+
+// The user guide could not be shown: the message, and no viewer.
+void TestHelpAbout::expectGuideRefused()
+{
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text, QStringLiteral("The help file Plbuse.html cannot be found or read."));
+    QCOMPARE(m_messages->last().title, QStringLiteral("Help"));
+    QVERIFY(!TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(m_menu->isVisible());
+}
+
+void TestHelpAbout::guideThatIsNotAFile_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestHelpAbout::guideThatIsNotAFile()
+{
+    // The guide's name leads to the special file.
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::link(path, QDir(dir.path()).filePath(GuideFileName(Guide::UserGuide))));
+    SetGuideDirectoryOverride(dir.path());
+    {
+        FifoWatchdog watchdog(path);
+        QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    expectGuideRefused();
+}
+
+void TestHelpAbout::hugeGuides_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown"); // empty: refused
+    const qsizetype mb = 1024 * 1024;
+    const qsizetype limit = GuideSizeLimit;
+    QTest::newRow("a 3 MB line") << QByteArray(3 * mb, 'x') << QString();
+    QTest::newRow("1 MB of quotation marks") << QByteArray(mb, '"') << QString();
+    QTest::newRow("one word one byte over the limit") << QByteArray(limit + 1, 'x') << QString();
+    // As large as a guide may be, and with no place to break a line.
+    QTest::newRow("one word as large as the limit") << QByteArray(limit, 'x') << QString(limit, QLatin1Char('x'));
+    QTest::newRow("quotation marks up to the limit") << QByteArray(limit, '"') << QString(limit, QLatin1Char('"'));
+    QByteArray spaces;
+    while (spaces.size() + 6 <= limit)
+        spaces += "&nbsp;";
+    // (The plain text gives a non-breaking space as a blank.)
+    QTest::newRow("non-breaking spaces up to the limit") << spaces << QString(spaces.size() / 6, QLatin1Char(' '));
+}
+
+void TestHelpAbout::hugeGuides()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(QDir(dir.path()).filePath(GuideFileName(Guide::UserGuide)));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    f.close();
+    SetGuideDirectoryOverride(dir.path());
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    if (shown.isEmpty()) {
+        expectGuideRefused();
+        return;
+    }
+    QCOMPARE(m_messages->count(), 0);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    // Every character is shown; the run may have been given invisible breaks.
+    QCOMPARE(v->browser()->toPlainText().remove(QChar(0x200B)), shown);
+}
+
+void TestHelpAbout::breaksInEndlessRuns_data()
+{
+    // "|" in `shown` stands for the zero-width space the viewer adds.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("shown");
+    const auto x = [](qsizetype n, const char* unit = "x") {
+        QString s;
+        for (qsizetype i = 0; i < n; ++i)
+            s += QString::fromUtf8(unit);
+        return s;
+    };
+    const qsizetype k = GuideRunLimit;
+    QTest::newRow("words") << "<p>Plain words, as a guide has them.</p>" << "<p>Plain words, as a guide has them.</p>";
+    QTest::newRow("a run as long as the limit") << x(k) << x(k);
+    QTest::newRow("one endless word") << x(2 * k + 88) << x(k) + "|" + x(k) + "|" + x(88);
+    QTest::newRow("a blank starts a new run") << x(k) + " " + x(k) + "\n" + x(k) << x(k) + " " + x(k) + "\n" + x(k);
+    QTest::newRow("a run goes on across tags") << "<b>" + x(200) + "</b><i>" + x(100) + "</i>"
+                                               << "<b>" + x(200) + "</b><i>" + x(56) + "|" + x(44) + "</i>";
+    QTest::newRow("entities are never cut") << x(k + 44, "&nbsp;") << x(k, "&nbsp;") + "|" + x(44, "&nbsp;");
+    QTest::newRow("a lone ampersand is a character") << x(k + 4, "&") << x(k, "&") + "|" + x(4, "&");
+    QTest::newRow("an attribute is never cut") << "<a href=\"#" + x(3 * k) + "\">a</a>"
+                                              << "<a href=\"#" + x(3 * k) + "\">a</a>";
+    QTest::newRow("a quoted > inside a tag") << "<a title='1 > 0" + x(3 * k) + "'>a</a>"
+                                            << "<a title='1 > 0" + x(3 * k) + "'>a</a>";
+    QTest::newRow("a comment") << "<!-- <b> " + x(3 * k) + " -->" << "<!-- <b> " + x(3 * k) + " -->";
+    QTest::newRow("a style sheet, then text") << "<style>" + x(3 * k) + "</style>" + x(k + 1)
+                                              << "<style>" + x(3 * k) + "</style>" + x(k) + "|x";
+    QTest::newRow("a letter keeps its accent") << x(k - 1) + "e\u0301x" << x(k - 1) + "e\u0301|x";
+    QTest::newRow("a row of accents alone") << x(2 * k + 3, "\u0301") << x(2 * k, "\u0301") + "|" + x(3, "\u0301");
+    QTest::newRow("characters beyond 16 bits are never split") << x(k + 2, "\U0001F600")
+                                                                << x(k, "\U0001F600") + "|" + x(2, "\U0001F600");
+}
+
+void TestHelpAbout::breaksInEndlessRuns()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, shown);
+    QCOMPARE(GuideHtml(html), shown.replace(QLatin1Char('|'), QChar(0x200B)));
+}
+
+void TestHelpAbout::shippedGuidesShownAsWritten_data()
+{
+    guidesAnchorsResolve_data();
+}
+
+void TestHelpAbout::shippedGuidesShownAsWritten()
+{
+    QFETCH(int, guide);
+    QFile f(QDir(m_guides).filePath(GuideFileName(Guide(guide))));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.size() <= GuideSizeLimit / 4); // room for the guide to grow
+    const QString html = GuideText(f.readAll());
+    QCOMPARE(GuideHtml(html), html);
 }
 
 QTEST_MAIN(TestHelpAbout)

@@ -5,6 +5,7 @@
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "FileFailures.h"
+#include "SpecialFiles.h"
 #include "TestCore.h"
 
 // Reading and writing "Personal.plb" on temporary files.
@@ -21,6 +22,8 @@ private slots:
     void writeThatCannotFinishKeepsTheEarlierFile();
     void failedWriteReportsFailure();
     void folderInPlaceOfFile();
+    void whatIsNotAFileReadsAsNoFile_data();
+    void whatIsNotAFileReadsAsNoFile();
 
 private:
     QString writeFile(const QByteArray& bytes);
@@ -105,6 +108,10 @@ void TestPersonalSettings::reading_data()
                                             << QString::fromUtf8("\u00a3") << 0 << "X" << true;
     QTest::newRow("single-byte name") << true << QByteArray("\"$\",1,\"Ren\xe9" "e Caf\xe9\"\r\n") << 0 << none << "$" << 1
                                       << QStringLiteral("Ren\u00e9e Caf\u00e9") << true;
+    // The line is all the file holds; whatever follows it, however long, is
+    // never looked at.
+    QTest::newRow("a line followed by 100 KB") << true << QByteArray("\"Fr\",1,\"Bo\"\r\n") + QByteArray(100 * 1024, 'x')
+                                               << 0 << none << "Fr" << 1 << "Bo" << true;
     QTest::newRow("binary rubbish") << true << QByteArray("\xff\xfe\x00\x01\x02", 5) << 3 << "Old Name"
                                     << QString::fromLatin1("\xff\xfe") << 3 << "Old Name" << false;
 }
@@ -215,6 +222,31 @@ void TestPersonalSettings::folderInPlaceOfFile()
     QVERIFY(!ReadPersonalSettings(m_dir.filePath(QStringLiteral("Folder.plb"))));
     QCOMPARE(State().CurrSym, QStringLiteral("$"));
     QCOMPARE(int(State().PtrFont), 2);
+}
+
+void TestPersonalSettings::whatIsNotAFileReadsAsNoFile_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestPersonalSettings::whatIsNotAFileReadsAsNoFile()
+{
+    // Read at start-up: a reader that waited here would keep the program
+    // from ever showing its menu.
+    QFETCH(QString, path);
+    State().CurrSym = QString();
+    State().PtrFont = 2;
+    State().UserName = QStringLiteral("Old Name");
+    bool read = true;
+    {
+        FifoWatchdog watchdog(path);
+        read = ReadPersonalSettings(path);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    QVERIFY(!read);
+    QCOMPARE(State().CurrSym, QStringLiteral("$"));
+    QCOMPARE(int(State().PtrFont), 2);
+    QCOMPARE(State().UserName, QStringLiteral("Old Name"));
 }
 
 QTEST_GUILESS_MAIN(TestPersonalSettings)

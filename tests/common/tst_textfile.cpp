@@ -1,6 +1,8 @@
 // The text files' shared reading: the bytes as text and the fields of the text.
+#include <QTemporaryDir>
 #include <QTest>
 #include "common/TextFile.h"
+#include "SpecialFiles.h"
 
 using Rules = FieldReader::Rules;
 
@@ -11,6 +13,13 @@ private slots:
     void decode();
     void fields_data();
     void fields();
+    void readsWithinTheLimit_data();
+    void readsWithinTheLimit();
+    void refusesWhatIsNotAFile_data();
+    void refusesWhatIsNotAFile();
+
+private:
+    QTemporaryDir m_dir;
 };
 
 void TestTextFile::decode_data()
@@ -77,6 +86,64 @@ void TestTextFile::fields()
         seen << QString::fromLatin1(kind) + QLatin1Char(':') + f.text;
     }
     QCOMPARE(seen.join(QLatin1Char('|')), fields);
+}
+
+void TestTextFile::readsWithinTheLimit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<int>("over");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QByteArray>("bytes"); // what `out` holds after the call
+    const int fails = int(OverLimit::Fails), start = int(OverLimit::ReadsStart);
+    const QByteArray kept = "kept";
+    QTest::newRow("as large as the limit") << "ten" << qint64(10) << fails << true << QByteArray("0123456789");
+    QTest::newRow("one byte over the limit") << "ten" << qint64(9) << fails << false << kept;
+    QTest::newRow("empty within a limit of 0") << "empty" << qint64(0) << fails << true << QByteArray();
+    QTest::newRow("start: as large as the limit") << "ten" << qint64(10) << start << true << QByteArray("0123456789");
+    QTest::newRow("start: one byte over the limit") << "ten" << qint64(9) << start << true << QByteArray("012345678");
+    QTest::newRow("start: a limit of 0") << "ten" << qint64(0) << start << true << QByteArray();
+    QTest::newRow("no such file") << "missing" << qint64(10) << fails << false << kept;
+    QTest::newRow("start: no such file") << "missing" << qint64(10) << start << false << kept;
+    QTest::newRow("no name") << "" << qint64(10) << fails << false << kept;
+}
+
+void TestTextFile::readsWithinTheLimit()
+{
+    QFETCH(QString, file);
+    QFETCH(qint64, limit);
+    QFETCH(int, over);
+    QFETCH(bool, read);
+    QFETCH(QByteArray, bytes);
+    for (const auto& [name, content] : {std::pair{"ten", "0123456789"}, std::pair{"empty", ""}}) {
+        QFile f(m_dir.filePath(QString::fromLatin1(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QByteArray out = "kept";
+    QCOMPARE(ReadSmallFile(file.isEmpty() ? QString() : m_dir.filePath(file), limit, out, OverLimit(over)), read);
+    QCOMPARE(out, bytes);
+}
+
+void TestTextFile::refusesWhatIsNotAFile_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestTextFile::refusesWhatIsNotAFile()
+{
+    QFETCH(QString, path);
+    for (const OverLimit over : {OverLimit::Fails, OverLimit::ReadsStart}) {
+        QByteArray out = "kept";
+        bool read = true;
+        {
+            FifoWatchdog watchdog(path);
+            read = ReadSmallFile(path, 1024 * 1024, out, over);
+            QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+        }
+        QVERIFY(!read);
+        QCOMPARE(out, QByteArray("kept"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTextFile)

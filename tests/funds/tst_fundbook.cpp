@@ -5,6 +5,7 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
+#include "SpecialFiles.h"
 #include "TestCore.h"
 
 namespace {
@@ -95,6 +96,8 @@ private slots:
     void sortRecordsPutsTheMarkedRecordLast();
     void sortRecordsRefusesUnreadableDates();
     void sampleBookReadsBackExactly();
+    void whatIsNotAFileFails_data();
+    void whatIsNotAFileFails();
 
 private:
     QTemporaryDir m_dir;
@@ -581,6 +584,28 @@ void TestFundBook::sampleBookReadsBackExactly()
     QByteArray again;
     QVERIFY(FormatFundBook(again));
     QCOMPARE(again, f.readAll());
+}
+
+void TestFundBook::whatIsNotAFileFails_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestFundBook::whatIsNotAFileFails()
+{
+    QFETCH(QString, path);
+    AddFund(QStringLiteral("Kept"));
+    AddRecord(1, "B", QDate(1999, 9, 9), 1, 1, 0, 0, 1);
+    bool read = true;
+    {
+        FifoWatchdog watchdog(path);
+        read = ReadFundBook(path);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    QVERIFY(!read);
+    QCOMPARE(FundNames(), QStringList{"Kept| 1"});
+    QCOMPARE(Records(), QStringList{"1 B 1999-09-09 1"});
+    QCOMPARE(State().FileTitle.toString(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestFundBook)

@@ -7,6 +7,7 @@
 #include "common/SharedState.h"
 #include "networth/NetWorth.h"
 #include "FileFailures.h"
+#include "SpecialFiles.h"
 #include "TestCore.h"
 
 using NetWorth::List;
@@ -80,6 +81,8 @@ private slots:
     void failedSaveKeepsTheEarlierFile();
     void largeAmountsKeepEveryDigit();
     void sampleStatement();
+    void whatIsNotAFileFails_data();
+    void whatIsNotAFileFails();
 
 private:
     QTemporaryDir m_dir;
@@ -356,6 +359,26 @@ void TestNetWorthFile::sampleStatement()
     QCOMPARE(State().AssetCount, assets);
     QCOMPARE(State().LiabCount, liabs);
     QCOMPARE(NetWorth::StatementFileBytes(), bytes);
+}
+
+void TestNetWorthFile::whatIsNotAFileFails_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestNetWorthFile::whatIsNotAFileFails()
+{
+    QFETCH(QString, path);
+    ExampleStatement();
+    const QStringList before = Snapshot();
+    bool read = true;
+    {
+        FifoWatchdog watchdog(path);
+        read = NetWorth::ReadStatementFile(path);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    QVERIFY(!read);
+    QCOMPARE(Snapshot(), before);
 }
 
 QTEST_GUILESS_MAIN(TestNetWorthFile)
