@@ -536,17 +536,21 @@ FileLock::~FileLock()
 
 bool FileLock::take(const QString& path, bool force)
 {
-    if (held() && m_path != path)
+    if (held()) {
+        if (m_path == path && NamesThisProcess(m_lockPath))
+            return true;
         release();
+    }
     const QString lockPath = LockPathFor(path);
     const QByteArray content = LockBytes(ThisProcess());
     QByteArray temp;
     const int fd = CreateTemp(FolderOf(lockPath), temp);
-    if (fd < 0)
-        return false;
-    const bool written = WriteWhole(fd, content);
-    if (::close(fd) != 0 || !written) {
-        ::unlink(temp.constData());
+    bool written = fd >= 0 && WriteWhole(fd, content);
+    if (fd >= 0 && ::close(fd) != 0)
+        written = false;
+    if (!written) {
+        if (fd >= 0)
+            ::unlink(temp.constData());
         return false;
     }
     bool taken = false;

@@ -198,5 +198,8 @@ void ForgetRecentFile(RecentKind kind, const QString& path);
 // ------------------------------------------------------- left-over saves
 
 // Removes the temporary files that saves of a dead process of this host left
-// in `folder` (a save killed before it renamed its file).
+// in `folder` (a save killed before it renamed its file; a lock's temporary
+// file is named as a save's). A file of a process that is still running, or
+// of another computer, stays; one of this computer before it last started
+// goes. SafeSave calls this on the folder it writes to.
 void RemoveStaleSaveTemps(const QString& folder);

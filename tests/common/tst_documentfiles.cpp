@@ -359,6 +359,12 @@ void TestDocumentFiles::releaseLeavesAnotherHoldersLock()
     lock.release();
     QVERIFY(!lock.held());
     QCOMPARE(BytesOf(LockPathFor(book)), theirs);
+    // Nor does taking it again count it as still ours.
+    QVERIFY(lock.take(book, true));
+    Write(LockPathFor(book), theirs);
+    QVERIFY(!lock.take(book));
+    QVERIFY(!lock.held());
+    QCOMPARE(BytesOf(LockPathFor(book)), theirs);
 }
 
 void TestDocumentFiles::noLockInAFolderThatCannotBeWritten()
