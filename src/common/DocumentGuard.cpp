@@ -36,8 +36,9 @@ bool DocumentGuard::isInMemory(const QString& path) const
 std::optional<DocumentGuard::OpenMode> DocumentGuard::beforeOpen(QWidget* parent, const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.exists())
-        return OpenMode::Normal; // the read fails with its own message
+    // No such file, a folder, a device: the read fails with its own message.
+    if (!info.isFile())
+        return OpenMode::Normal;
     RemoveStaleSaveTemps(info.absolutePath());
     // The file that is in memory already is held by this copy.
     if (isInMemory(path) && m_lock.held())

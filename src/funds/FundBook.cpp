@@ -381,11 +381,10 @@ SaveResult WriteFundBook(const QString& path, QByteArray* written)
     if (!FormatFundBook(content))
         return SaveResult::Failed(QStringLiteral("a record's date cannot be read"));
     const SaveResult r = SafeSave(path, content);
-    if (r) {
+    if (r)
         State().FileTitle = QFileInfo(path).fileName();
-        if (written)
-            *written = content;
-    }
+    if (written)
+        *written = content;
     return r;
 }
 

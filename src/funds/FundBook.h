@@ -45,7 +45,7 @@ bool FormatFundBook(QByteArray& out);
 // Writes the book to `path` (replacing it only once the whole book is on
 // the disk) and sets FileTitle to its bare name. On a failure the file that
 // was there is unchanged and the result says why.
-// `written`, when given, gets the bytes written.
+// `written`, when given, gets the bytes the save wrote (or tried to).
 SaveResult WriteFundBook(const QString& path, QByteArray* written = nullptr);
 // What a fund book file holds, for a list of its copies: "12 records" (from
 // its header line), or empty when it does not start as a book.

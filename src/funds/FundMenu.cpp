@@ -309,9 +309,17 @@ void FundMenu::saveFile()
                         this, s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
                         QStringLiteral("Saving Error"));
                 else
-                    ShowMessage(this, WriteFailedText(*path, written.reason), QStringLiteral("Saving Error"));
-                // The book in memory is still the one it was, and still unsaved.
-                s.FileTitle = titleBefore;
+                    ShowMessage(this, SaveFailedText(*path, written), QStringLiteral("Saving Error"));
+                if (written.outcome == SaveResult::Outcome::NotSynced) {
+                    // The file holds the book, though a power cut may still
+                    // undo it: it stays unsaved, and its next save is not
+                    // taken for another program's change.
+                    s.FileTitle = QFileInfo(*path).fileName();
+                    FundBookFile().saved(*path, bytes);
+                } else {
+                    // The book in memory is still the one it was, and still unsaved.
+                    s.FileTitle = titleBefore;
+                }
             }
             break;
         }

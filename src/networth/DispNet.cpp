@@ -595,9 +595,17 @@ void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>&
                             s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
                             QStringLiteral("Saving Error"));
             else
-                ShowMessage(this, WriteFailedText(*path, r.reason), QStringLiteral("Saving Error"));
-            // The statement in memory is still the file it was.
-            s.FileTitle = titleBefore;
+                ShowMessage(this, SaveFailedText(*path, r), QStringLiteral("Saving Error"));
+            if (r.outcome == SaveResult::Outcome::NotSynced) {
+                // The file holds the statement, though a power cut may still
+                // undo it: it stays unsaved, and its next save is not taken
+                // for another program's change.
+                s.FileTitle = QFileInfo(*path).fileName();
+                StatementFile().saved(*path, bytes);
+            } else {
+                // The statement in memory is still the file it was.
+                s.FileTitle = titleBefore;
+            }
         }
         break;
     }

@@ -100,7 +100,7 @@ bool InsertBlankLine(List list, const QString& answer);
 QByteArray StatementFileBytes();
 // Writes through a temporary file: a failed save leaves an earlier file
 // whole, and the result says why it failed.
-// `written`, when given, gets the bytes written.
+// `written`, when given, gets the bytes the save wrote (or tried to).
 SaveResult WriteStatementFile(const QString& path, QByteArray* written = nullptr);
 // Reads a statement file into both lists and the counts. On any failure
 // (no such file, fewer fields than needed, a count that is not a whole

@@ -174,10 +174,9 @@ SaveResult WriteStatementFile(const QString& path, QByteArray* written)
     } catch (const CalcError&) {
         return SaveResult::Failed(QStringLiteral("an amount is too large"));
     }
-    const SaveResult r = SafeSave(path, bytes);
-    if (r && written)
+    if (written)
         *written = bytes;
-    return r;
+    return SafeSave(path, bytes);
 }
 
 bool ParseStatementFile(const QByteArray& bytes)

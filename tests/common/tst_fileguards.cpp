@@ -3,7 +3,9 @@
 // recent files, worked through the fund menu and the statement screen. The
 // other running copy is this test program started again in a mode that only
 // holds a lock and saves through the file layer.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <fcntl.h>
@@ -31,6 +33,7 @@
 #include "funds/BookColumns.h"
 #include "funds/FundMenu.h"
 #include "networth/DispNet.h"
+#include "SpecialFiles.h"
 #include "TestSupport.h"
 
 namespace {
@@ -160,6 +163,9 @@ private slots:
     void statementIsGuardedToo();
     void statementRestoresAnEarlierVersion();
     void newButtonsKeepTheScreensWhole();
+    void specialFilesGiveTheLoadFailure_data();
+    void specialFilesGiveTheLoadFailure();
+    void folderSyncFailureIsReported();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -669,6 +675,48 @@ void TestFileGuards::newButtonsKeepTheScreensWhole()
     DispNet w;
     w.show();
     check(&w);
+}
+
+void TestFileGuards::specialFilesGiveTheLoadFailure_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestFileGuards::specialFilesGiveTheLoadFailure()
+{
+    QFETCH(QString, path);
+    FifoWatchdog watchdog(path);
+    openBook(path);
+    QVERIFY2(!watchdog.fired(), "the open waited for a writer");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"));
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Load File"));
+    QCOMPARE(info(), QStringLiteral(" Funds = 0    Records = 0 "));
+    QVERIFY(FundBookFile().path().isEmpty());
+}
+
+void TestFileGuards::folderSyncFailureIsReported()
+{
+    const QString book = path(QStringLiteral("Synced.kzs"));
+    WriteFile(book, TwoFundBook);
+    openBook(book);
+    State().FileDirty = true;
+    SetSaveFaultHook([](SaveStep step) { return step == SaveStep::SyncFolder ? EIO : 0; });
+    answerDialog({book});
+    click(m_menu, "SaveFile");
+    SetSaveFaultHook(nullptr);
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().title, QStringLiteral("Saving Error"));
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Synced.kzs was written, but the folder could not be synced: ")
+                                      + QString::fromLocal8Bit(strerror(EIO))
+                                      + QStringLiteral(". The save may not survive a power cut."));
+    // Not counted as saved; the next save writes without taking its own
+    // bytes for another program's change.
+    QCOMPARE(State().FileDirty, true);
+    answerDialog({book});
+    click(m_menu, "SaveFile");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(State().FileDirty, false);
 }
 
 int main(int argc, char** argv)
