@@ -88,7 +88,7 @@ void CalculatorFrame::clearResults()
     SharedState& s = State();
     discardOwnResults();
     s.EditPending = true;
-    if (s.HelpShown == 1)
+    if (s.HelpShown)
         return;
     m_help->clearText();
     const Discard discard = discardOnChange();

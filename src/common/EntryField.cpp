@@ -161,7 +161,7 @@ bool EntryField::keyPress(QKeyEvent* e)
         return false;
     }
     code = m_params.filter == FieldParams::Digits ? FilterDigitKey(code) : FilterDecimalKey(code);
-    if (State().EditPending == 0) {
+    if (!State().EditPending) {
         setText(QString());
         if (m_change)
             m_change();
@@ -177,7 +177,7 @@ bool EntryField::eventFilter(QObject* obj, QEvent* ev)
         const auto* fe = static_cast<QFocusEvent*>(ev);
         // A screen that has already released its inputs (its exit ran while
         // the field was being edited) has nothing left to re-read into.
-        if (fe->reason() != Qt::PopupFocusReason && State().EditPending == 1 && State().InVals.inBounds(m_params.index))
+        if (fe->reason() != Qt::PopupFocusReason && State().EditPending && State().InVals.inBounds(m_params.index))
             reread();
     }
     return false;

@@ -6,6 +6,7 @@
 #include "common/SharedState.h"
 #include "funds/BookColumns.h"
 #include "funds/FundView.h"
+#include "funds/TransactionCodes.h"
 
 namespace CurrentValue {
 
@@ -89,7 +90,7 @@ int SumRecords()
             continue;
         s.FundTotals(Value::Shares, i) += s.ValTable(Col::Rec::Shares, r);
         s.FundTotals(Value::BookCost, i) += s.ValTable(Col::Rec::BookValue, r);
-        if (s.RecTags(Col::Tag::Code, r).toString() != QLatin1String("S"))
+        if (!Trans::IsSale(s.RecTags(Col::Tag::Code, r).toString()))
             s.FundTotals(Value::BoughtCost, i) += s.ValTable(Col::Rec::BookValue, r);
     }
     for (int i = 1; i <= s.RowCount; ++i) {

@@ -4,6 +4,7 @@
 #include "common/Dates.h"
 #include "common/SharedState.h"
 #include "funds/BookColumns.h"
+#include "funds/TransactionCodes.h"
 
 namespace FundView {
 
@@ -23,8 +24,7 @@ QString DateText(const Mixed& v)
 Currency DivShareValue(int row)
 {
     const SharedState& s = State();
-    const QString code = s.RecTags(Col::Tag::Code, row).toString();
-    if (code == QLatin1String("U") || code == QLatin1String("D"))
+    if (Trans::MovesUnitsOnly(s.RecTags(Col::Tag::Code, row).toString()))
         return Product(s.ValTable(Col::Rec::Price, row), s.ValTable(Col::Rec::Shares, row));
     return Currency();
 }

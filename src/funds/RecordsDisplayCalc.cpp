@@ -6,6 +6,7 @@
 #include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
+#include "funds/TransactionCodes.h"
 
 namespace RecordsView {
 
@@ -60,7 +61,7 @@ Fill ShowRecords()
                        Format(s.ValTable(Col::Rec::BookValue, r), two)});
         t(Total::Shares, TotalsRow) += s.ValTable(Col::Rec::Shares, r);
         t(Total::BookValue, TotalsRow) += s.ValTable(Col::Rec::BookValue, r);
-        if (s.RecTags(Col::Tag::Code, r).toString() != QLatin1String("S"))
+        if (!Trans::IsSale(s.RecTags(Col::Tag::Code, r).toString()))
             t(Total::BoughtBookValue, TotalsRow) += s.ValTable(Col::Rec::BookValue, r);
         t(Total::Commission, TotalsRow) += s.ValTable(Col::Rec::Commission, r);
         t(Total::CashDividend, TotalsRow) += s.ValTable(Col::Rec::CashDividend, r);

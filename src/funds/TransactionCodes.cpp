@@ -35,6 +35,18 @@ const Code* Find(const QString& code)
     return code.size() == 1 ? Find(code.at(0)) : nullptr;
 }
 
+bool MovesUnitsOnly(const QString& code)
+{
+    const Code* c = Find(code);
+    return c && c->bookValue == BookValue::None;
+}
+
+bool IsSale(const QString& code)
+{
+    const Code* c = Find(code);
+    return c && c->sharesNegated && c->bookValue == BookValue::PriceTimesShares;
+}
+
 bool MeetsRule(const QString& code, const Currency (&amounts)[AmountCount])
 {
     const Code* c = Find(code);

@@ -49,6 +49,13 @@ const Code* Find(QChar letter);
 // every unused one 0. An unknown code meets no rule.
 bool MeetsRule(const QString& code, const Currency (&amounts)[AmountCount]);
 
+// Units received or given up with no cash changing hands (dividend shares,
+// unit fees): the codes whose book value is always 0.
+bool MovesUnitsOnly(const QString& code);
+// Shares sold: the one code whose shares go out for cash. Its book value is
+// cash received, so it never counts towards what was paid for a fund.
+bool IsSale(const QString& code);
+
 // Whether a record of `code` uses the amount (an unknown code uses none).
 bool Uses(const QString& code, Amount a);
 

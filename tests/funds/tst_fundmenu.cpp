@@ -61,6 +61,7 @@ private slots:
     void changedBookQuestionKeepsTheBook_data();
     void changedBookQuestionKeepsTheBook();
     void dialogStartsInTheFolderOfTheLastFile();
+    void leavingWithChangesAsks_data();
     void leavingWithChangesAsks();
     void leavingWithoutChanges_data();
     void leavingWithoutChanges();
@@ -529,9 +530,22 @@ void TestFundMenu::dialogStartsInTheFolderOfTheLastFile()
     QCOMPARE(look(FilePurpose::OpenNetWorth).folder, QDir(folder).absolutePath());
 }
 
+void TestFundMenu::leavingWithChangesAsks_data()
+{
+    QTest::addColumn<QByteArray>("book");
+    QTest::addColumn<int>("records");
+    QTest::newRow("three records") << TwoFundBook << 3;
+    // One record is a book too: it is not erased without the question.
+    QTest::newRow("one record") << QByteArray("1,1,\"All Records\",\"31\"\r\n\"Other\",\" 1\"\r\n"
+                                              "1,1,1,0,0,1,\"B\",#2000-01-01#\r\n")
+                                << 1;
+}
+
 void TestFundMenu::leavingWithChangesAsks()
 {
-    answerDialog(write(TwoFundBook, QStringLiteral("MYFILE.KZS")));
+    QFETCH(QByteArray, book);
+    QFETCH(int, records);
+    answerDialog(write(book, QStringLiteral("MYFILE.KZS")));
     click("Loadfile");
     State().FileDirty = true;
     m_msgs->answerNext(MsgAnswer::Yes);
@@ -543,7 +557,7 @@ void TestFundMenu::leavingWithChangesAsks()
     QVERIFY(m_msgs->last().yesNo);
     // Yes: back to the menu, the book untouched.
     QVERIFY(m_menu->isVisible());
-    QCOMPARE(State().RecCount, int16_t(3));
+    QCOMPARE(State().RecCount, int16_t(records));
     QCOMPARE(State().FileDirty, true);
 
     m_msgs->answerNext(MsgAnswer::No);
