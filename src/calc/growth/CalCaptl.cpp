@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include "calc/growth/CapitalCalc.h"
 #include "calc/growth/GrowthPrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/HelpText.h"
 #include "common/HelpToggle.h"

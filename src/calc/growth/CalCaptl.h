@@ -2,7 +2,7 @@
 // The capital required calculator: capital wanted, rate and years in; the
 // yearly investment and the year-by-year growth to the goal out. Its
 // arithmetic is CalculateCapital (CapitalCalc.h).
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 class CalCaptl : public CalculatorFrame {
     Q_OBJECT

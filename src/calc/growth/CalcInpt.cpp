@@ -10,7 +10,7 @@
 #include "calc/growth/Calcyear.h"
 #include "calc/growth/GrowthPrintouts.h"
 #include "calc/growth/SavingsCalc.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"

@@ -4,7 +4,7 @@
 // comparison mode adds one summary row per Calculate, up to 22.
 #include <cstdint>
 #include "calc/growth/SavingsCalc.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 class CalcInpt : public CalculatorFrame {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // The annual compound rate finder: each "&Calculate" adds one investment's
 // annual compound rate and total gain to a table of up to 22 entries. Its
 // arithmetic is AddCompoundEntry (CompoundCalc.h).
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 class QLineEdit;
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "calc/retire/RetirePrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"

@@ -3,7 +3,7 @@
 // mortgage tables (term in years, a row a year) or the loan payments (term
 // in months, a row a month).
 #include "calc/retire/MortgageCalc.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 class QComboBox;
 class QLabel;

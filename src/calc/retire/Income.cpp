@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include "calc/retire/RetirePrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"

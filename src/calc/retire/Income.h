@@ -3,7 +3,7 @@
 // a fixed amount a month, shown year by year. Its arithmetic is
 // CalculateIncome (IncomeCalc.h).
 #include "calc/retire/IncomeCalc.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include "calc/retire/PlanKCalc.h"
 #include "calc/retire/RetirePrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"

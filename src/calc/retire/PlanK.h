@@ -2,7 +2,7 @@
 // The 401(k) screen: the account's balance projected year by year up to
 // retirement from the salary, both contribution rates, raises, return and
 // inflation. Its arithmetic is CalculatePlanK (PlanKCalc.h).
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 class PlanK : public CalculatorFrame {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 
 #include "common/Messages.h"
 #include "common/Navigation.h"

@@ -1,8 +1,8 @@
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
