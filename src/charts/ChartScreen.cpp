@@ -79,8 +79,8 @@ void SetChartImageFileHook(ChartImageFileHook hook)
     ImageFileHook() = std::move(hook);
 }
 
-ChartScreen::ChartScreen(QWidget* caller)
-    : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller)
+ChartScreen::ChartScreen(QWidget* caller, const ChartPoints& points)
+    : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller), m_given(points)
 {
     Graph1 = new Charts::ChartControl(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
@@ -128,7 +128,7 @@ ChartScreen::ChartScreen(QWidget* caller)
     addAction(copy);
 
     // The first chart: the one of the source that asked for it.
-    SharedState& s = State();
+    const SharedState& s = State();
     const ChartOrigin source = s.ChartSource;
     if (source == ChartOrigin::FundBook) {
         ChartKind = ShownChart::FundGain;
@@ -136,8 +136,7 @@ ChartScreen::ChartScreen(QWidget* caller)
     } else if (IsCompareSource(source, s.ScreenMode)) {
         ChartKind = ShownChart::Compare;
         BuildCompareChart();
-    } else if (const WorkingCopy copy = WorkingCopyFor(source, s.ScreenMode); copy != WorkingCopy::None) {
-        FillWorkingColumn(s, copy);
+    } else if (IsYearSource(source, s.ScreenMode)) {
         ChartKind = ShownChart::Year;
         BuildYearChart();
     }
@@ -159,7 +158,7 @@ void ChartScreen::BuildYearChart()
     Pie2d->hide();
     if (Sav2D->isEnabled())
         Sav2D->setEnabled(false);
-    DrawPoints(YearChartPoints(State()), Charts::Bars2D);
+    DrawPoints(m_given, Charts::Bars2D);
 }
 
 void ChartScreen::BuildCompareChart()
@@ -173,7 +172,7 @@ void ChartScreen::BuildCompareChart()
     Pie2d->hide();
     if (Sav2D->isEnabled())
         Sav2D->setEnabled(false);
-    DrawPoints(CompareChartPoints(State()), Charts::Bars2D);
+    DrawPoints(m_given, Charts::Bars2D);
 }
 
 void ChartScreen::BuildFundGainChart()
@@ -396,9 +395,9 @@ void ChartScreen::ExitClick()
         ShowMainMenu();
 }
 
-void ChartScreen::Open(QWidget* caller)
+void ChartScreen::Open(QWidget* caller, const ChartPoints& points)
 {
-    auto* screen = new ChartScreen(caller);
+    auto* screen = new ChartScreen(caller, points);
     if (caller)
         caller->hide();
     screen->show();

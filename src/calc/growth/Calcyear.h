@@ -5,17 +5,19 @@
 // calculator's "Annual Amount Invested each Year". Its arithmetic is
 // AnnualiseDeposits (Annualiser.h).
 #include <QDialog>
+#include <QPointer>
 #include "common/Currency.h"
+#include "common/EntryField.h"
 
-class EntryField;
 class QLabel;
 class QRadioButton;
 
 class Calcyear : public QDialog {
     Q_OBJECT
 public:
-    // `calculator` is the savings growth screen whose InInvest receives Insert.
-    explicit Calcyear(QWidget* calculator);
+    // `calculator` is the savings growth screen; `annualAmount` its field
+    // (InInvest) that Insert writes the amount into.
+    Calcyear(QWidget* calculator, EntryField* annualAmount);
 
     void AnnualiseDeposits();
     Currency yearAmount() const { return m_yearAmount; }
@@ -28,7 +30,7 @@ private:
     void insert();
     int periods() const;
 
-    QWidget* m_calculator;
+    QPointer<EntryField> m_annualAmount;
     Currency m_yearAmount;
     QLabel* m_result = nullptr;
     QRadioButton* m_options[3] = {};

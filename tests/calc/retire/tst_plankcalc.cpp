@@ -36,11 +36,10 @@ void TestPlanKCalc::init()
 
 CalcResult TestPlanKCalc::run(const Inputs& in)
 {
-    SharedState& s = State();
-    const double v[] = {in.balance, in.salary, in.own, in.company, in.raise, in.ret, in.infl, in.years};
-    for (int i = 0; i < 8; ++i)
-        s.InVals(i + 1) = Currency::fromDouble(v[i]);
-    return CalculatePlanK(ReadPlanKInput(s), s);
+    auto C = [](double v) { return Currency::fromDouble(v); };
+    return CalculatePlanK({C(in.balance), C(in.salary), C(in.own), C(in.company), C(in.raise), C(in.ret), C(in.infl),
+                           C(in.years), State().CurrSym},
+                          State());
 }
 
 void TestPlanKCalc::workedExamples_data()
