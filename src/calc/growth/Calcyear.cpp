@@ -154,10 +154,12 @@ void Calcyear::insert()
 
 void Calcyear::reject()
 {
-    SharedState& s = State();
-    if (s.InVals.inBounds(8)) {
-        s.InVals(8) = Currency();
-        s.InVals(7) = Currency();
+    // The entries are not kept for the next opening.
+    try {
+        m_deposit->setValue(Currency());
+        m_rate->setValue(Currency());
+    } catch (const CalcError&) {
+        // The calculator's inputs are gone already.
     }
     QDialog::reject();
 }

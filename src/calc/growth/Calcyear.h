@@ -23,7 +23,8 @@ public:
     Currency yearAmount() const { return m_yearAmount; }
 
 public slots:
-    // Exit, Escape and a window-manager close: InVals(7) and (8) are cleared.
+    // Exit, Escape and a window-manager close: the dialog's two entries
+    // (InVals(8) and (7)) are cleared.
     void reject() override;
 
 private:

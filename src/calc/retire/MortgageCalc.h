@@ -41,9 +41,9 @@ QString HelpText(Mode m);
 
 struct Input {
     Mode mode = Mortgages;
-    Currency principal;  // InVals(1)
-    Currency rate;       // InVals(2), percent
-    Currency term;       // InVals(3), years or months
+    Currency principal;  // the amount borrowed
+    Currency rate;       // percent a year
+    Currency term;       // years or months
     QString compounding; // the drop-down's text
     QString currSym;
 };
