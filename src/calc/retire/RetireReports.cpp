@@ -1,8 +1,8 @@
 #include "calc/retire/RetireReports.h"
 
+#include "calc/PeriodReport.h"
 #include "common/NumberFormat.h"
 #include "common/PrintPages.h"
-#include "common/SharedState.h"
 #include "common/TextPrinter.h"
 
 namespace {
@@ -13,79 +13,10 @@ QString RJ(Currency v, const QString& pattern, int width)
     return RightJustify(Format(v, pattern), width);
 }
 
-QString Amount(Currency v, const QString& pattern, int width)
-{
-    return RightJustify(State().CurrSym + Format(v, pattern), width);
-}
-
 // A rate stored in percent, written as a percentage ("###.00%").
 QString Rate(Currency percent, int width)
 {
     return RightJustify(Format(percent.toDouble() / 100, QStringLiteral("###.00%")), width);
-}
-
-// The column heading, its underline and an empty line.
-struct TableHeading {
-    QString heading;
-    QString underline;
-    void operator()(TextPrinter& p) const
-    {
-        p.printAt(2, heading);
-        p.endLine();
-        p.printAt(2, underline);
-        p.endLine();
-        p.endLine();
-    }
-};
-
-// After a page break: three empty lines, then the heading.
-PageCounter::Headings Repeated(const TableHeading& h)
-{
-    return [h](TextPrinter& p) {
-        p.endLine();
-        p.endLine();
-        p.endLine();
-        h(p);
-    };
-}
-
-// Where a report puts a row's number and amounts: the column each starts
-// in and its width. The number is always at column 2, three wide.
-struct Field {
-    Currency PeriodRow::*value;
-    int column;
-    int width;
-};
-
-// The table rows under `heading`, counted from `counterStart`, then the
-// underline, an empty line and the total line (the same fields, each with
-// the currency symbol).
-void Table(TextPrinter& p, const PeriodTable& t, const TableHeading& heading, int counterStart, int restart,
-           const QList<Field>& fields, const QList<Field>& totals)
-{
-    PageCounter counter(p, counterStart, restart, Repeated(heading));
-    for (const PeriodRow& row : t.rows) {
-        p.printAt(2, RJ(Currency::fromInt(row.number), QStringLiteral("###"), 3));
-        for (const Field& f : fields)
-            p.printAt(f.column, RJ(row.*f.value, kMoney, f.width));
-        p.endLine();
-        counter.lineDone();
-    }
-    p.printAt(2, heading.underline);
-    p.endLine();
-    p.endLine();
-    p.printAt(2, QStringLiteral("Total:"));
-    for (const Field& f : totals)
-        p.printAt(f.column, Amount(t.total.*f.value, kMoney, f.width));
-    p.endLine();
-}
-
-void Title(TextPrinter& p, int column, const QString& title)
-{
-    SetupPrinter(p);
-    p.endLine();
-    p.printAt(column, title);
-    p.endLine();
 }
 } // namespace
 
@@ -95,14 +26,14 @@ void WriteIncomeReport(TextPrinter& p, const IncomeInput& in, const CalcResult& 
     const TableHeading heading{
         QStringLiteral("Year         Interest/Growth         Annual Income         Current Value"), Rule(72)};
 
-    Title(p, 27, QStringLiteral("Retirement Income Calculation"));
+    PrintReportTitle(p, 27, QStringLiteral("Retirement Income Calculation"));
     p.endLine();
     p.endLine();
     PrintInputLine(p, QStringLiteral("Current Value of your Investments on Retirement"), 51,
-                   Amount(in.capital, kMoney, 14));
+                   CurrencyField(in.capital, kMoney, 14));
     PrintInputLine(p, QStringLiteral("Annual Interest/Growth Rate (%)"), 52, Rate(in.rate, 14));
     if (fixed) {
-        PrintInputLine(p, QStringLiteral("Monthly Amount of Cash Withdrawn"), 51, Amount(in.drawn, kMoney, 14));
+        PrintInputLine(p, QStringLiteral("Monthly Amount of Cash Withdrawn"), 51, CurrencyField(in.drawn, kMoney, 14));
     } else {
         PrintInputLine(p, QStringLiteral("Annual Income Withdrawn as a (%) of Current Value"), 52, Rate(in.drawn, 14));
         PrintInputLine(p, QStringLiteral("Time in Years"), 51, RJ(in.years, QStringLiteral("###"), 14));
@@ -111,9 +42,9 @@ void WriteIncomeReport(TextPrinter& p, const IncomeInput& in, const CalcResult& 
     heading(p);
     // Under "Fixed Amount" the capital may run out before the term: as many
     // years as the calculation made.
-    const QList<Field> fields{
+    const QList<ReportField> fields{
         {&PeriodRow::interest, 17, 13}, {&PeriodRow::drawn, 39, 14}, {&PeriodRow::balance, 61, 13}};
-    Table(p, result.periods, heading, fixed ? 15 : 17, 6, fields, fields);
+    PrintPeriodTable(p, result.periods, heading, fixed ? 15 : 17, 6, fields, fields);
     EndPrintout(p);
 }
 
@@ -124,13 +55,13 @@ void WritePlanKReport(TextPrinter& p, const PlanKInput& in, const CalcResult& re
         QLatin1Char(' ') + Rule(71)};
     auto pct = [](Currency v) { return RightJustify(Format(v, QStringLiteral("###.00")) + QLatin1Char('%'), 14); };
 
-    Title(p, 25, QStringLiteral("Investment Growth - 401K Plan"));
+    PrintReportTitle(p, 25, QStringLiteral("Investment Growth - 401K Plan"));
     p.endLine();
     p.endLine();
     PrintInputLine(p, QStringLiteral("Current balance in your 401K account"), 52,
-                   Amount(in.balance, QStringLiteral("##,,###.00"), 14));
+                   CurrencyField(in.balance, QStringLiteral("##,,###.00"), 14));
     PrintInputLine(p, QStringLiteral("Your current annual salary"), 52,
-                   Amount(in.salary, QStringLiteral("##,,###.00"), 14));
+                   CurrencyField(in.salary, QStringLiteral("##,,###.00"), 14));
     PrintInputLine(p, QStringLiteral("Your annual 401K rate of contribution"), 53, pct(in.ownRate));
     PrintInputLine(p, QStringLiteral("The company contribution rate"), 53, pct(in.companyRate));
     PrintInputLine(p, QStringLiteral("Estimated rate of annual salary raises"), 53, pct(in.raise));
@@ -147,12 +78,12 @@ void WritePlanKReport(TextPrinter& p, const PlanKInput& in, const CalcResult& re
         p.endLine();
         start = 26;
     }
-    Table(p, result.periods, heading, start, 6,
-          {{&PeriodRow::salary, 11, 12},
-           {&PeriodRow::paidIn, 24, 14},
-           {&PeriodRow::interest, 44, 13},
-           {&PeriodRow::balance, 61, 13}},
-          {{&PeriodRow::paidIn, 24, 14}, {&PeriodRow::interest, 44, 13}, {&PeriodRow::balance, 61, 13}});
+    PrintPeriodTable(p, result.periods, heading, start, 6,
+                     {{&PeriodRow::salary, 11, 12},
+                      {&PeriodRow::paidIn, 24, 14},
+                      {&PeriodRow::interest, 44, 13},
+                      {&PeriodRow::balance, 61, 13}},
+                     {{&PeriodRow::paidIn, 24, 14}, {&PeriodRow::interest, 44, 13}, {&PeriodRow::balance, 61, 13}});
     EndPrintout(p);
 }
 
@@ -166,12 +97,12 @@ void WriteMortgageReport(TextPrinter& p, const Mortgage::Input& in, const CalcRe
     auto box = [&result](Mortgage::Box b) { return RightJustify(result.boxes.value(b), 14); };
 
     if (loan)
-        Title(p, 28, QStringLiteral("Monthly Payments on a Loan"));
+        PrintReportTitle(p, 28, QStringLiteral("Monthly Payments on a Loan"));
     else
-        Title(p, 32, QStringLiteral(" Mortgage Table"));
+        PrintReportTitle(p, 32, QStringLiteral(" Mortgage Table"));
     p.endLine();
     PrintInputLine(p, loan ? QStringLiteral("Principal Amount of Loan") : QStringLiteral("Amount of Mortgate"), 47,
-                   Amount(in.principal, QStringLiteral("#####,,###.00"), 14));
+                   CurrencyField(in.principal, QStringLiteral("#####,,###.00"), 14));
     PrintInputLine(p, QStringLiteral("Annual Interest Rate (%)"), 47, Rate(in.rate, 15));
     PrintInputLine(p, loan ? QStringLiteral("Term in Months") : QStringLiteral("Term in Years"), 47,
                    RJ(in.term, QStringLiteral("###"), 14));
@@ -181,8 +112,8 @@ void WriteMortgageReport(TextPrinter& p, const Mortgage::Input& in, const CalcRe
     PrintInputLine(p, QStringLiteral("Total of All Payments"), 47, box(Mortgage::AllPaymentsBox));
     p.endLine();
     heading(p);
-    const QList<Field> fields{
+    const QList<ReportField> fields{
         {&PeriodRow::interest, 15, 14}, {&PeriodRow::repaid, 40, 14}, {&PeriodRow::balance, 63, 14}};
-    Table(p, result.periods, heading, 22, 7, fields, fields);
+    PrintPeriodTable(p, result.periods, heading, 22, 7, fields, fields);
     EndPrintout(p);
 }

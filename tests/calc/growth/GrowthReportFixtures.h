@@ -130,12 +130,4 @@ inline void CompoundComparisons(TextPrinter& p)
     WriteCompoundComparisons(p, g_compound);
 }
 
-inline Pages Print(void (*report)(TextPrinter&), double lineHeight = 240)
-{
-    RecordingPrinter p;
-    p.setTextHeight(lineHeight);
-    report(p);
-    return p.pages();
-}
-
 } // namespace GrowthFixture

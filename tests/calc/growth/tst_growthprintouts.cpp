@@ -67,7 +67,7 @@ void TestGrowthPrintouts::entryPointsPrintOnYesOnly()
         QCOMPARE(messages.last().title, QStringLiteral("Printer"));
         c.entry();
         QCOMPARE(p.docsEnded(), 1);
-        QCOMPARE(p.pages(), Print(c.report));
+        QCOMPARE(p.pages(), PrintRecorded(c.report));
     }
 }
 

@@ -13,19 +13,6 @@ const QString kHeading = QStringLiteral("Year        Annual Investment      Inte
 const QString kRule72 = QString(72, QLatin1Char('_'));
 const QString kRule77 = QString(77, QLatin1Char('_'));
 
-// The year numbers of the table lines of a page.
-QList<int> YearsOn(const QStringList& page)
-{
-    static const QRegularExpression row(QStringLiteral("^ ([ \\d]{2}\\d) {4,}\\S"));
-    QList<int> years;
-    for (const QString& l : page) {
-        const auto m = row.match(l);
-        if (m.hasMatch())
-            years << m.captured(1).trimmed().toInt();
-    }
-    return years;
-}
-
 // The years of the comparison lines of a page (they start at column 1).
 QList<int> ComparisonsOn(const QStringList& page)
 {
@@ -37,14 +24,6 @@ QList<int> ComparisonsOn(const QStringList& page)
             years << m.captured(1).trimmed().toInt();
     }
     return years;
-}
-
-QList<int> Range(int from, int to)
-{
-    QList<int> r;
-    for (int i = from; i <= to; ++i)
-        r << i;
-    return r;
 }
 
 } // namespace
@@ -75,7 +54,7 @@ void TestGrowthReports::init()
 void TestGrowthReports::savingsReportLines()
 {
     Savings3Years();
-    const Pages pages = Print(SavingsReport);
+    const Pages pages = PrintRecorded(SavingsReport);
     QCOMPARE(pages.size(), 1);
     const QStringList expected{
         QString(),
@@ -132,9 +111,9 @@ void TestGrowthReports::savingsPageBreaks()
     QFETCH(int, pageCount);
     PlanningInputs(years);
     FillYears(years);
-    const Pages pages = Print(SavingsReport);
+    const Pages pages = PrintRecorded(SavingsReport);
     QCOMPARE(pages.size(), pageCount);
-    QCOMPARE(YearsOn(pages.at(0)), firstPage);
+    QCOMPARE(TableRowsOn(pages.at(0)), firstPage);
     if (pageCount == 1) {
         QVERIFY(!pages.at(0).join(QLatin1Char('\n')).contains(QStringLiteral("Page")));
         QVERIFY(pages.at(0).last().startsWith(QStringLiteral(" Total:")));
@@ -143,7 +122,7 @@ void TestGrowthReports::savingsPageBreaks()
     // The footer of page 1: two empty lines, then "Page" and 1 at column 40.
     const QStringList& p1 = pages.at(0);
     QCOMPARE(p1.mid(p1.size() - 3), (QStringList{QString(), QString(), Footer(1)}));
-    QCOMPARE(YearsOn(pages.at(1)), Range(37, years));
+    QCOMPARE(TableRowsOn(pages.at(1)), Range(37, years));
     QVERIFY(pages.last().last().startsWith(QStringLiteral(" Total:")));
     QVERIFY(!pages.last().join(QLatin1Char('\n')).contains(QStringLiteral("Page")));
 }
@@ -152,7 +131,7 @@ void TestGrowthReports::savingsRepeatedHeading()
 {
     PlanningInputs(50);
     FillYears(50);
-    const Pages pages = Print(SavingsReport);
+    const Pages pages = PrintRecorded(SavingsReport);
     QCOMPARE(pages.size(), 2);
     // The set-up's empty line, three empty lines, the heading, the rule, an empty line.
     const QStringList top{QString(), QString(), QString(), QString(), Cols({{2, kHeading}}), Cols({{2, kRule72}}),
@@ -172,7 +151,7 @@ void TestGrowthReports::capitalReportLines()
     // The worked example: 364.10 at 10% over 3 years needs 100.00 a year.
     Savings3Years();
     CapitalInputs(364.1, 10, 3);
-    const Pages pages = Print(CapitalReport);
+    const Pages pages = PrintRecorded(CapitalReport);
     QCOMPARE(pages.size(), 1);
     const QStringList expected{
         QString(),
@@ -192,7 +171,7 @@ void TestGrowthReports::capitalReportLines()
         QString(),
     };
     QCOMPARE(pages.at(0).mid(0, 15), expected);
-    QCOMPARE(YearsOn(pages.at(0)), Range(1, 3));
+    QCOMPARE(TableRowsOn(pages.at(0)), Range(1, 3));
     QCOMPARE(pages.at(0).last(),
              Cols({{2, QStringLiteral("Total:")}, {17, QStringLiteral("       $300.00")}, {39, QStringLiteral("       $64.10")},
                    {61, QStringLiteral("      $364.10")}}));
@@ -204,9 +183,9 @@ void TestGrowthReports::capitalBreakAfterLastYear()
     // holds only the repeated heading, the closing rule and the total line.
     CapitalInputs(100000, 20, 43);
     FillYears(43);
-    const Pages pages = Print(CapitalReport);
+    const Pages pages = PrintRecorded(CapitalReport);
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(YearsOn(pages.at(0)), Range(1, 43));
+    QCOMPARE(TableRowsOn(pages.at(0)), Range(1, 43));
     QCOMPARE(pages.at(0).last(), Footer(1));
     const QStringList page2{QString(), QString(), QString(), QString(), Cols({{2, kHeading}}), Cols({{2, kRule72}}),
                             QString(), Cols({{2, kRule72}}), QString(),
@@ -217,13 +196,13 @@ void TestGrowthReports::capitalBreakAfterLastYear()
     // One year less fits on one page.
     CapitalInputs(100000, 20, 42);
     FillYears(42);
-    QCOMPARE(Print(CapitalReport).size(), 1);
+    QCOMPARE(PrintRecorded(CapitalReport).size(), 1);
 }
 
 void TestGrowthReports::comparisonReportLines()
 {
     FillComparisons(2);
-    const Pages pages = Print(SavingsComparisons);
+    const Pages pages = PrintRecorded(SavingsComparisons);
     QCOMPARE(pages.size(), 1);
     const QStringList expected{
         QString(),
@@ -249,7 +228,7 @@ void TestGrowthReports::comparisonReportLines()
 void TestGrowthReports::comparisonSixteenthAlone()
 {
     FillComparisons(16);
-    const Pages pages = Print(SavingsComparisons);
+    const Pages pages = PrintRecorded(SavingsComparisons);
     QCOMPARE(pages.size(), 2);
     QCOMPARE(ComparisonsOn(pages.at(0)), Range(1, 15));
     // No page counter, no footer on this report.
@@ -270,14 +249,14 @@ void TestGrowthReports::comparisonSixteenthAlone()
 void TestGrowthReports::comparisonPrintedTwice()
 {
     FillComparisons(16);
-    const Pages first = Print(SavingsComparisons);
-    const Pages second = Print(SavingsComparisons);
+    const Pages first = PrintRecorded(SavingsComparisons);
+    const Pages second = PrintRecorded(SavingsComparisons);
     QCOMPARE(second, first);
     QCOMPARE(ComparisonsOn(second.at(1)), QList<int>{16});
     // The comparisons stay, so the next one is printed after them.
     g_comparisons.append({17, Currency(), Currency::fromInt(500), Currency::fromInt(10), Currency(), Currency(),
                           Currency::fromInt(8500), Currency::fromInt(25000)});
-    const Pages third = Print(SavingsComparisons);
+    const Pages third = PrintRecorded(SavingsComparisons);
     QCOMPARE(third.at(0), first.at(0));
     QCOMPARE(ComparisonsOn(third.at(1)), (QList<int>{16, 17}));
 }
@@ -287,7 +266,7 @@ void TestGrowthReports::compoundReportLines()
     // The worked examples: one named, one without a name.
     g_compound = {CompoundPrinted(1, CompoundBlock(QStringLiteral("Mutual fund"), 5, 1000, 2000)),
                   CompoundPrinted(2, CompoundBlock(QString(), 20, 25000, 200000))};
-    const Pages pages = Print(CompoundComparisons);
+    const Pages pages = PrintRecorded(CompoundComparisons);
     QCOMPARE(pages.size(), 1);
     const QString rule = QLatin1Char(' ') + kRule78 + QLatin1Char(' ');
     const QStringList expected{
@@ -314,7 +293,7 @@ void TestGrowthReports::compoundReportLines()
 void TestGrowthReports::compoundThirteenthOnPageTwo()
 {
     FillCompound(13);
-    const Pages pages = Print(CompoundComparisons);
+    const Pages pages = PrintRecorded(CompoundComparisons);
     QCOMPARE(pages.size(), 2);
     static const QRegularExpression figures(QStringLiteral("^ {2,4}(\\d+) {6}"));
     auto terms = [](const QStringList& page) {

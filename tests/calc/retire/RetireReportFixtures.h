@@ -3,7 +3,6 @@
 // to the printouts, and the reports written from them into a recording.
 #include <array>
 #include <initializer_list>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include "calc/retire/RetireReports.h"
@@ -113,33 +112,6 @@ inline void PlanKReport(TextPrinter& p)
 inline void MortgageReport(TextPrinter& p)
 {
     WriteMortgageReport(p, g_mortgage, g_result);
-}
-
-inline Pages Print(void (*report)(TextPrinter&), double lineHeight = 240)
-{
-    RecordingPrinter p;
-    p.setTextHeight(lineHeight);
-    report(p);
-    return p.pages();
-}
-
-// The row numbers of the table lines of a page.
-inline QList<int> RowsOn(const QStringList& page)
-{
-    static const QRegularExpression row(QStringLiteral("^ ([ \\d]{2}\\d) {4,}\\S"));
-    QList<int> rows;
-    for (const QString& l : page)
-        if (const auto m = row.match(l); m.hasMatch())
-            rows << m.captured(1).trimmed().toInt();
-    return rows;
-}
-
-inline QList<int> Range(int from, int to)
-{
-    QList<int> r;
-    for (int i = from; i <= to; ++i)
-        r << i;
-    return r;
 }
 
 } // namespace RetireFixture

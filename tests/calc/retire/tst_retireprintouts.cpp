@@ -154,9 +154,9 @@ void TestRetirePrintouts::entryPoints()
         QCOMPARE(messages.last().title, QStringLiteral("Printer"));
         c.entry();
         QCOMPARE(p.docsEnded(), 1);
-        QCOMPARE(p.pages(), Print(c.report));
+        QCOMPARE(p.pages(), PrintRecorded(c.report));
         // Printing changes nothing the screen shows.
-        QCOMPARE(int(State().RowCount), RowsOn(p.allLines()).size());
+        QCOMPARE(int(State().RowCount), TableRowsOn(p.allLines()).size());
     }
 }
 

@@ -40,7 +40,7 @@ private slots:
 void TestRetireReports::percentageReportLines()
 {
     PercentageExample();
-    const Pages pages = Print(IncomeReport);
+    const Pages pages = PrintRecorded(IncomeReport);
     QCOMPARE(pages.size(), 1);
     const QStringList expected{
         QString(),
@@ -77,7 +77,7 @@ void TestRetireReports::percentageReportLines()
 void TestRetireReports::fixedAmountReportLines()
 {
     FixedExample();
-    const Pages pages = Print(IncomeReport);
+    const Pages pages = PrintRecorded(IncomeReport);
     QCOMPARE(pages.size(), 1);
     const QStringList& p = pages.at(0);
     const QStringList head{
@@ -99,7 +99,7 @@ void TestRetireReports::fixedAmountReportLines()
     };
     QCOMPARE(p.mid(0, 15), head);
     // As many rows as the calculation made (RowCount), the partial year included.
-    QCOMPARE(RowsOn(p), Range(1, 6));
+    QCOMPARE(TableRowsOn(p), Range(1, 6));
     QCOMPARE(p.at(20), Cols({{2, QStringLiteral("  6")}, {17, QStringLiteral("          .82")},
                              {39, QStringLiteral("         41.08")}, {61, QStringLiteral("          .00")}}));
     QCOMPARE(p.last(), Cols({{2, QStringLiteral("Total:")}, {17, QStringLiteral("      $141.08")},
@@ -120,8 +120,8 @@ void TestRetireReports::percentagePageBreak()
     QFETCH(QList<int>, firstPage);
     g_income = {.option = IncomeOption::Percentage, .capital = C(500000), .rate = C(10), .drawn = C(8), .years = C(25)};
     FillSynthetic(IncomeAmounts, 25);
-    const Pages pages = Print(IncomeReport, lineHeight);
-    QCOMPARE(RowsOn(pages.at(0)), firstPage);
+    const Pages pages = PrintRecorded(IncomeReport, lineHeight);
+    QCOMPARE(TableRowsOn(pages.at(0)), firstPage);
     if (firstPage.size() == 25) {
         QCOMPARE(pages.size(), 1);
         QVERIFY(!pages.at(0).join(QLatin1Char('\n')).contains(QStringLiteral("Page")));
@@ -137,7 +137,7 @@ void TestRetireReports::percentagePageBreak()
     const QStringList top{QString(), QString(), QString(), QString(), Cols({{2, kIncomeHeading}}), Cols({{2, kRule72}}),
                           QString()};
     QCOMPARE(pages.at(1).mid(0, 7), top);
-    QCOMPARE(RowsOn(pages.at(1)), Range(14, 25));
+    QCOMPARE(TableRowsOn(pages.at(1)), Range(14, 25));
     QVERIFY(pages.at(1).last().startsWith(QStringLiteral(" Total:")));
 }
 
@@ -151,7 +151,7 @@ void TestRetireReports::planKReportLines()
     for (int y = 0; y < 3; ++y)
         g_result.periods.rows[y].salary = C(salaries[y]);
     g_result.periods.start = C(100);
-    const Pages pages = Print(PlanKReport);
+    const Pages pages = PrintRecorded(PlanKReport);
     QCOMPARE(pages.size(), 1);
     const QStringList expected{
         QString(),
@@ -201,10 +201,10 @@ void TestRetireReports::planKWithoutOpeningBalance()
         PlanKInputs(balance, 0, 2);
         FillSynthetic(PlanKAmounts, 2);
         g_result.periods.start = C(balance);
-        const QStringList p = Print(PlanKReport).at(0);
+        const QStringList p = PrintRecorded(PlanKReport).at(0);
         QCOMPARE(p.at(23), Cols({{2, kPlanKRule}}));
         QCOMPARE(p.at(24), QString());
-        QCOMPARE(RowsOn({p.at(25)}), QList<int>{1});
+        QCOMPARE(TableRowsOn({p.at(25)}), QList<int>{1});
     }
 }
 
@@ -223,13 +223,13 @@ void TestRetireReports::planKCounterStart()
     PlanKInputs(balance, 0, 50);
     FillSynthetic(PlanKAmounts, 50);
     g_result.periods.start = C(balance);
-    const Pages pages = Print(PlanKReport);
+    const Pages pages = PrintRecorded(PlanKReport);
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(RowsOn(pages.at(0)), Range(1, rowsOnPageOne));
+    QCOMPARE(TableRowsOn(pages.at(0)), Range(1, rowsOnPageOne));
     QCOMPARE(pages.at(0).last(), Footer(1));
     QCOMPARE(pages.at(1).mid(0, 7), (QStringList{QString(), QString(), QString(), QString(), Cols({{2, kPlanKHeading}}),
                                                  Cols({{2, kPlanKRule}}), QString()}));
-    QCOMPARE(RowsOn(pages.at(1)), Range(rowsOnPageOne + 1, 50));
+    QCOMPARE(TableRowsOn(pages.at(1)), Range(rowsOnPageOne + 1, 50));
 }
 
 void TestRetireReports::mortgageReportLines()
@@ -238,7 +238,7 @@ void TestRetireReports::mortgageReportLines()
     MortgageInputs(Mortgage::Mortgages, 500, 10, 2, QStringLiteral("      Monthly"));
     FillRows(LoanAmounts, {{1, 39.31, 237.56, 262.44}, {2, 14.43, 262.4405, -0.0005}, {2, 53.74, 500, 0}});
     Boxes(QStringLiteral("      $23.07"), QStringLiteral("     $276.84"), QStringLiteral("     $553.74"));
-    const Pages pages = Print(MortgageReport);
+    const Pages pages = PrintRecorded(MortgageReport);
     QCOMPARE(pages.size(), 1);
     const QStringList expected{
         QString(),
@@ -283,15 +283,15 @@ void TestRetireReports::loanReportPages()
     MortgageInputs(Mortgage::Loan, 100000, 10, 480, QStringLiteral("      Monthly"));
     FillSynthetic(LoanAmounts, 480);
     Boxes(QStringLiteral("     $848.14"), QStringLiteral("  $10,177.68"), QStringLiteral(" $407,107.20"));
-    const Pages pages = Print(MortgageReport);
+    const Pages pages = PrintRecorded(MortgageReport);
     QCOMPARE(pages.size(), 10);
     QCOMPARE(pages.at(0).at(2), Cols({{28, QStringLiteral("Monthly Payments on a Loan")}}));
     QCOMPARE(pages.at(0).at(4), Cols({{2, QStringLiteral("Principal Amount of Loan")}, {47, QStringLiteral("   $100,000.00")}}));
     QCOMPARE(pages.at(0).at(8), Cols({{2, QStringLiteral("Term in Months")}, {47, QStringLiteral("           480")}}));
-    QCOMPARE(RowsOn(pages.at(0)), Range(1, 36));
+    QCOMPARE(TableRowsOn(pages.at(0)), Range(1, 36));
     int first = 37;
     for (int i = 1; i < 9; ++i) {
-        QCOMPARE(RowsOn(pages.at(i)), Range(first, first + 50));
+        QCOMPARE(TableRowsOn(pages.at(i)), Range(first, first + 50));
         QCOMPARE(pages.at(i).mid(0, 7),
                  (QStringList{QString(), QString(), QString(), QString(),
                               Cols({{2, QStringLiteral("Month         Interest Paid           Principal Paid                Balance")}}),
@@ -299,7 +299,7 @@ void TestRetireReports::loanReportPages()
         QCOMPARE(pages.at(i).last(), Footer(i + 1));
         first += 51;
     }
-    QCOMPARE(RowsOn(pages.at(9)), Range(445, 480));
+    QCOMPARE(TableRowsOn(pages.at(9)), Range(445, 480));
     QCOMPARE(pages.at(9).last(), Cols({{2, QStringLiteral("Total:")}, {15, QStringLiteral("    $12,345.67")},
                                        {40, QStringLiteral("   $100,000.00")}, {63, QStringLiteral("          $.00")}}));
 }
@@ -309,7 +309,7 @@ void TestRetireReports::mortgageEmptyResultBoxes()
     MortgageInputs(Mortgage::Mortgages, 500, 10, 2, QStringLiteral(" SemiAnnually"));
     FillSynthetic(LoanAmounts, 2);
     Boxes(QString(), QString(), QString());
-    const QStringList p = Print(MortgageReport).at(0);
+    const QStringList p = PrintRecorded(MortgageReport).at(0);
     QCOMPARE(p.at(10), Cols({{2, QStringLiteral("Compounding Periods")}, {47, QStringLiteral("  SemiAnnually")}}));
     QCOMPARE(p.at(12), Cols({{2, QStringLiteral("Monthly Principal and Interest Payment")}, {47, QString(14, QLatin1Char(' '))}}));
     QCOMPARE(p.at(14), Cols({{2, QStringLiteral("Total of Monthly Payments over One Year")}, {47, QString(14, QLatin1Char(' '))}}));
