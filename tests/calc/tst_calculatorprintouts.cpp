@@ -1,14 +1,9 @@
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTest>
+#include "CalculatorScreens.h"
 #include "TestSupport.h"
-#include "calc/growth/CalCaptl.h"
-#include "calc/growth/CalcInpt.h"
-#include "calc/retire/CdnMort.h"
-#include "calc/retire/Income.h"
-#include "calc/retire/PlanK.h"
 #include "common/Grid.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
@@ -31,18 +26,6 @@ private:
 
 namespace {
 
-QWidget* Make(const QString& name)
-{
-    if (name == QLatin1String("savings"))
-        return new CalcInpt(Savings::Planning);
-    if (name == QLatin1String("capital"))
-        return new CalCaptl;
-    if (name == QLatin1String("percentage") || name == QLatin1String("fixed"))
-        return new Income;
-    if (name == QLatin1String("401k"))
-        return new PlanK;
-    return new CdnMort(name == QLatin1String("loan") ? Mortgage::Loan : Mortgage::Mortgages);
-}
 
 // The figures of a printed line, or of a grid row from column `from` on.
 QStringList Figures(const QString& line)
@@ -94,10 +77,7 @@ void TestCalculatorPrintouts::tableIsTheGrid()
     QFETCH(QString, grid);
     QFETCH(int, firstRow);
     MessageRecorder messages;
-    m_screen = Make(screen);
-    m_screen->show();
-    if (screen == QLatin1String("fixed"))
-        Find<QRadioButton>(m_screen, QStringLiteral("Option2"))->click();
+    m_screen = OpenCalculator(screen);
     QTest::mouseClick(Find<QPushButton>(m_screen, calc), Qt::LeftButton);
     const int n = State().RowCount;
     QVERIFY(n > 0);

@@ -1,15 +1,10 @@
-#include <functional>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
+#include "../calc/CalculatorScreens.h"
 #include "TestSupport.h"
-#include "calc/growth/CalCaptl.h"
 #include "calc/growth/CalcInpt.h"
 #include "calc/growth/FindComp.h"
-#include "calc/retire/CdnMort.h"
-#include "calc/retire/Income.h"
-#include "calc/retire/PlanK.h"
 #include "charts/ChartControl.h"
 #include "charts/ChartScreen.h"
 #include "common/Grid.h"
@@ -41,20 +36,6 @@ QString GridText(QWidget* screen, const QString& grid, int row, int col)
     return Find<Grid>(screen, grid)->model()->index(row, col).data(Qt::DisplayRole).toString();
 }
 
-QWidget* Make(const QString& name)
-{
-    if (name == QLatin1String("savings"))
-        return new CalcInpt(Savings::Planning);
-    if (name == QLatin1String("capital"))
-        return new CalCaptl;
-    if (name == QLatin1String("percentage") || name == QLatin1String("fixed"))
-        return new Income;
-    if (name == QLatin1String("401k"))
-        return new PlanK;
-    if (name == QLatin1String("mortgage"))
-        return new CdnMort(Mortgage::Mortgages);
-    return new CdnMort(Mortgage::Loan);
-}
 
 } // namespace
 
@@ -99,10 +80,7 @@ void TestCalculatorCharts::yearChartIsTheGrid()
     QFETCH(double, start);
     QFETCH(int, points);
     MessageRecorder messages;
-    m_screen = Make(screen);
-    m_screen->show();
-    if (screen == QLatin1String("fixed"))
-        Find<QRadioButton>(m_screen, QStringLiteral("Option2"))->click();
+    m_screen = OpenCalculator(screen);
     QTest::mouseClick(Find<QPushButton>(m_screen, calc), Qt::LeftButton);
     QCOMPARE(messages.count(), 0);
     ChartScreen* chart = showGraph(m_screen);
