@@ -30,12 +30,9 @@ static void BM_CapitalLogic100Years(benchmark::State& st)
     SharedState& s = State();
     s.CurrSym = QStringLiteral("$");
     s.ValTable.allocate(5, 101);
-    s.InVals.allocate(3);
-    s.InVals(1) = Currency::fromInt(100000);
-    s.InVals(2) = Currency::fromInt(20);
-    s.InVals(3) = Currency::fromInt(100);
+    const Capital::Input in{Currency::fromInt(100000), Currency::fromInt(20), Currency::fromInt(100), s.CurrSym};
     for (auto _ : st) {
-        CalcResult r = CalculateCapital(Capital::ReadInput(s), s);
+        CalcResult r = CalculateCapital(in, s);
         benchmark::DoNotOptimize(r);
     }
 }

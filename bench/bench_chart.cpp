@@ -69,7 +69,7 @@ void BM_OpenLoanChart(benchmark::State& st)
         Fixture::Loan(480);
         st.ResumeTiming();
 
-        OpenChartScreen(&caller);
+        OpenChartScreen(&caller, Fixture::Given());
         QWidget* form = FindForm();
         auto* view = Graph(form)->findChild<QGraphicsView*>();
         PaintWatch watch;
@@ -95,7 +95,7 @@ void BM_Loan3DView(benchmark::State& st)
     ResetState();
     State().CurrSym = QStringLiteral("$");
     Fixture::Loan(480);
-    OpenChartScreen(&caller);
+    OpenChartScreen(&caller, Fixture::Given());
     QWidget* form = FindForm();
     QCoreApplication::processEvents();
     auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
@@ -138,7 +138,7 @@ double FirstOpen(QWidget*& caller)
     Fixture::Loan(480);
     caller = new QWidget;
     UserWait::ShowAndSettle(caller, caller);
-    return UserWait::ClickToPaint([caller] { OpenChartScreen(caller); }, [] { return ShownChart(FindForm()); });
+    return UserWait::ClickToPaint([caller] { OpenChartScreen(caller, Fixture::Given()); }, [] { return ShownChart(FindForm()); });
 }
 
 void RegisterAll()

@@ -38,15 +38,17 @@ void BM_Calculate50YearsLogic(benchmark::State& st)
 {
     Prepare();
     Savings::AllocateTables();
-    State().InVals(1) = Currency::fromInt(10000);
-    State().InVals(2) = Currency::fromInt(1000);
-    State().InVals(3) = Currency::fromInt(20);
-    State().InVals(4) = Currency::fromInt(50);
-    State().InVals(6) = Currency::fromInt(5);
+    const Savings::Input in{.mode = Savings::Planning,
+                            .lumpSum = Currency::fromInt(10000),
+                            .firstAmount = Currency::fromInt(1000),
+                            .rate = Currency::fromInt(20),
+                            .years = Currency::fromInt(50),
+                            .increase = Currency::fromInt(5),
+                            .currSym = State().CurrSym};
     TextGrid grid(Savings::PlanningRows, 4);
     int16_t count = 0;
     for (auto _ : st) {
-        grid.show(Savings::Calculate(Savings::ReadInput(State(), Savings::Planning), count, State()));
+        grid.show(Savings::Calculate(in, count, State()));
         benchmark::DoNotOptimize(grid.text(52, 3));
     }
 }

@@ -50,7 +50,7 @@ void AppNavigator::showUserName()
     l->show();
 }
 
-void AppNavigator::openChartScreen(QWidget* caller)
+void AppNavigator::openChartScreen(QWidget* caller, const ChartPoints& points)
 {
     QString why;
     ChartModule* module = LoadChartModule(&why);
@@ -64,7 +64,7 @@ void AppNavigator::openChartScreen(QWidget* caller)
                     QStringLiteral("Charts Not Available"), MsgButtons::Ok, MsgIcon::Warning);
         return;
     }
-    module->openChartScreen(caller);
+    module->openChartScreen(caller, points);
 }
 
 void InstallAppNavigator()

@@ -14,7 +14,7 @@ public:
     void showUserName() override;
     // Without the chart module the caller stays as it is and a message says
     // that charts cannot be shown.
-    void openChartScreen(QWidget* caller) override;
+    void openChartScreen(QWidget* caller, const ChartPoints& points) override;
 };
 
 // Installs the program's navigator (one for the program's life).

@@ -2,7 +2,7 @@
 
 #include "charts/ChartScreen.h"
 
-void ChartPlugin::openChartScreen(QWidget* caller)
+void ChartPlugin::openChartScreen(QWidget* caller, const ChartPoints& points)
 {
-    ChartScreen::Open(caller);
+    ChartScreen::Open(caller, points);
 }

@@ -9,5 +9,5 @@ class ChartPlugin : public QObject, public ChartModule {
     Q_PLUGIN_METADATA(IID PELBROOK_CHART_MODULE_IID)
     Q_INTERFACES(ChartModule)
 public:
-    void openChartScreen(QWidget* caller) override;
+    void openChartScreen(QWidget* caller, const ChartPoints& points) override;
 };

@@ -79,8 +79,8 @@ void SetChartImageFileHook(ChartImageFileHook hook)
     ImageFileHook() = std::move(hook);
 }
 
-ChartScreen::ChartScreen(QWidget* caller)
-    : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller)
+ChartScreen::ChartScreen(QWidget* caller, const ChartPoints& points)
+    : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller), m_given(points)
 {
     Graph1 = new Charts::ChartControl(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
@@ -128,9 +128,8 @@ ChartScreen::ChartScreen(QWidget* caller)
     addAction(copy);
 
     // The first chart: the one of the source that asked for it.
-    SharedState& s = State();
-    const SourceChart chart = ChartForSource(s.ChartSource, s.ScreenMode);
-    switch (chart.family) {
+    const SharedState& s = State();
+    switch (ChartForSource(s.ChartSource, s.ScreenMode).family) {
     case ChartFamily::Funds:
         ChartKind = ShownChart::FundGain;
         BuildFundGainChart();
@@ -140,7 +139,6 @@ ChartScreen::ChartScreen(QWidget* caller)
         BuildCompareChart();
         break;
     case ChartFamily::Year:
-        FillWorkingColumn(s, chart.copy);
         ChartKind = ShownChart::Year;
         BuildYearChart();
         break;
@@ -165,7 +163,7 @@ void ChartScreen::BuildYearChart()
     Pie2d->hide();
     if (Sav2D->isEnabled())
         Sav2D->setEnabled(false);
-    DrawPoints(YearChartPoints(State()), Charts::Bars2D);
+    DrawPoints(m_given, Charts::Bars2D);
 }
 
 void ChartScreen::BuildCompareChart()
@@ -179,7 +177,7 @@ void ChartScreen::BuildCompareChart()
     Pie2d->hide();
     if (Sav2D->isEnabled())
         Sav2D->setEnabled(false);
-    DrawPoints(CompareChartPoints(State()), Charts::Bars2D);
+    DrawPoints(m_given, Charts::Bars2D);
 }
 
 void ChartScreen::BuildFundGainChart()
@@ -402,9 +400,9 @@ void ChartScreen::ExitClick()
         ShowMainMenu();
 }
 
-void ChartScreen::Open(QWidget* caller)
+void ChartScreen::Open(QWidget* caller, const ChartPoints& points)
 {
-    auto* screen = new ChartScreen(caller);
+    auto* screen = new ChartScreen(caller, points);
     if (caller)
         caller->hide();
     screen->show();

@@ -33,10 +33,11 @@ class ChartScreen : public Screen {
     Q_OBJECT
 public:
     // Builds the screen and draws the first chart for ChartSource. `caller`
-    // is the screen shown again on exit (the main menu when there is none).
-    explicit ChartScreen(QWidget* caller = nullptr);
+    // is the screen shown again on exit (the main menu when there is none);
+    // `points` are the calculator's chart (the fund charts read the book's tables).
+    explicit ChartScreen(QWidget* caller = nullptr, const ChartPoints& points = {});
     // Opens a new chart screen for `caller`, which hides.
-    static void Open(QWidget* caller);
+    static void Open(QWidget* caller, const ChartPoints& points = {});
     // The screen the chart goes back to (nullptr: the main menu).
     QWidget* caller() const { return m_caller; }
 
@@ -71,6 +72,8 @@ private:
     int StyleShown() const;
 
     QPointer<QWidget> m_caller;
+    // The chart the calculator gave: its year chart or its comparisons.
+    ChartPoints m_given;
     ShownChart ChartKind = ShownChart::None;
     int ColourPrint = 0;
     bool m_printStyleChosen = false;

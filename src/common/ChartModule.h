@@ -4,6 +4,7 @@
 // the program loads it the first time a chart is asked for, so that none of
 // those libraries is loaded, relocated or kept in memory before then.
 #include <QtPlugin>
+#include "common/ChartData.h"
 
 class QWidget;
 
@@ -11,8 +12,8 @@ class ChartModule {
 public:
     virtual ~ChartModule() = default;
     // Opens the chart screen for `caller` (see OpenChartScreen).
-    virtual void openChartScreen(QWidget* caller) = 0;
+    virtual void openChartScreen(QWidget* caller, const ChartPoints& points) = 0;
 };
 
-#define PELBROOK_CHART_MODULE_IID "org.pelbrook.Pelbrook.ChartModule/1"
+#define PELBROOK_CHART_MODULE_IID "org.pelbrook.Pelbrook.ChartModule/2"
 Q_DECLARE_INTERFACE(ChartModule, PELBROOK_CHART_MODULE_IID)

@@ -75,6 +75,18 @@ void EntryField::show(Currency v)
     setText(shownText(v, false));
 }
 
+Currency EntryField::value() const
+{
+    return State().InVals(m_params.index);
+}
+
+void EntryField::setValue(Currency v)
+{
+    m_tooLargeText.clear();
+    State().InVals(m_params.index) = v;
+    show(v);
+}
+
 void EntryField::reread()
 {
     const double d = ReadFieldNumber(text(), prefix());

@@ -49,6 +49,14 @@ public:
     QString text() const;
     void setText(const QString& t);
 
+    // The value the field holds (its InVals element, where the shared record
+    // keeps it): what a calculation reads its input from. Throws CalcError
+    // when the screen's inputs are not allocated.
+    Currency value() const;
+    // Holds `v` and shows it in the re-reading pattern, as a typed entry is
+    // shown once read.
+    void setValue(Currency v);
+
     // The shown text of a value: RightJustify(prefix + pattern, width) + suffix.
     QString shownText(Currency v, bool atLoad) const;
     // Store the default in InVals, show it in the load pattern, fill the list.

@@ -30,8 +30,8 @@ void ShowUserName()
         g_navigator->showUserName();
 }
 
-void OpenChartScreen(QWidget* caller)
+void OpenChartScreen(QWidget* caller, const ChartPoints& points)
 {
     if (g_navigator)
-        g_navigator->openChartScreen(caller);
+        g_navigator->openChartScreen(caller, points);
 }

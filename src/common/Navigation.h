@@ -4,6 +4,8 @@
 // chart screen: they ask the navigator that the program installs at start
 // (app/AppNavigator.h; tests install the same one or their own). Until one
 // is installed the requests below do nothing.
+#include "common/ChartData.h"
+
 class QWidget;
 
 class Navigator {
@@ -14,8 +16,10 @@ public:
     // Shows or hides the menu's MyName label for the current UserName.
     virtual void showUserName() = 0;
     // Opens the chart screen for `caller`, which hides; the chart's exit
-    // shows the caller again, unchanged. ChartSource is set by the caller first.
-    virtual void openChartScreen(QWidget* caller) = 0;
+    // shows the caller again, unchanged. ChartSource is set by the caller
+    // first; a calculator gives the points of its chart (the fund book gives
+    // none: its charts are drawn from its tables).
+    virtual void openChartScreen(QWidget* caller, const ChartPoints& points) = 0;
 };
 
 // Installs the navigator every request below goes to (not owned; nullptr
@@ -26,4 +30,4 @@ Navigator* CurrentNavigator();
 // The requests, passed to the navigator installed.
 void ShowMainMenu();
 void ShowUserName();
-void OpenChartScreen(QWidget* caller);
+void OpenChartScreen(QWidget* caller, const ChartPoints& points = {});

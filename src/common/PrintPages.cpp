@@ -1,8 +1,5 @@
-#include "common/Printing.h"
+#include "common/PrintPages.h"
 
-// The parts of the printing services that only write to a TextPrinter: the
-// lines per page, the start and end of a printout and the page counter. They
-// need no printer and no window.
 #include <cmath>
 #include "common/Currency.h"
 #include "common/SharedState.h"
@@ -80,4 +77,17 @@ int WidestLine(const std::function<void(TextPrinter&)>& body)
     }
     s.PageLines = pageLines;
     return widest;
+}
+
+QString Rule(int n)
+{
+    return QString(n, QLatin1Char('_'));
+}
+
+void PrintInputLine(TextPrinter& printer, const QString& text, int column, const QString& value)
+{
+    printer.printAt(2, text);
+    printer.printAt(column, value);
+    printer.endLine();
+    printer.endLine();
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Printing services shared by every printout: the set-up of the printer, the
-// end of a printout, the confirmation prompt, the page counter with its page
-// footer, and the choice between the default printer and a PDF file.
+// Printing services shared by every printout: the confirmation prompt, the
+// choice between the default printer and a PDF file, the print preview; the
+// set-up of the printer, the end of a printout and the page counter with its
+// page footer are in PrintPages.h.
 #include <functional>
 #include <QString>
+#include "common/PrintPages.h"
 
 class QImage;
 class QPrinter;
@@ -22,45 +24,9 @@ void MeasurePageLinesOnFirstUse();
 // nothing when none is waiting.
 void EnsurePageLines();
 
-// Lines per page for a line height in 1/1440 inch: 15840 / height - 8 (an
-// 11-inch page), to the nearest integer, ties to even. Throws CalcError for a
-// height that gives no usable count (0 or less).
-int LinesPerPage(double twips);
-// The same rule on a paper `pageTwips` high instead of 11 inches: a page of
-// 15840 twips gives the count above.
-int LinesPerPage(double twips, double pageTwips);
-
 // The confirmation prompt "Continue with Printout." (Yes/No, title "Printer");
 // true when the user answers Yes.
 bool ConfirmPrintout(QWidget* parent);
-
-// Start of every printout and of every page after a break: an empty line,
-// the user's printer font, and PageLines measured in that font. A failing
-// step ends the set-up quietly; PageLines then keeps its value.
-void SetupPrinter(TextPrinter& printer);
-
-// End of every printout: a new page, then the end of the document (the new
-// page is never printed empty).
-void EndPrintout(TextPrinter& printer);
-
-// The page counter of the tabular printouts. After each table line call
-// lineDone(): when the counter reaches a multiple of PageLines the page is
-// broken: two empty lines, "Page" and the page number at column 40, a new
-// page, SetupPrinter, the report's repeated headings, and the counter
-// restarts.
-class PageCounter {
-public:
-    using Headings = std::function<void(TextPrinter&)>;
-    PageCounter(TextPrinter& printer, int start, int restart, Headings headings);
-    void lineDone();
-    int value() const { return m_counter; }
-
-private:
-    TextPrinter& m_printer;
-    int m_counter;
-    int m_restart;
-    Headings m_headings;
-};
 
 // Runs one text printout: `body` writes the whole report (SetupPrinter ...
 // EndPrintout). With a printer it is shown in the print preview, whose Print
@@ -71,12 +37,6 @@ private:
 // it is and the desktop's PDF viewer opens it. A printer failure abandons
 // the rest of the printout with a message; it never ends the program.
 void RunPrintout(QWidget* parent, const QString& reportName, const std::function<void(TextPrinter&)>& body);
-
-// The widest line `body` prints, in columns, found by writing the report
-// once into a recording (PageLines is left as it was). RunPrintout gives it
-// to the printer, which picks a smaller font when that line would not fit
-// the paper; 0 when the report cannot be written.
-int WidestLine(const std::function<void(TextPrinter&)>& body);
 
 // Prints a drawn image (a chart) scaled onto one page: through the print
 // preview and dialog when there is a printer, else into the PDF fallback.

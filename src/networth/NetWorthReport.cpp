@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include "common/NumberFormat.h"
-#include "common/Printing.h"
+#include "common/PrintPages.h"
 #include "common/TextPrinter.h"
 #include "networth/NetWorthParts.h"
 

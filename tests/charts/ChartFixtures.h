@@ -1,7 +1,12 @@
 #pragma once
-// The shared tables as each calculator leaves them after "&Calculate", for
-// the chart screen to read. Values are the calculators' worked examples.
+// What each calculator hands the chart screen after "&Calculate" (the
+// points of its chart, Given()), and the shared state it leaves for the
+// chart screen's choice of chart; the fund book's tables for the fund
+// charts. Values are the calculators' worked examples.
 #include <QString>
+#include "calc/CalcResult.h"
+#include "calc/growth/CompoundCalc.h"
+#include "calc/growth/SavingsCalc.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
@@ -12,20 +17,32 @@ inline Currency C(double v)
     return Currency::fromDouble(v);
 }
 
-// Year rows 1..n with the year in column 1 and the end value in column 4,
-// then the total row n + 1 with `totalYear` in column 1 and `total` in column 4.
-inline void YearRows(int upperRow, const QList<double>& ends, double totalYear, double total)
+// The chart points the calculator of the last fixture gives.
+inline ChartPoints g_given;
+inline const ChartPoints& Given()
 {
-    SharedState& s = State();
-    s.ValTable.allocate(5, upperRow);
-    const int n = int(ends.size());
-    for (int y = 1; y <= n; ++y) {
-        s.ValTable(1, y) = Currency::fromInt(y);
-        s.ValTable(4, y) = C(ends[y - 1]);
-    }
-    s.ValTable(1, n + 1) = C(totalYear);
-    s.ValTable(4, n + 1) = C(total);
-    s.RowCount = int16_t(n);
+    return g_given;
+}
+
+// A year table of the values at the end of years 1..n, then the total row
+// with `totalYear` as its number and `total` as its value.
+inline PeriodTable Years(const QList<double>& ends, int totalYear, double total, double start = 0)
+{
+    PeriodTable t;
+    for (int y = 1; y <= ends.size(); ++y)
+        t.rows.append({.number = y, .balance = C(ends[y - 1])});
+    t.total = {.number = totalYear, .balance = C(total)};
+    t.start = C(start);
+    return t;
+}
+
+// A calculator's year chart: its table charted as the calculator does,
+// and RowCount the years made.
+inline void YearRows(const PeriodTable& t, const QString& title, ChartedValue value)
+{
+    g_given = PeriodChart(t, title, value);
+    State().RowCount = int16_t(t.rows.size());
+    State().ChartTitle = title;
 }
 
 // Savings growth, planning mode: 100.00 a year at 10% for 3 years.
@@ -33,10 +50,8 @@ inline void SavingsPlanning()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::SavingsPlanning;
-    s.InVals.allocate(8);
-    s.InVals(2) = C(100);
-    YearRows(101, {110.00, 231.00, 364.10}, 3, 364.10);
-    s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+    YearRows(Years({110.00, 231.00, 364.10}, 3, 364.10), QStringLiteral("Investment value at end of each Year"),
+             ChartedValue::EndOfPeriod);
     s.ChartSource = ChartOrigin::SavingsGrowth;
 }
 
@@ -45,9 +60,8 @@ inline void SavingsOneYear()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::SavingsPlanning;
-    s.InVals.allocate(8);
-    YearRows(101, {110.00}, 1, 110.00);
-    s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+    YearRows(Years({110.00}, 1, 110.00), QStringLiteral("Investment value at end of each Year"),
+             ChartedValue::EndOfPeriod);
     s.ChartSource = ChartOrigin::SavingsGrowth;
 }
 
@@ -56,15 +70,10 @@ inline void SavingsComparisons()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::SavingsComparison;
-    s.InVals.allocate(8);
-    s.ValTable.allocate(5, 101);
-    s.NameTable.allocate(1, 24);
-    s.FundTotals.allocate(5, 24);
-    const double finals[] = {364.10, 133.10, 331.00};
-    for (int k = 1; k <= 3; ++k) {
-        s.NameTable(0, k) = QStringLiteral("Row ") + LabelNumber(k);
-        s.FundTotals(5, k) = C(finals[k - 1]);
-    }
+    QList<Savings::ComparisonEntry> made;
+    for (double final : {364.10, 133.10, 331.00})
+        made.append({.finalValue = C(final)});
+    g_given = Savings::ComparisonChart(made, s.CurrSym);
     s.RowCount = 3;
     s.ChartTitle = QStringLiteral("Savings Comparisons");
     s.ChartSource = ChartOrigin::SavingsGrowth;
@@ -74,10 +83,8 @@ inline void SavingsComparisons()
 inline void CapitalRequired()
 {
     SharedState& s = State();
-    s.InVals.allocate(3);
-    s.InVals(1) = C(364.10);
-    YearRows(101, {110.00, 231.00, 364.10}, 0, 364.10);
-    s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+    YearRows(Years({110.00, 231.00, 364.10}, 0, 364.10), QStringLiteral("Investment value at end of each Year"),
+             ChartedValue::EndOfPeriod);
     s.ChartSource = ChartOrigin::CapitalRequired;
 }
 
@@ -86,10 +93,8 @@ inline void RetirementPercentage()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::IncomePercentage;
-    s.InVals.allocate(5);
-    s.InVals(1) = C(100);
-    YearRows(362, {105.00, 110.25, 115.76}, 3, 115.76);
-    s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
+    YearRows(Years({105.00, 110.25, 115.76}, 3, 115.76, 100), QStringLiteral("Retirement value at end of each Year"),
+             ChartedValue::EndOfPeriod);
     s.ChartSource = ChartOrigin::IncomeEndOfYear;
 }
 
@@ -99,11 +104,8 @@ inline void RetirementFixed()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::IncomeFixedAmount;
-    s.InVals.allocate(5);
-    s.InVals(1) = C(500);
-    s.InVals(3) = C(10);
-    YearRows(362, {424.75, 345.24, 258.10, 162.64, 40.26, 0}, 6, 0);
-    s.ChartTitle = QStringLiteral("Retirement value at start of each Year");
+    YearRows(Years({424.75, 345.24, 258.10, 162.64, 40.26, 0}, 6, 0, 500),
+             QStringLiteral("Retirement value at start of each Year"), ChartedValue::StartOfPeriod);
     s.ChartSource = ChartOrigin::IncomeStartOfYear;
 }
 
@@ -112,12 +114,8 @@ inline void Mortgage3Years()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::Mortgage;
-    s.InVals.allocate(5);
-    s.InVals(1) = C(100000);
-    s.InVals(2) = C(10);
-    s.InVals(3) = C(3);
-    YearRows(500, {69924.72, 36493.16, -0.0004}, 3, 0);
-    s.ChartTitle = QStringLiteral("Mortgage balance at start of each Year");
+    YearRows(Years({69924.72, 36493.16, -0.0004}, 3, 0, 100000), QStringLiteral("Mortgage balance at start of each Year"),
+             ChartedValue::StartOfPeriod);
     s.ChartSource = ChartOrigin::MortgageLoan;
 }
 
@@ -126,13 +124,11 @@ inline void Loan(int months)
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::Loan;
-    s.InVals.allocate(5);
-    s.InVals(1) = C(100000);
     QList<double> balances;
     for (int m = 1; m <= months; ++m)
         balances.append(100000.0 * (months - m) / months);
-    YearRows(500, balances, months, 0);
-    s.ChartTitle = QStringLiteral("Loan balance at start of each Month");
+    YearRows(Years(balances, months, 0, 100000), QStringLiteral("Loan balance at start of each Month"),
+             ChartedValue::StartOfPeriod);
     s.ChartSource = ChartOrigin::MortgageLoan;
 }
 
@@ -140,11 +136,8 @@ inline void Loan(int months)
 inline void Plan401k()
 {
     SharedState& s = State();
-    s.InVals.allocate(8);
-    s.InVals(1) = C(100);
-    YearRows(101, {159.50, 226.93, 303.16}, 3, 303.16);
-    s.ValTable(4, 0) = C(100);
-    s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+    YearRows(Years({159.50, 226.93, 303.16}, 3, 303.16, 100), QStringLiteral("Investment value at end of each Year"),
+             ChartedValue::EndOfPeriod);
     s.ChartSource = ChartOrigin::PlanK;
 }
 
@@ -153,15 +146,15 @@ inline void CompoundRates()
 {
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::None;
-    s.InVals.allocate(3);
-    s.ValTable.allocate(5, 101);
-    s.NameTable.allocate(1, 28);
-    s.FundTotals.allocate(6, 28);
     const double rates[] = {14.8698, 10.9569, 12.2462};
+    QList<CompoundEntry> made;
     for (int k = 1; k <= 3; ++k) {
-        s.NameTable(0, k) = QStringLiteral("Row ") + LabelNumber(k);
-        s.FundTotals(5, k) = C(rates[k - 1]);
+        CompoundEntry e;
+        e.chartLabel = QStringLiteral("Row ") + LabelNumber(k);
+        e.chartValue = C(rates[k - 1]);
+        made.append(e);
     }
+    g_given = CompoundChart(made);
     s.RowCount = 3;
     s.ChartTitle = QStringLiteral("Annual compound growth comparisons");
     s.ChartSource = ChartOrigin::CompoundRate;
@@ -170,6 +163,7 @@ inline void CompoundRates()
 // Investment manager after the current value computation: three funds.
 inline void Funds()
 {
+    g_given = ChartPoints(); // the fund charts are drawn from the book's tables
     SharedState& s = State();
     s.ScreenMode = ScreenVariant::None;
     s.NameTable.allocate(1, 31);
@@ -191,6 +185,7 @@ inline void Funds()
 
 inline void Load(const QString& name)
 {
+    g_given = ChartPoints();
     if (name == QLatin1String("savings")) SavingsPlanning();
     else if (name == QLatin1String("savings1")) SavingsOneYear();
     else if (name == QLatin1String("comparisons")) SavingsComparisons();

@@ -49,7 +49,7 @@ void TestChartDpr::drawnAtTheScreensResolution()
     QFETCH(QString, click);
     QFETCH(int, kind);
     Fixture::Load(QStringLiteral("savings"));
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     auto* form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(form);
     QTest::mouseClick(Find<QPushButton>(form, qPrintable(click)), Qt::LeftButton);

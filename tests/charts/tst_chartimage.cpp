@@ -74,7 +74,7 @@ void TestChartImage::cleanup()
 ChartScreen* TestChartImage::open()
 {
     Fixture::SavingsPlanning();
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     if (m_form)
         QApplication::setActiveWindow(m_form);

@@ -4,8 +4,8 @@
 #include "charts/ChartDrawing.h"
 #include "charts/ChartPoints.h"
 
-// The points each chart source draws, read from the tables as the calculators
-// leave them, after the working column was filled as the chart screen does.
+// The points each chart source draws: a calculator's as its result gives
+// them, the fund book's read from its tables.
 class TestChartPoints : public QObject {
     Q_OBJECT
 private slots:
@@ -23,14 +23,11 @@ private slots:
 
 namespace {
 
-ChartPoints PointsFor(SharedState& s)
+ChartPoints PointsFor(const SharedState& s)
 {
     if (s.ChartSource == ChartOrigin::FundBook)
         return FundGainPoints(s);
-    if (IsCompareSource(s.ChartSource, s.ScreenMode))
-        return CompareChartPoints(s);
-    FillWorkingColumn(s, WorkingCopyFor(s.ChartSource, s.ScreenMode));
-    return YearChartPoints(s);
+    return Fixture::Given();
 }
 
 QStringList Texts(const QList<Currency>& values)
@@ -100,48 +97,47 @@ void TestChartPoints::points()
 void TestChartPoints::oneYearAfterLongerChart()
 {
     // A 3-year result was charted, then the term changed to 1 year on the
-    // same screen: column 5 of row 2 still holds year 2 of the old chart.
+    // same screen: the one year is drawn with its total row, nothing of the
+    // year 2 of the chart before.
     Fixture::SavingsPlanning();
-    SharedState& s = State();
-    FillWorkingColumn(s, WorkingCopy::Plain);
-    QCOMPARE(s.ValTable(5, 2), Fixture::C(231.00));
-    s.ValTable(4, 1) = Fixture::C(110.00);
-    s.ValTable(1, 2) = Currency::fromInt(1);
-    s.ValTable(4, 2) = Fixture::C(110.00); // the new total row
-    s.RowCount = 1;
-    FillWorkingColumn(s, WorkingCopy::Plain);
-    const ChartPoints p = YearChartPoints(s);
+    QCOMPARE(Texts(Fixture::Given().values), (QStringList{"110.00", "231.00", "364.10"}));
+    const ChartPoints p = PeriodChart(Fixture::Years({110.00}, 1, 110.00), QString(), ChartedValue::EndOfPeriod);
+    QCOMPARE(p.labels, (QStringList{"1", "1"}));
     QCOMPARE(Texts(p.values), (QStringList{"110.00", "110.00"}));
 }
 
 void TestChartPoints::shiftedCopyReachesTotalRow()
 {
+    // The balance at the start of each year: the amount borrowed, then the
+    // end of the year before; the end balance of year 3 is not drawn.
     Fixture::Mortgage3Years();
-    SharedState& s = State();
-    QVERIFY(FillWorkingColumn(s, WorkingCopy::Shifted));
-    // The end balance of year 3 lands in the total row's column 5 and is not drawn.
-    QCOMPARE(s.ValTable(5, 4), Fixture::C(-0.0004));
-    QCOMPARE(YearChartPoints(s).values.size(), 3);
-    // Column 4 is left as the calculator wrote it.
-    QCOMPARE(s.ValTable(4, 1), Fixture::C(69924.72));
+    const ChartPoints p = Fixture::Given();
+    QCOMPARE(p.values.size(), 3);
+    QVERIFY(!p.values.contains(Fixture::C(-0.0004)));
+    QCOMPARE(p.values.first(), Fixture::C(100000));
+    // A single month: its start, then its end with the total row's number.
+    const ChartPoints one = PeriodChart(Fixture::Years({0}, 1, 0, 500), QString(), ChartedValue::StartOfPeriod);
+    QCOMPARE(one.labels, (QStringList{"1", "1"}));
+    QCOMPARE(Texts(one.values), (QStringList{"500.00", "0.00"}));
 }
 
 void TestChartPoints::missingTablesDrawNothing()
 {
-    // A source whose tables were released, or are smaller than RowCount says.
+    // A result without periods or entries, and a fund book whose tables were
+    // released or are smaller than RowCount says.
+    QVERIFY(PeriodChart(PeriodTable(), QString(), ChartedValue::StartOfPeriod).values.isEmpty());
+    QVERIFY(CompoundChart({}).labels.isEmpty());
+    QVERIFY(Savings::ComparisonChart({}, QStringLiteral("$")).labels.isEmpty());
     SharedState& s = State();
-    s.ChartSource = ChartOrigin::MortgageLoan;
+    s.ChartSource = ChartOrigin::FundBook;
     s.RowCount = 3;
-    QVERIFY(!FillWorkingColumn(s, WorkingCopy::Shifted));
-    QVERIFY(YearChartPoints(s).values.isEmpty());
-    QVERIFY(CompareChartPoints(s).labels.isEmpty());
-
-    s.ValTable.allocate(5, 3); // no room for the total row's column 5
-    s.InVals.allocate(5);
-    QVERIFY(!FillWorkingColumn(s, WorkingCopy::Shifted));
+    QVERIFY(FundGainPoints(s).values.isEmpty());
+    s.NameTable.allocate(1, 2);
+    s.FundTotals.allocate(6, 2);
+    QVERIFY(FundValuePoints(s).labels.isEmpty());
     s.RowCount = 0;
     QCOMPARE(ChartPointCount(s), 0);
-    QVERIFY(YearChartPoints(s).values.isEmpty());
+    QVERIFY(FundGainPoints(s).values.isEmpty());
 }
 
 void TestChartPoints::fundValuesInWholeUnits()

@@ -117,7 +117,7 @@ void TestChartScreen::cleanup()
 ChartScreen* TestChartScreen::open(const QString& fixture)
 {
     Fixture::Load(fixture);
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     if (m_form)
         QApplication::setActiveWindow(m_form);
@@ -431,7 +431,7 @@ void TestChartScreen::rendersEachKind()
 void TestChartScreen::loanOf480Months()
 {
     Fixture::Loan(480);
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
     QCOMPARE(m_form->graph()->pointCount(), 480);

@@ -109,7 +109,7 @@ void TestGlChart3D::cleanup()
 ChartScreen* TestGlChart3D::open(const QString& fixture)
 {
     Fixture::Load(fixture);
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     return m_form;
 }
@@ -185,7 +185,7 @@ void TestGlChart3D::barsBelowNothingShow()
     // gains.
     Fixture::Funds();
     State().FundTotals(5, 2) = Fixture::C(-12);
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
     QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
@@ -237,7 +237,7 @@ void TestGlChart3D::lastFundNameInside()
     }
     s.NameTable(0, 12) = QStringLiteral("International Equity Income Fund");
     s.RowCount = 12;
-    OpenChartScreen(m_caller);
+    OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
     QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include "calc/growth/CapitalCalc.h"
 #include "calc/growth/GrowthPrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/HelpText.h"
 #include "common/HelpToggle.h"
@@ -51,6 +51,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
         const char* caption;
         const char* box;
         FieldParams params;
+        EntryField** field;
     };
     const QList<FieldRow> rows = {
         {"Label5",
@@ -62,7 +63,8 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .patternLoad = "####,,###.00",
           .currencyPrefix = true,
           .widthLoad = 13,
-          .next = "InRate"}},
+          .next = "InRate"},
+         &m_capital},
         {"Label2",
          " Annual Interest/Growth    Rate (%).",
          "InRate",
@@ -72,7 +74,8 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .patternLoad = "###.00",
           .widthLoad = 14,
           .suffix = "%",
-          .next = "InTerm"}},
+          .next = "InTerm"},
+         &m_rate},
         {"Label3",
          " At the end of how many    Years.",
          "InTerm",
@@ -82,7 +85,8 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .filter = FieldParams::Digits,
           .patternLoad = "###",
           .widthLoad = 17,
-          .next = "Calc"}},
+          .next = "Calc"},
+         &m_years},
     };
     int top = LabelTop;
     for (const FieldRow& row : rows) {
@@ -90,7 +94,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
                       QRect(LabelLeft, top, LabelWidth, LabelHeight), Ui::Cyan());
         QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(row.box),
                                        QRect(FieldLeft, top + FieldOffset, FieldWidth, FieldHeight));
-        addField(box, row.params);
+        *row.field = addField(box, row.params);
         top += LabelStep;
     }
     QLabel* panel = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(),
@@ -127,8 +131,12 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
 
 void CalCaptl::compute()
 {
-    SharedState& s = State();
-    showResult(CalculateCapital(Capital::ReadInput(s), s));
+    const Capital::Input in{
+        .capital = m_capital->value(), .rate = m_rate->value(), .years = m_years->value(), .currSym = State().CurrSym};
+    const CalcResult r = CalculateCapital(in, State());
+    if (r.ok())
+        m_shownInput = in;
+    showResult(r);
 }
 
 QString CalCaptl::helpText() const
@@ -152,5 +160,5 @@ QString CalCaptl::helpText() const
 
 void CalCaptl::toPrinter()
 {
-    PrintCalculatorReport(this, PrintCapitalReport);
+    PrintCalculatorReport(this, [this] { PrintCapitalReport(this, m_shownInput, shownResult()); });
 }

@@ -2,7 +2,8 @@
 // The capital required calculator: capital wanted, rate and years in; the
 // yearly investment and the year-by-year growth to the goal out. Its
 // arithmetic is CalculateCapital (CapitalCalc.h).
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
+#include "calc/growth/CapitalCalc.h"
 
 class CalCaptl : public CalculatorFrame {
     Q_OBJECT
@@ -15,4 +16,12 @@ protected:
     QString helpText() const override;
     ChartOrigin chartSource() const override { return ChartOrigin::CapitalRequired; }
     void toPrinter() override;
+
+private:
+    // The fields of the capital wanted, the rate and the years.
+    EntryField* m_capital = nullptr;
+    EntryField* m_rate = nullptr;
+    EntryField* m_years = nullptr;
+    // The entries of the result shown.
+    Capital::Input m_shownInput;
 };

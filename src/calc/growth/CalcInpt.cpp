@@ -10,7 +10,7 @@
 #include "calc/growth/Calcyear.h"
 #include "calc/growth/GrowthPrintouts.h"
 #include "calc/growth/SavingsCalc.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
@@ -41,6 +41,7 @@ struct FieldRow {
     const char* labelText;
     FieldParams params;
     const char* control;
+    EntryField* SavingsFields::*field;
 };
 
 QList<FieldRow> FieldRows()
@@ -58,7 +59,8 @@ QList<FieldRow> FieldRows()
           .widthLoad = 15,
           .widthRead = 13,
           .next = "InInvest"},
-         "InLumpInv"},
+         "InLumpInv",
+         &SavingsFields::lumpSum},
         {"Label1",
          " Annual Amount Invested   each Year.",
          {.index = 2,
@@ -71,7 +73,8 @@ QList<FieldRow> FieldRows()
           .widthLoad = 13,
           .widthRead = 13,
           .next = "InIncrRate"},
-         "InInvest"},
+         "InInvest",
+         &SavingsFields::firstAmount},
         {"Label8",
          " Increase the annual         Investment rate(%) by",
          {.index = 6,
@@ -84,7 +87,8 @@ QList<FieldRow> FieldRows()
           .widthRead = 14,
           .suffix = "%",
           .next = "InRate"},
-         "InIncrRate"},
+         "InIncrRate",
+         &SavingsFields::increase},
         {"Label2",
          " Annual Interest/Growth     Rate (%).",
          {.index = 3,
@@ -97,7 +101,8 @@ QList<FieldRow> FieldRows()
           .widthRead = 14,
           .suffix = "%",
           .next = "InTerm"},
-         "InRate"},
+         "InRate",
+         &SavingsFields::rate},
         {"Label3",
          " Time in Years.",
          {.index = 4,
@@ -109,7 +114,8 @@ QList<FieldRow> FieldRows()
           .widthLoad = 17,
           .widthRead = 17,
           .next = "inInflatRate"},
-         "InTerm"},
+         "InTerm",
+         &SavingsFields::years},
         {"Label4",
          " Adjust for Annual             Inflation Rate (%).                        ",
          {.index = 5,
@@ -122,7 +128,8 @@ QList<FieldRow> FieldRows()
           .widthRead = 14,
           .suffix = "%",
           .next = "Calc"},
-         "inInflatRate"},
+         "inInflatRate",
+         &SavingsFields::inflation},
     };
 }
 
@@ -189,7 +196,7 @@ CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInp
                                       QRect(FieldLeft, 0, FieldWidth, 0), Ui::Cyan(), true, 8.25);
         const int lh = label->heightForWidth(label->width()) + 2;
         label->setGeometry(label->x(), box->y() - lh - 1, label->width(), lh);
-        addField(box, r.params);
+        m_in.*r.field = addField(box, r.params);
         below = box->y() + box->height();
     }
 
@@ -236,20 +243,48 @@ EntryField* CalcInpt::field(const QString& name) const
     return nullptr;
 }
 
+Savings::Input CalcInpt::input() const
+{
+    return {.mode = m_mode,
+            .lumpSum = m_in.lumpSum->value(),
+            .firstAmount = m_in.firstAmount->value(),
+            .rate = m_in.rate->value(),
+            .years = m_in.years->value(),
+            .inflation = m_in.inflation->value(),
+            .increase = m_in.increase->value(),
+            .currSym = State().CurrSym};
+}
+
 void CalcInpt::compute()
 {
-    SharedState& s = State();
-    showResult(Savings::Calculate(Savings::ReadInput(s, m_mode), m_compareCount, s));
+    const Savings::Input in = input();
+    const CalcResult r = Savings::Calculate(in, m_compareCount, State());
+    if (r.ok()) {
+        m_shownInput = in;
+        if (m_mode == Savings::Comparison)
+            m_comparisons.append(Savings::ComparisonOf(in, r.periods));
+    }
+    showResult(r);
+}
+
+ChartPoints CalcInpt::chartPoints() const
+{
+    if (m_mode == Savings::Comparison)
+        return Savings::ComparisonChart(m_comparisons, State().CurrSym);
+    return CalculatorFrame::chartPoints();
 }
 
 void CalcInpt::toPrinter()
 {
-    PrintCalculatorReport(this, m_mode == Savings::Comparison ? PrintSavingsComparisons : PrintSavingsReport);
+    if (m_mode == Savings::Comparison)
+        PrintCalculatorReport(this, [this] { PrintSavingsComparisons(this, m_comparisons); });
+    else
+        PrintCalculatorReport(this, [this] { PrintSavingsReport(this, m_shownInput, shownResult()); });
 }
 
 void CalcInpt::openYear()
 {
-    auto* dlg = new Calcyear(this);
+    auto* dlg = new Calcyear(this, m_in.firstAmount);
     connect(dlg, &QDialog::finished, this, [this] {
         clearResults();
         State().EditPending = false;

@@ -1,6 +1,5 @@
 #include "calc/growth/Calcyear.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,8 +20,8 @@ constexpr int BoxWidth = 2280;
 constexpr int RowHeight = 360;
 } // namespace
 
-Calcyear::Calcyear(QWidget* calculator)
-    : QDialog(calculator, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_calculator(calculator)
+Calcyear::Calcyear(QWidget* calculator, EntryField* annualAmount)
+    : QDialog(calculator, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_annualAmount(annualAmount)
 {
     setObjectName(QStringLiteral("Calcyear"));
     setWindowTitle(QStringLiteral("Investments made during each Year"));
@@ -130,7 +129,7 @@ void Calcyear::AnnualiseDeposits()
         return;
     }
     try {
-        const Annualiser::Result r = Annualiser::AnnualiseDeposits(s.InVals(8), s.InVals(7), periods());
+        const Annualiser::Result r = Annualiser::AnnualiseDeposits(m_deposit->value(), m_rate->value(), periods());
         if (!r.computed)
             return;
         m_yearAmount = r.yearAmount;
@@ -143,20 +142,24 @@ void Calcyear::AnnualiseDeposits()
 
 void Calcyear::insert()
 {
-    SharedState& s = State();
-    if (!s.InVals.inBounds(2))
+    // The amount goes into the calculator's field, shown as a typed amount is.
+    if (!m_annualAmount)
         return;
-    s.InVals(2) = m_yearAmount;
-    if (auto* box = m_calculator ? m_calculator->findChild<QComboBox*>(QStringLiteral("InInvest")) : nullptr)
-        box->setEditText(Annualiser::ResultText(m_yearAmount, s.CurrSym));
+    try {
+        m_annualAmount->setValue(m_yearAmount);
+    } catch (const CalcError&) {
+        // The calculator's inputs are gone: nothing to insert into.
+    }
 }
 
 void Calcyear::reject()
 {
-    SharedState& s = State();
-    if (s.InVals.inBounds(8)) {
-        s.InVals(8) = Currency();
-        s.InVals(7) = Currency();
+    // The entries are not kept for the next opening.
+    try {
+        m_deposit->setValue(Currency());
+        m_rate->setValue(Currency());
+    } catch (const CalcError&) {
+        // The calculator's inputs are gone already.
     }
     QDialog::reject();
 }

@@ -24,11 +24,6 @@ int GridRowsFor(const Currency& term)
 
 } // namespace
 
-Capital::Input Capital::ReadInput(const SharedState& s)
-{
-    return {.capital = s.InVals(1), .rate = s.InVals(2), .years = s.InVals(3), .currSym = s.CurrSym};
-}
-
 CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
 {
     CalcResult res = CalcResult::Table(Capital::InitialGridRows, {});
@@ -52,34 +47,34 @@ CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
         double K = r * P;
         double T = 0;
         double S = 0;
+        PeriodTable& years = res.periods;
         for (int y = 1; y <= n; ++y) {
             V = V + P + K;
             T = T + P;
             S = S + K;
-            const Currency cy = Currency::fromInt(y);
-            const Currency cp = Currency::fromDouble(P);
-            const Currency ce = Currency::fromDouble(E);
-            const Currency cv = Currency::fromDouble(V);
-            s.ValTable(ResultTable::Period, y) = cy;
-            s.ValTable(ResultTable::FirstAmount, y) = cp;
-            s.ValTable(ResultTable::SecondAmount, y) = ce;
-            s.ValTable(ResultTable::Balance, y) = cv;
-            res.texts.append({PlainText(cy), Format(cp, RowPattern), Format(ce, RowPattern), Format(cv, RowPattern)});
+            const PeriodRow row{.number = y,
+                                .paidIn = Currency::fromDouble(P),
+                                .interest = Currency::fromDouble(E),
+                                .balance = Currency::fromDouble(V)};
+            years.rows.append(row);
+            ResultTable::Store(s.ValTable, y, row, ResultTable::Growth);
+            res.texts.append({PlainText(Currency::fromInt(y)), Format(row.paidIn, RowPattern),
+                              Format(row.interest, RowPattern), Format(row.balance, RowPattern)});
             // Next year's interest: unrounded into the value, in cents in its column.
             K = (V + P) * r;
             E = std::floor(K * 100.0 + 0.5) / 100.0;
         }
-        const Currency ct = Currency::fromDouble(T);
-        const Currency cs = Currency::fromDouble(S);
-        const Currency cv = Currency::fromDouble(V);
-        s.ValTable(ResultTable::FirstAmount, n + 1) = ct;
-        s.ValTable(ResultTable::SecondAmount, n + 1) = cs;
-        s.ValTable(ResultTable::Balance, n + 1) = cv;
+        // The total row has no year number.
+        years.total = {
+            .paidIn = Currency::fromDouble(T), .interest = Currency::fromDouble(S), .balance = Currency::fromDouble(V)};
+        ResultTable::Store(s.ValTable, n + 1, years.total, ResultTable::Growth);
         res.texts.append({QString(), QString(), QString(), QString()});
-        res.texts.append({QStringLiteral("Total:"), in.currSym + Format(ct, TotalPattern),
-                          in.currSym + Format(cs, TotalPattern), in.currSym + Format(cv, TotalPattern)});
+        res.texts.append({QStringLiteral("Total:"), in.currSym + Format(years.total.paidIn, TotalPattern),
+                          in.currSym + Format(years.total.interest, TotalPattern),
+                          in.currSym + Format(years.total.balance, TotalPattern)});
         s.RowCount = int16_t(n);
         s.ChartTitle = Capital::ChartTitle;
+        res.chart = PeriodChart(years, Capital::ChartTitle, ChartedValue::EndOfPeriod);
     } catch (const CalcError&) {
         res.message = Capital::WrongEntryMessage;
         res.title = Capital::WrongEntryTitle;

@@ -28,16 +28,13 @@ struct Input {
     QString currSym;
 };
 
-// The entries as the screen's fields leave them: InVals(1) capital wanted,
-// (2) rate in percent, (3) years, and CurrSym. Throws CalcError when the
-// entries cannot be read.
-Input ReadInput(const SharedState& s);
-
 } // namespace Capital
 
 // Fills ValTable, RowCount (the term, or 0 when the calculation failed) and
 // ChartTitle; ValTable must be allocated with rows up to 101. The result is
 // always a whole grid table, of the rows this term takes; its texts are
 // grid rows 1.., four each, and after a failure only the rows written before
-// it, with the year limit or the wrong entry as its message.
+// it, with the year limit or the wrong entry as its message. On success it
+// holds the year table (the yearly investment as the amount paid in) and
+// its chart.
 CalcResult CalculateCapital(const Capital::Input& in, SharedState& s);

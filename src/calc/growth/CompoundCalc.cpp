@@ -60,12 +60,18 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
     return e;
 }
 
-Compound::Input Compound::ReadInput(const SharedState& s, const QString& name)
+ChartPoints CompoundChart(const QList<CompoundEntry>& entries)
 {
-    return {.cost = s.InVals(1), .value = s.InVals(2), .term = s.InVals(3), .name = name, .currSym = s.CurrSym};
+    QStringList labels;
+    QList<Currency> values;
+    for (const CompoundEntry& e : entries) {
+        labels.append(e.chartLabel);
+        values.append(e.chartValue);
+    }
+    return ComparisonPoints(Compound::ChartTitle, QStringLiteral("Gain %"), labels, values);
 }
 
-CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s)
+CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s, CompoundEntry* added)
 {
     using Compound::HelpTitle;
     const Currency& cost = in.cost;
@@ -91,6 +97,8 @@ CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s)
     s.NameTable(ResultTable::ChartLabel, k) = e.chartLabel;
     s.FundTotals(ResultTable::ChartValue, k) = e.chartValue;
     s.PrintHeads(e.printElement) += e.printBlock;
+    if (added)
+        *added = e;
     CalcResult res;
     res.fillsGrid = true;
     res.firstRow = k;

@@ -1,6 +1,7 @@
 #pragma once
 // The annual compound rate finder: one comparison entry per calculation,
 // from a purchase cost, a present or future value and a term in years.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include "calc/CalcResult.h"
@@ -31,11 +32,6 @@ struct Input {
     QString currSym;
 };
 
-// The entries as the screen's fields leave them: InVals(1) cost, (2) value,
-// (3) term, the name typed, and CurrSym. Throws CalcError when the entries
-// cannot be read.
-Input ReadInput(const SharedState& s, const QString& name);
-
 } // namespace Compound
 
 // Annual compound rate as a fraction (0.148698 for 14.8698%): the rate at
@@ -61,7 +57,12 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
 
 // The checks in order (60-year limit, all three figures, 22 entries), then
 // the entry: RowCount advanced, the chart label and value in NameTable and
-// FundTotals, the printed block in PrintHeads. The result is the entry's grid
-// row, with the entry's number as its firstRow; an entry refused or whose
-// arithmetic fails changes nothing and gives only its message.
-CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s);
+// FundTotals, the printed block in PrintHeads, and the entry itself in
+// `added` (when given). The result is the entry's grid row, with the entry's
+// number as its firstRow; an entry refused or whose arithmetic fails changes
+// nothing and gives only its message.
+CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s, CompoundEntry* added = nullptr);
+
+// The chart of the entries made: their labels and annual rates in percent,
+// the value axis "Gain %".
+ChartPoints CompoundChart(const QList<CompoundEntry>& entries);

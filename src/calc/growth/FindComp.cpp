@@ -75,8 +75,9 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
         {.index = 2, .patternLoad = "####,,###.00", .currencyPrefix = true, .widthLoad = 16, .next = "InTerm"},
         {.index = 3, .filter = FieldParams::Digits, .patternLoad = "#,,###", .widthLoad = 19, .next = "NamInv"},
     };
-    for (int i = 0; i < params.size(); ++i)
-        addField(boxes[i], params[i]);
+    m_cost = addField(boxes[0], params[0]);
+    m_value = addField(boxes[1], params[1]);
+    m_term = addField(boxes[2], params[2]);
     m_name = boxes[3];
     m_name->installEventFilter(this);
 
@@ -111,9 +112,15 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
 
 void FindComp::compute()
 {
-    SharedState& s = State();
-    CalcResult res = AddCompoundEntry(Compound::ReadInput(s, m_name->text()), s);
+    const Compound::Input in{.cost = m_cost->value(),
+                             .value = m_value->value(),
+                             .term = m_term->value(),
+                             .name = m_name->text(),
+                             .currSym = State().CurrSym};
+    CompoundEntry entry;
+    CalcResult res = AddCompoundEntry(in, State(), &entry);
     if (res.ok()) {
+        m_entries.append(entry);
         // Each entry goes below the ones this screen has shown.
         res.firstRow = m_gridRows + 1;
         m_gridRows = res.firstRow;
@@ -171,7 +178,12 @@ void FindComp::showGraph()
     CalculatorFrame::showGraph();
 }
 
+ChartPoints FindComp::chartPoints() const
+{
+    return CompoundChart(m_entries);
+}
+
 void FindComp::toPrinter()
 {
-    PrintComparisons(this);
+    PrintComparisons(this, m_entries);
 }

@@ -2,7 +2,9 @@
 // The annual compound rate finder: each "&Calculate" adds one investment's
 // annual compound rate and total gain to a table of up to 22 entries. Its
 // arithmetic is AddCompoundEntry (CompoundCalc.h).
-#include "common/CalculatorFrame.h"
+#include <QList>
+#include "calc/CalculatorFrame.h"
+#include "calc/growth/CompoundCalc.h"
 
 class QLineEdit;
 
@@ -19,6 +21,8 @@ protected:
     void compute() override;
     QString helpText() const override;
     ChartOrigin chartSource() const override { return ChartOrigin::CompoundRate; }
+    // The entries made so far.
+    ChartPoints chartPoints() const override;
     void showGraph() override;
     void toPrinter() override;
     // A change starts an edit and closes the help view; the entries
@@ -26,6 +30,11 @@ protected:
     Discard discardOnChange() const override { return Discard::Nothing; }
 
 private:
+    EntryField* m_cost = nullptr;
+    EntryField* m_value = nullptr;
+    EntryField* m_term = nullptr;
     QLineEdit* m_name = nullptr;
     int m_gridRows = 0;
+    // Every entry made, in order: what the chart and the printout show.
+    QList<CompoundEntry> m_entries;
 };

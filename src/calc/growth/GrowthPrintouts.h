@@ -1,20 +1,15 @@
 #pragma once
-// Printouts of the growth calculators. Each is called by its screen's
-// "To Printer" button once the screen's own nothing-to-print check passed;
-// it asks "Continue with Printout." itself and prints on Yes.
+// The growth calculators' "To Printer" buttons. Each is called by its
+// screen's button once the screen's own nothing-to-print check passed, with
+// the calculation the screen shows; it asks "Continue with Printout." itself
+// and prints on Yes. The reports are GrowthReports.h.
+#include <QList>
+#include "calc/growth/GrowthReports.h"
+
 class QWidget;
-class TextPrinter;
 
-void PrintSavingsReport(QWidget* parent);      // savings planning (year table)
-void PrintSavingsComparisons(QWidget* parent); // savings comparisons
-void PrintCapitalReport(QWidget* parent);      // capital required
+void PrintSavingsReport(QWidget* parent, const Savings::Input& in, const CalcResult& result);
+void PrintSavingsComparisons(QWidget* parent, const QList<Savings::ComparisonEntry>& comparisons);
+void PrintCapitalReport(QWidget* parent, const Capital::Input& in, const CalcResult& result);
 // The compound rate finder's printout; it makes its own "No data to print." check.
-void PrintComparisons(QWidget* parent);
-
-// The reports themselves, written from what the calculation left in the
-// shared state (InVals, ValTable, PrintHeads, CurrSym), from the printer
-// set-up to the end of the printout. They change nothing but PageLines.
-void WriteSavingsReport(TextPrinter& printer);
-void WriteSavingsComparisons(TextPrinter& printer);
-void WriteCapitalReport(TextPrinter& printer);
-void WriteCompoundComparisons(TextPrinter& printer);
+void PrintComparisons(QWidget* parent, const QList<CompoundEntry>& entries);

@@ -111,36 +111,53 @@ QString Percent(Currency v)
     return Format(v, QStringLiteral("##.00")) + QLatin1Char('%');
 }
 
+// The chart label of comparison k: "Row  3" for the third.
+QString ComparisonLabel(int k)
+{
+    return QStringLiteral("Row ") + LabelNumber(k);
+}
+
 } // namespace
 
-QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate, Currency increase,
-                            Currency inflation, Currency invested, Currency finalValue)
+QString ComparisonPrintLine(const ComparisonEntry& c)
 {
     const QString amount = QStringLiteral("###,,###.00");
     const QString total = QStringLiteral("####,,##0.00");
     const QString pct = QStringLiteral("##.00");
     QString line;
-    line += RightJustify(Format(Currency::fromInt(years), QStringLiteral("##")), 3);
-    line += RightJustify(Format(lumpSum, amount), 12);
-    line += RightJustify(Format(firstAmount, amount), 12);
-    line += RightJustify(Format(rate, pct), 7) + QLatin1Char('%');
-    line += RightJustify(Format(increase, pct), 7) + QLatin1Char('%');
-    line += RightJustify(Format(inflation, pct), 7) + QLatin1Char('%');
-    line += RightJustify(Format(invested, total), 13);
-    line += RightJustify(Format(finalValue, total), 14);
+    line += RightJustify(Format(Currency::fromInt(c.years), QStringLiteral("##")), 3);
+    line += RightJustify(Format(c.lumpSum, amount), 12);
+    line += RightJustify(Format(c.firstAmount, amount), 12);
+    line += RightJustify(Format(c.rate, pct), 7) + QLatin1Char('%');
+    line += RightJustify(Format(c.increase, pct), 7) + QLatin1Char('%');
+    line += RightJustify(Format(c.inflation, pct), 7) + QLatin1Char('%');
+    line += RightJustify(Format(c.invested, total), 13);
+    line += RightJustify(Format(c.finalValue, total), 14);
     return line + Crlf + QLatin1Char(' ') + QString(77, QLatin1Char('_')) + Crlf + Crlf;
 }
 
-Input ReadInput(const SharedState& s, int mode)
+ComparisonEntry ComparisonOf(const Input& in, const PeriodTable& years)
 {
-    return {.mode = mode,
-            .lumpSum = s.InVals(1),
-            .firstAmount = s.InVals(2),
-            .rate = s.InVals(3),
-            .years = s.InVals(4),
-            .inflation = s.InVals(5),
-            .increase = s.InVals(6),
-            .currSym = s.CurrSym};
+    return {.years = years.total.number,
+            .lumpSum = in.lumpSum,
+            .firstAmount = in.firstAmount,
+            .rate = in.rate,
+            .increase = in.increase,
+            .inflation = in.inflation,
+            .invested = years.total.paidIn,
+            .finalValue = years.total.balance};
+}
+
+ChartPoints ComparisonChart(const QList<ComparisonEntry>& comparisons, const QString& currSym)
+{
+    QStringList labels;
+    QList<Currency> values;
+    for (int k = 1; k <= comparisons.size(); ++k) {
+        labels.append(ComparisonLabel(k));
+        values.append(comparisons[k - 1].finalValue);
+    }
+    return ComparisonPoints(QString::fromLatin1(ComparisonChartTitle), QStringLiteral("Value ") + currSym, labels,
+                            values);
 }
 
 CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
@@ -152,6 +169,12 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
     }
     const QString failed = QStringLiteral("Wrong entry, try again");
     CalcResult res;
+    PeriodTable& years = res.periods;
+    // Each year goes into the result and, as it is worked out, into ValTable.
+    auto add = [&](const PeriodRow& r) {
+        years.rows.append(r);
+        ResultTable::Store(s.ValTable, r.number, r, ResultTable::Growth);
+    };
     try {
         if (compareCount == 0) {
             // The first result replaces the whole table.
@@ -184,10 +207,7 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
         double V = (L + A + I).toDouble();
         V = V - V * f;
         Currency T = L + A;
-        s.ValTable(ResultTable::Period, 1) = Currency::fromInt(1);
-        s.ValTable(ResultTable::FirstAmount, 1) = L + A;
-        s.ValTable(ResultTable::SecondAmount, 1) = I;
-        s.ValTable(ResultTable::Balance, 1) = Currency::fromDouble(V);
+        add({.number = 1, .paidIn = L + A, .interest = I, .balance = Currency::fromDouble(V)});
 
         for (int y = 2; y <= n; ++y) {
             A = Currency::fromDouble(A.toDouble() * g + A.toDouble());
@@ -196,54 +216,47 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
             V = B + I.toDouble();
             V = V - V * f;
             T = T + A;
-            s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
-            s.ValTable(ResultTable::FirstAmount, y) = A;
-            s.ValTable(ResultTable::SecondAmount, y) = I;
-            s.ValTable(ResultTable::Balance, y) = Currency::fromDouble(V);
+            add({.number = y, .paidIn = A, .interest = I, .balance = Currency::fromDouble(V)});
         }
 
         // The total row; year 1 is always computed.
         const int m = n >= 2 ? n : 1;
         const Currency finalValue = Currency::fromDouble(V);
-        s.ValTable(ResultTable::Period, m + 1) = Currency::fromInt(m);
-        s.ValTable(ResultTable::FirstAmount, m + 1) = T;
-        s.ValTable(ResultTable::Balance, m + 1) = finalValue;
-        s.ValTable(ResultTable::SecondAmount, m + 1) = s.ValTable(ResultTable::Balance, m + 1)
-            - s.ValTable(ResultTable::FirstAmount, m + 1);
+        years.total = {.number = m, .paidIn = T, .interest = finalValue - T, .balance = finalValue};
+        ResultTable::Store(s.ValTable, m + 1, years.total, ResultTable::Growth);
 
         if (mode == Planning) {
             const QString amount = QStringLiteral("####,,###.00");
-            using namespace ResultTable;
-            for (int y = 1; y <= m; ++y)
-                res.texts.append({PlainText(s.ValTable(Period, y)), Format(s.ValTable(FirstAmount, y), amount),
-                                  Format(s.ValTable(SecondAmount, y), amount), Format(s.ValTable(Balance, y), amount)});
+            for (const PeriodRow& row : years.rows)
+                res.texts.append({PlainText(Currency::fromInt(row.number)), Format(row.paidIn, amount),
+                                  Format(row.interest, amount), Format(row.balance, amount)});
             const QString total = QStringLiteral("####,,##0.00");
             res.texts.append(QStringList(4));
-            res.texts.append({QStringLiteral("Total:"), in.currSym + Format(s.ValTable(FirstAmount, m + 1), total),
-                              in.currSym + Format(s.ValTable(SecondAmount, m + 1), total),
-                              in.currSym + Format(s.ValTable(Balance, m + 1), total)});
+            res.texts.append({QStringLiteral("Total:"), in.currSym + Format(years.total.paidIn, total),
+                              in.currSym + Format(years.total.interest, total),
+                              in.currSym + Format(years.total.balance, total)});
             for (int i = 0; i <= s.PrintTitles.upper(); ++i)
                 s.PrintTitles(i).clear();
             s.RowCount = int16_t(n);
             s.ChartTitle = QString::fromLatin1(PlanningChartTitle);
+            res.chart = PeriodChart(years, s.ChartTitle, ChartedValue::EndOfPeriod);
             return res;
         }
 
         const int k = compareCount + 1;
+        const ComparisonEntry c = ComparisonOf(in, years);
         const QString amount = QStringLiteral("###,,###.00");
         const QString total = QStringLiteral("#####,,##0.00");
         // End year, lump sum, annual amount, rate, increase, inflation, total
         // invested and final value, as the comparison grid's headings read.
         res.fillsGrid = true;
         res.firstRow = k;
-        res.texts = {{Format(Currency::fromInt(m), QStringLiteral("###")), Format(L, amount),
-                      Format(in.firstAmount, amount), Percent(in.rate), Percent(in.increase), Percent(in.inflation),
-                      Format(T, total), Format(finalValue, total)}};
-        s.NameTable(ResultTable::ChartLabel, k) = QStringLiteral("Row ") + LabelNumber(k);
-        s.FundTotals(ResultTable::ChartValue, k) = finalValue;
-        const QString line = ComparisonPrintLine(m, L, in.firstAmount, in.rate, in.increase, in.inflation, T,
-                                                 finalValue);
-        s.PrintHeads(k <= 15 ? 1 : 2) += line;
+        res.texts = {{Format(Currency::fromInt(c.years), QStringLiteral("###")), Format(c.lumpSum, amount),
+                      Format(c.firstAmount, amount), Percent(c.rate), Percent(c.increase), Percent(c.inflation),
+                      Format(c.invested, total), Format(c.finalValue, total)}};
+        s.NameTable(ResultTable::ChartLabel, k) = ComparisonLabel(k);
+        s.FundTotals(ResultTable::ChartValue, k) = c.finalValue;
+        s.PrintHeads(k <= FirstPageComparisons ? 1 : 2) += ComparisonPrintLine(c);
         compareCount = int16_t(k);
         s.RowCount = int16_t(k);
         s.ChartTitle = QString::fromLatin1(ComparisonChartTitle);

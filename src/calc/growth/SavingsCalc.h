@@ -73,22 +73,40 @@ struct Input {
     QString currSym;
 };
 
-// The entries as the screen's fields leave them: InVals(1) lump sum, (2)
-// first amount, (3) rate, (4) years, (5) inflation, (6) increase, and
-// CurrSym. Throws CalcError when the entries cannot be read.
-Input ReadInput(const SharedState& s, int mode);
-
 // Calculate, once the screen has discarded its shown results (HelpShown 0,
-// its clearResults run, RowCount 0, EditPending 0). Fills ValTable, RowCount
-// and ChartTitle; in comparison mode also NameTable, FundTotals and
-// PrintHeads, and advances `compareCount`. The first result of a screen is a
-// whole grid table (in planning mode as many rows as the term needs); each
-// later comparison is its one row, `compareCount` its grid row.
+// its clearResults run, RowCount 0, EditPending 0). The result holds the
+// year-by-year projection (in both modes) and, in planning mode, its chart.
+// Fills ValTable, RowCount and ChartTitle; in comparison mode also
+// NameTable, FundTotals and PrintHeads, and advances `compareCount`. The
+// first result of a screen is a whole grid table (in planning mode as many
+// rows as the term needs); each later comparison is its one row,
+// `compareCount` its grid row.
 CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s);
 
+// One comparison: the entries of a projection and what it came to.
+struct ComparisonEntry {
+    int years = 0; // the years worked out (1 for a term of 0)
+    Currency lumpSum;
+    Currency firstAmount; // as entered, even when it grows later
+    Currency rate;
+    Currency increase;
+    Currency inflation;
+    Currency invested;   // the total invested
+    Currency finalValue; // the value at the end
+};
+// The comparison a projection of `in` gives (its totals in `years`).
+ComparisonEntry ComparisonOf(const Input& in, const PeriodTable& years);
+
+// The comparisons printed on the first page; the rest go on the second.
+constexpr int FirstPageComparisons = 15;
+
 // The print line of one comparison, with its rule and empty line.
-QString ComparisonPrintLine(int years, Currency lumpSum, Currency firstAmount, Currency rate, Currency increase,
-                            Currency inflation, Currency invested, Currency finalValue);
+QString ComparisonPrintLine(const ComparisonEntry& c);
+
+// The chart of the comparisons made: bar k labelled "Row  k" with the
+// comparison's final value, the value axis "Value " and the currency symbol
+// (ComparisonPoints).
+ChartPoints ComparisonChart(const QList<ComparisonEntry>& comparisons, const QString& currSym);
 
 // The help text of a mode, ending with the blanks and "End".
 QString HelpText(int mode, const QString& currSym);

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "calc/retire/RetirePrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
@@ -113,11 +113,13 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
          .widthLoad = 17,
          .next = QStringLiteral("Comperiod")},
     };
-    QWidget* const boxes[] = {m_principal, m_rate, m_term};
     // The defaults in their patterns: "  $100,000.00" (or "   $10,000.00"),
     // "         10.00%" and the term after fifteen blanks.
-    for (int i = 0; i < 3; ++i)
-        addField(boxes[i], params[i])->load();
+    m_principalField = addField(m_principal, params[0]);
+    m_rateField = addField(m_rate, params[1]);
+    m_termField = addField(m_term, params[2]);
+    for (EntryField* f : fields())
+        f->load();
 
     m_comperiod->addItems(CompoundingList());
     m_comperiod->setCurrentIndex(0);
@@ -153,8 +155,16 @@ void CdnMort::discardOwnResults()
 
 void CdnMort::compute()
 {
-    SharedState& s = State();
-    showResult(Mortgage::Calculate(Mortgage::ReadInput(s, m_mode, m_comperiod->currentText()), s));
+    const Mortgage::Input in{.mode = m_mode,
+                             .principal = m_principalField->value(),
+                             .rate = m_rateField->value(),
+                             .term = m_termField->value(),
+                             .compounding = m_comperiod->currentText(),
+                             .currSym = State().CurrSym};
+    const CalcResult r = Mortgage::Calculate(in, State());
+    if (r.ok())
+        m_shownInput = in;
+    showResult(r);
 }
 
 void CdnMort::showResultBoxes(const QStringList& texts)
@@ -171,7 +181,7 @@ QString CdnMort::helpText() const
 
 void CdnMort::toPrinter()
 {
-    PrintCalculatorReport(this, PrintMortgageReport);
+    PrintCalculatorReport(this, [this] { PrintMortgageReport(this, m_shownInput, shownResult()); });
 }
 
 bool CdnMort::eventFilter(QObject* obj, QEvent* ev)

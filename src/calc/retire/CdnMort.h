@@ -2,8 +2,8 @@
 // The mortgage and loan calculator. The mode it is built with chooses the
 // mortgage tables (term in years, a row a year) or the loan payments (term
 // in months, a row a month).
+#include "calc/CalculatorFrame.h"
 #include "calc/retire/MortgageCalc.h"
-#include "common/CalculatorFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -16,7 +16,7 @@ public:
 
     Mortgage::Mode mode() const { return m_mode; }
 
-    // What the printout reads besides the shared tables.
+    // What the result boxes and the compounding choice show.
     QString monthlyPaymentText() const;
     QString yearTotalText() const;
     QString allPaymentsText() const;
@@ -42,4 +42,9 @@ private:
     QLabel* m_monthPI = nullptr;
     QLabel* m_totYear = nullptr;
     QLabel* m_allPayments = nullptr;
+    EntryField* m_principalField = nullptr;
+    EntryField* m_rateField = nullptr;
+    EntryField* m_termField = nullptr;
+    // The entries of the result shown.
+    Mortgage::Input m_shownInput;
 };

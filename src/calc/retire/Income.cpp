@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include "calc/retire/RetirePrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
@@ -90,14 +90,14 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
                               .currencyPrefix = true,
                               .widthLoad = 13,
                               .next = QStringLiteral("InRate")});
-    EntryField* rate = addField(m_inRate,
-                                {.index = 2,
-                                 .defaultValue = 10,
-                                 .list = {"10", "12.5 ", "15", "17.5 ", "20"},
-                                 .patternLoad = QStringLiteral("###.00"),
-                                 .widthLoad = 14,
-                                 .suffix = QStringLiteral("%"),
-                                 .next = QStringLiteral("InRateDrawn")});
+    m_rateField = addField(m_inRate,
+                           {.index = 2,
+                            .defaultValue = 10,
+                            .list = {"10", "12.5 ", "15", "17.5 ", "20"},
+                            .patternLoad = QStringLiteral("###.00"),
+                            .widthLoad = 14,
+                            .suffix = QStringLiteral("%"),
+                            .next = QStringLiteral("InRateDrawn")});
     m_termField = addField(m_inTerm,
                            {.index = 4,
                             .defaultValue = 20,
@@ -117,7 +117,7 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
     });
 
     m_investField->load();
-    rate->load();
+    m_rateField->load();
     // Choosing the first option sets up the withdrawal fields.
     m_option1->setChecked(true);
 }
@@ -174,9 +174,7 @@ void Income::setupWithdrawal()
         m_label3->hide();
         m_label4->setText(QStringLiteral(" Monthly Amount of Cash     Withdrawn."));
         m_inTerm->clear();
-        const Currency start = Currency::fromInt(100000);
-        s.InVals(1) = start;
-        m_investField->setText(m_investField->shownText(start, true));
+        m_investField->setValue(Currency::fromInt(100000));
         m_drawnField->load();
         m_termField->setText(QString());
         s.ScreenMode = ScreenVariant::IncomeFixedAmount;
@@ -186,8 +184,18 @@ void Income::setupWithdrawal()
 
 void Income::compute()
 {
-    SharedState& s = State();
-    showResult(CalculateIncome(ReadIncomeInput(s, option()), s));
+    const IncomeOption opt = option();
+    const IncomeInput in{.option = opt,
+                         .capital = m_investField->value(),
+                         .rate = m_rateField->value(),
+                         .drawn = m_drawnField->value(),
+                         // The term is read under "Percentage" only: its field is hidden under "Fixed Amount".
+                         .years = opt == IncomeOption::Percentage ? m_termField->value() : Currency(),
+                         .currSym = State().CurrSym};
+    const CalcResult r = CalculateIncome(in, State());
+    if (r.ok())
+        m_shownInput = in;
+    showResult(r);
 }
 
 QString Income::helpText() const
@@ -202,5 +210,5 @@ ChartOrigin Income::chartSource() const
 
 void Income::toPrinter()
 {
-    PrintCalculatorReport(this, PrintIncomeReport);
+    PrintCalculatorReport(this, [this] { PrintIncomeReport(this, m_shownInput, shownResult()); });
 }

@@ -2,8 +2,8 @@
 // The retirement income screen: a capital drawn on by a percentage a year or
 // a fixed amount a month, shown year by year. Its arithmetic is
 // CalculateIncome (IncomeCalc.h).
+#include "calc/CalculatorFrame.h"
 #include "calc/retire/IncomeCalc.h"
-#include "common/CalculatorFrame.h"
 
 class QComboBox;
 class QLabel;
@@ -34,8 +34,11 @@ private:
     QComboBox* m_inRateDrawn = nullptr;
     QComboBox* m_inTerm = nullptr;
     EntryField* m_investField = nullptr;
+    EntryField* m_rateField = nullptr;
     EntryField* m_drawnField = nullptr;
     EntryField* m_termField = nullptr;
     QRadioButton* m_option1 = nullptr;
     QRadioButton* m_option2 = nullptr;
+    // The entries of the result shown.
+    IncomeInput m_shownInput;
 };

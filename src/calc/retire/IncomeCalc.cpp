@@ -52,15 +52,6 @@ QStringList IncomeHeadings()
             QStringLiteral("   Annual Income     Withdrawn"), QStringLiteral("       Current         Value")};
 }
 
-IncomeInput ReadIncomeInput(const SharedState& s, IncomeOption option)
-{
-    IncomeInput in{.option = option, .capital = s.InVals(1), .rate = s.InVals(2), .drawn = s.InVals(3)};
-    if (option == IncomeOption::Percentage)
-        in.years = s.InVals(4);
-    in.currSym = s.CurrSym;
-    return in;
-}
-
 CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
 {
     const bool fixed = in.option == IncomeOption::FixedAmount;
@@ -75,7 +66,13 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
             return Failure(QStringLiteral("Wrong entry, 50 Years limit."), IncomeCaption());
 
         Currency totalGrowth, totalDrawn, finalValue;
-        int t = 0; // the total row
+        PeriodTable years;
+        years.start = in.capital;
+        // Each year goes into the result's table and, as it is worked out, into ValTable.
+        auto add = [&](const PeriodRow& r) {
+            years.rows.append(r);
+            ResultTable::Store(s.ValTable, r.number, r, ResultTable::Income);
+        };
 
         if (!fixed) {
             const Currency rate = Currency::fromDouble(double(r));
@@ -86,15 +83,11 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
                     return Failure(cannotWithdraw, IncomeCaption(), true);
                 const Currency end = CutToCents(100.0 * (v.toDouble() + v.toDouble() * (double(r) - w)));
                 const Currency growth = Product(v, rate);
-                s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
-                s.ValTable(ResultTable::FirstAmount, y) = growth;
-                s.ValTable(ResultTable::SecondAmount, y) = drawn;
-                s.ValTable(ResultTable::Balance, y) = end;
+                add({.number = y, .interest = growth, .drawn = drawn, .balance = end});
                 totalGrowth += growth;
                 totalDrawn += drawn;
                 v = end;
             }
-            t = n + 1;
             finalValue = n == 0 ? Currency() : v;
         } else {
             const double monthly = w * 100.0;
@@ -119,10 +112,7 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
                 Currency g;
                 for (int k = 0; k < 12; ++k)
                     monthStep(g);
-                s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
-                s.ValTable(ResultTable::FirstAmount, y) = g;
-                s.ValTable(ResultTable::SecondAmount, y) = yearlyCur;
-                s.ValTable(ResultTable::Balance, y) = Currency::fromDouble(x);
+                add({.number = y, .interest = g, .drawn = yearlyCur, .balance = Currency::fromDouble(x)});
                 totalDrawn += yearlyCur;
                 if (y == 50)
                     break;
@@ -132,7 +122,6 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
                 }
             }
             if (!ranOut) {
-                t = 51;
                 finalValue = Currency::fromDouble(x);
             } else {
                 // The last, partial year: the whole monthly amounts that are
@@ -144,33 +133,28 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
                 for (int k = 0; k < int(whole); ++k)
                     monthStep(g);
                 const Currency drawn = Currency::fromDouble(left + g.toDouble());
-                s.ValTable(ResultTable::Period, y + 1) = Currency::fromInt(y + 1);
-                s.ValTable(ResultTable::FirstAmount, y + 1) = g;
-                s.ValTable(ResultTable::SecondAmount, y + 1) = drawn;
-                s.ValTable(ResultTable::Balance, y + 1) = Currency::fromDouble(x - Currency::fromDouble(x).toDouble());
+                add({.number = y + 1,
+                     .interest = g,
+                     .drawn = drawn,
+                     .balance = Currency::fromDouble(x - Currency::fromDouble(x).toDouble())});
                 totalDrawn += drawn;
-                t = y + 2;
                 finalValue = Currency();
             }
         }
 
         // The total row and the grid.
-        s.ValTable(ResultTable::Period, t) = Currency::fromInt(t - 1);
-        s.ValTable(ResultTable::FirstAmount, t) = totalGrowth;
-        s.ValTable(ResultTable::SecondAmount, t) = totalDrawn;
-        s.ValTable(ResultTable::Balance, t) = finalValue;
+        const int t = int(years.rows.size()) + 1;
+        years.total = {.number = t - 1, .interest = totalGrowth, .drawn = totalDrawn, .balance = finalValue};
+        ResultTable::Store(s.ValTable, t, years.total, ResultTable::Income);
 
         CalcResult res = CalcResult::Table(t + 4 <= 25 ? 25 : t + 3, {});
         res.texts.fill(QStringList{QString(), QString(), QString(), QString()}, res.gridRows - 1);
-        for (int i = 1; i <= t - 1; ++i) {
-            res.texts[i - 1] = {PlainText(s.ValTable(ResultTable::Period, i)),
-                                Format(s.ValTable(ResultTable::FirstAmount, i), kAmount),
-                                Format(s.ValTable(ResultTable::SecondAmount, i), kAmount),
-                                Format(s.ValTable(ResultTable::Balance, i), kAmount)};
-        }
-        res.texts[t] = {QStringLiteral("Total:"), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
-                        in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),
-                        in.currSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)};
+        for (const PeriodRow& row : years.rows)
+            res.texts[row.number - 1] = {PlainText(Currency::fromInt(row.number)), Format(row.interest, kAmount),
+                                         Format(row.drawn, kAmount), Format(row.balance, kAmount)};
+        res.texts[t] = {QStringLiteral("Total:"), in.currSym + Format(years.total.interest, kTotal),
+                        in.currSym + Format(years.total.drawn, kTotal),
+                        in.currSym + Format(years.total.balance, kTotal)};
 
         s.RowCount = int16_t(t - 1);
         if (fixed) {
@@ -180,6 +164,8 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
             s.ChartSource = ChartOrigin::IncomeEndOfYear;
             s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
         }
+        res.periods = years;
+        res.chart = PeriodChart(years, s.ChartTitle, fixed ? ChartedValue::StartOfPeriod : ChartedValue::EndOfPeriod);
         return res;
     } catch (const CalcError&) {
         return Failure(wrongEntry, QStringLiteral("Help"));

@@ -22,17 +22,14 @@ struct IncomeInput {
     QString currSym;
 };
 
-// The entries as the screen's fields leave them: InVals(1) capital, (2) rate,
-// (3) drawn, (4) years (read for "Percentage" only), and CurrSym. Throws
-// CalcError when the entries cannot be read.
-IncomeInput ReadIncomeInput(const SharedState& s, IncomeOption option);
-
 // The screen's caption, the title of its own messages.
 QString IncomeCaption();
 
 // On success ValTable rows 1..RowCount + 1 hold the year rows and the total
-// row, RowCount, ChartSource and ChartTitle are set, and the result
-// is the whole grid table (four cells a row). On failure only the message is
+// row, RowCount, ChartSource and ChartTitle are set, and the result is the
+// whole grid table (four cells a row), with the year table (growth, income
+// withdrawn, value; the capital as its start) and its chart: values at the
+// end of each year under "Percentage", at the start under "Fixed Amount". On failure only the message is
 // given ("Cannot withdraw ..." also empties the help text box), RowCount is
 // left as it was (0 after the screen's discard) and the grid is not touched.
 CalcResult CalculateIncome(const IncomeInput& in, SharedState& s);

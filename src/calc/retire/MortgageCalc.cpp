@@ -136,16 +136,6 @@ QString HelpText(Mode m)
     return lines.join(QStringLiteral("\r\n"));
 }
 
-Input ReadInput(const SharedState& s, Mode mode, const QString& compounding)
-{
-    return {.mode = mode,
-            .principal = s.InVals(1),
-            .rate = s.InVals(2),
-            .term = s.InVals(3),
-            .compounding = compounding,
-            .currSym = s.CurrSym};
-}
-
 double MonthlyRate(const Input& in)
 {
     const float j = float(in.rate.toDouble() / 100.0);
@@ -201,6 +191,8 @@ CalcResult Calculate(const Input& in, SharedState& s)
         const int K = RoundToInt16(in.term);
         const int months = mode == Loan ? 1 : 12;
         double totalInterest = 0, totalPrincipal = 0;
+        PeriodTable& table = r.periods;
+        table.start = in.principal;
         r.texts.reserve(K + 2);
         for (int k = 1; k <= K; ++k) {
             double interest = 0, principal = 0;
@@ -211,16 +203,14 @@ CalcResult Calculate(const Input& in, SharedState& s)
                 h = i * b;
                 l = M - h;
             }
-            const Currency ck = Currency::fromInt(k);
-            const Currency ci = Currency::fromDouble(interest);
-            const Currency cp = Currency::fromDouble(principal);
-            const Currency cb = Currency::fromDouble(b);
-            s.ValTable(ResultTable::Period, k) = ck;
-            s.ValTable(ResultTable::FirstAmount, k) = ci;
-            s.ValTable(ResultTable::SecondAmount, k) = cp;
-            s.ValTable(ResultTable::Balance, k) = cb;
-            r.texts.append({Format(ck, QStringLiteral("###")), Format(ci, kAmountPattern), Format(cp, kAmountPattern),
-                            Format(cb, kAmountPattern)});
+            const PeriodRow row{.number = k,
+                                .interest = Currency::fromDouble(interest),
+                                .repaid = Currency::fromDouble(principal),
+                                .balance = Currency::fromDouble(b)};
+            table.rows.append(row);
+            ResultTable::Store(s.ValTable, k, row, ResultTable::Loan);
+            r.texts.append({Format(Currency::fromInt(k), QStringLiteral("###")), Format(row.interest, kAmountPattern),
+                            Format(row.repaid, kAmountPattern), Format(row.balance, kAmountPattern)});
             totalInterest += interest;
             totalPrincipal += principal;
         }
@@ -230,21 +220,23 @@ CalcResult Calculate(const Input& in, SharedState& s)
             totalPrincipal = P;
 
         const int t = K + 1;
-        s.ValTable(ResultTable::Period, t) = Currency::fromInt(K);
-        s.ValTable(ResultTable::FirstAmount, t) = Currency::fromDouble(totalInterest);
-        s.ValTable(ResultTable::SecondAmount, t) = Currency::fromDouble(totalPrincipal);
-        s.ValTable(ResultTable::Balance, t) = Currency();
-        s.ValTable(ResultTable::Payments, t) = Currency::fromDouble(totalPrincipal + totalInterest);
-        r.boxes[AllPaymentsBox] = RightJustify(in.currSym + Format(s.ValTable(ResultTable::Payments, t), kBoxPattern),
-                                               kBoxWidth);
+        table.total = {.number = K,
+                       .interest = Currency::fromDouble(totalInterest),
+                       .repaid = Currency::fromDouble(totalPrincipal),
+                       .balance = Currency()};
+        ResultTable::Store(s.ValTable, t, table.total, ResultTable::Loan);
+        const Currency payments = Currency::fromDouble(totalPrincipal + totalInterest);
+        s.ValTable(ResultTable::Payments, t) = payments;
+        r.boxes[AllPaymentsBox] = RightJustify(in.currSym + Format(payments, kBoxPattern), kBoxWidth);
 
         r.texts.append(QStringList(4));
-        r.texts.append({QStringLiteral("Total:"),
-                        in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kAmountPattern),
-                        in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kAmountPattern),
-                        in.currSym + Format(s.ValTable(ResultTable::Balance, t), kAmountPattern)});
+        r.texts.append({QStringLiteral("Total:"), in.currSym + Format(table.total.interest, kAmountPattern),
+                        in.currSym + Format(table.total.repaid, kAmountPattern),
+                        in.currSym + Format(table.total.balance, kAmountPattern)});
         s.RowCount = int16_t(K);
         s.ChartTitle = ChartTitle(mode);
+        // The balance at the start of each year or month: the amount borrowed first.
+        r.chart = PeriodChart(table, s.ChartTitle, ChartedValue::StartOfPeriod);
     } catch (const CalcError&) {
         r.message = QStringLiteral("Wrong entry, try again");
         r.title = QStringLiteral("Help");

@@ -41,17 +41,12 @@ QString HelpText(Mode m);
 
 struct Input {
     Mode mode = Mortgages;
-    Currency principal;  // InVals(1)
-    Currency rate;       // InVals(2), percent
-    Currency term;       // InVals(3), years or months
+    Currency principal;  // the amount borrowed
+    Currency rate;       // percent a year
+    Currency term;       // years or months
     QString compounding; // the drop-down's text
     QString currSym;
 };
-
-// The entries as the screen leaves them: InVals(1) principal, (2) rate,
-// (3) term, the compounding chosen, and CurrSym. Throws CalcError when the
-// entries cannot be read.
-Input ReadInput(const SharedState& s, Mode mode, const QString& compounding);
 
 // The result boxes beside the grid, in the order Calculate gives their texts.
 enum Box { MonthPIBox, TotYearBox, AllPaymentsBox };
@@ -65,7 +60,9 @@ double MonthlyRate(const Input& in);
 // always a whole grid table, with the texts from row 1 as far as they were
 // written (columns 0..3; after a failure only the rows finished before it),
 // and the three result boxes' texts; a refused term or a failure gives its
-// message, and RowCount 0.
+// message, and RowCount 0. On success it holds the table of years or months
+// (interest, principal repaid, balance; the amount borrowed as its start)
+// and its chart of the balance at the start of each.
 CalcResult Calculate(const Input& in, SharedState& s);
 
 } // namespace Mortgage

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include "calc/retire/PlanKCalc.h"
 #include "calc/retire/RetirePrintouts.h"
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
@@ -21,22 +21,26 @@ struct Field {
     bool amount; // an amount with the currency symbol, else a rate or the years
     bool years;
     const char* next;
+    EntryField* PlanKFields::*field;
 };
 
 const Field kFields[] = {
-    {"Label1", " Current balance in the 401(k)  account.", 60, 735, "InCurrBal", 450, 10000, true, false, "InCurrSal"},
-    {"Label2", " Your current annual salary.", 810, 735, "InCurrSal", 1200, 50000, true, false, "InCntrbRate"},
+    {"Label1", " Current balance in the 401(k)  account.", 60, 735, "InCurrBal", 450, 10000, true, false, "InCurrSal",
+     &PlanKFields::balance},
+    {"Label2", " Your current annual salary.", 810, 735, "InCurrSal", 1200, 50000, true, false, "InCntrbRate",
+     &PlanKFields::salary},
     {"Label3", " Your annual 401(k) rate(%) of  contribution.", 1560, 735, "InCntrbRate", 1950, 5, false, false,
-     "InCompRate"},
+     "InCompRate", &PlanKFields::ownRate},
     {"Label4", " The Company contribution      rate(%).", 2310, 735, "InCompRate", 2700, 4, false, false,
-     "InAnnSalRaise"},
+     "InAnnSalRaise", &PlanKFields::companyRate},
     {"Label5", " Estimated rate(%) of annual    salary raise.", 3060, 735, "InAnnSalRaise", 3450, 4, false, false,
-     "InRetnRate"},
+     "InRetnRate", &PlanKFields::raise},
     {"Label6", " Annual rate(%)  of return on    your 401(k).", 3810, 735, "InRetnRate", 4200, 10, false, false,
-     "InInflRate"},
+     "InInflRate", &PlanKFields::growth},
     {"Label7", " Estimated rate(%) of annual    inflation.", 4560, 705, "InInflRate", 4920, 0, false, false,
-     "InNumYears"},
-    {"Label8", " The number of years to          retirement.", 5280, 615, "InNumYears", 5550, 25, false, true, "Calc"},
+     "InNumYears", &PlanKFields::inflation},
+    {"Label8", " The number of years to          retirement.", 5280, 615, "InNumYears", 5550, 25, false, true, "Calc",
+     &PlanKFields::years},
 };
 
 } // namespace
@@ -77,7 +81,7 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
             params.widthLoad = 14;
             params.suffix = QStringLiteral("%");
         }
-        addField(box, params);
+        m_in.*f.field = addField(box, params);
     }
 
     // The columns start from a width that lets all of them, with the scroll
@@ -120,8 +124,19 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
 
 void PlanK::compute()
 {
-    SharedState& s = State();
-    showResult(CalculatePlanK(ReadPlanKInput(s), s));
+    const PlanKInput in{.balance = m_in.balance->value(),
+                        .salary = m_in.salary->value(),
+                        .ownRate = m_in.ownRate->value(),
+                        .companyRate = m_in.companyRate->value(),
+                        .raise = m_in.raise->value(),
+                        .growth = m_in.growth->value(),
+                        .inflation = m_in.inflation->value(),
+                        .years = m_in.years->value(),
+                        .currSym = State().CurrSym};
+    const CalcResult r = CalculatePlanK(in, State());
+    if (r.ok())
+        m_shownInput = in;
+    showResult(r);
 }
 
 QString PlanK::helpText() const
@@ -131,5 +146,5 @@ QString PlanK::helpText() const
 
 void PlanK::toPrinter()
 {
-    PrintCalculatorReport(this, PrintPlanKReport);
+    PrintCalculatorReport(this, [this] { PrintPlanKReport(this, m_shownInput, shownResult()); });
 }

@@ -23,19 +23,6 @@ QStringList PlanKHeadings()
             QStringLiteral("      Current        Value")};
 }
 
-PlanKInput ReadPlanKInput(const SharedState& s)
-{
-    return {.balance = s.InVals(1),
-            .salary = s.InVals(2),
-            .ownRate = s.InVals(3),
-            .companyRate = s.InVals(4),
-            .raise = s.InVals(5),
-            .growth = s.InVals(6),
-            .inflation = s.InVals(7),
-            .years = s.InVals(8),
-            .currSym = s.CurrSym};
-}
-
 CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
 {
     CalcResult res;
@@ -61,16 +48,23 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
         }
 
         // Year 1 is always made, whatever the number of years.
+        PeriodTable& table = res.periods;
+        table.start = b0;
         double contrib = a * salary;
         double base = b0.toDouble() + contrib;
         Currency growth = Currency::fromDouble(base * double(r));
         double x = base + growth.toDouble();
         double balance = x - x * f;
-        s.ValTable(ResultTable::Salary, 1) = Currency::fromDouble(salary);
-        s.ValTable(ResultTable::Period, 1) = Currency::fromInt(1);
-        s.ValTable(ResultTable::FirstAmount, 1) = Currency::fromDouble(contrib);
-        s.ValTable(ResultTable::SecondAmount, 1) = growth;
-        s.ValTable(ResultTable::Balance, 1) = Currency::fromDouble(balance);
+        // Each year goes into the result's table and, as it is worked out, into ValTable.
+        auto add = [&](int y) {
+            table.rows.append({.number = y,
+                               .salary = Currency::fromDouble(salary),
+                               .paidIn = Currency::fromDouble(contrib),
+                               .interest = growth,
+                               .balance = Currency::fromDouble(balance)});
+            ResultTable::Store(s.ValTable, y, table.rows.last(), ResultTable::PlanK);
+        };
+        add(1);
         s.ValTable(ResultTable::Balance, 0) = b0;
         double paidIn = b0.toDouble() + contrib;
         // The combined contribution is carried rounded: each year's grows
@@ -85,20 +79,16 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
             x = base + growth.toDouble();
             balance = x - x * f;
             paidIn += contrib;
-            s.ValTable(ResultTable::Salary, y) = Currency::fromDouble(salary);
-            s.ValTable(ResultTable::Period, y) = Currency::fromInt(y);
-            s.ValTable(ResultTable::FirstAmount, y) = Currency::fromDouble(contrib);
-            s.ValTable(ResultTable::SecondAmount, y) = growth;
-            s.ValTable(ResultTable::Balance, y) = Currency::fromDouble(balance);
+            add(y);
         }
 
         const int m = n == 0 ? 1 : n;
         const int t = m + 1;
-        s.ValTable(ResultTable::Period, t) = Currency::fromInt(m);
-        s.ValTable(ResultTable::FirstAmount, t) = Currency::fromDouble(paidIn);
-        s.ValTable(ResultTable::Balance, t) = Currency::fromDouble(balance);
-        s.ValTable(ResultTable::SecondAmount, t) = s.ValTable(ResultTable::Balance, t)
-            - s.ValTable(ResultTable::FirstAmount, t);
+        const Currency finalBalance = Currency::fromDouble(balance);
+        const Currency totalPaidIn = Currency::fromDouble(paidIn);
+        table.total = {
+            .number = m, .paidIn = totalPaidIn, .interest = finalBalance - totalPaidIn, .balance = finalBalance};
+        ResultTable::Store(s.ValTable, t, table.total, ResultTable::PlanK);
 
         res.texts.fill(QStringList{QString(), QString(), QString(), QString(), QString()}, res.gridRows - 1);
         auto put = [&](int gridRow, const QStringList& texts) {
@@ -110,20 +100,20 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
             put(row, {QString(), QString(), QString(), QString(), Format(b0, kAmount)});
             ++row;
         }
-        for (int y = 1; y <= m; ++y, ++row)
+        for (const PeriodRow& year : table.rows) {
             put(row,
-                {PlainText(s.ValTable(ResultTable::Period, y)), Format(s.ValTable(ResultTable::Salary, y), kAmount),
-                 Format(s.ValTable(ResultTable::FirstAmount, y), kAmount),
-                 Format(s.ValTable(ResultTable::SecondAmount, y), kAmount),
-                 Format(s.ValTable(ResultTable::Balance, y), kAmount)});
+                {PlainText(Currency::fromInt(year.number)), Format(year.salary, kAmount), Format(year.paidIn, kAmount),
+                 Format(year.interest, kAmount), Format(year.balance, kAmount)});
+            ++row;
+        }
         ++row; // one row stays empty
         put(row,
-            {QStringLiteral("Total:"), QString(), in.currSym + Format(s.ValTable(ResultTable::FirstAmount, t), kTotal),
-             in.currSym + Format(s.ValTable(ResultTable::SecondAmount, t), kTotal),
-             in.currSym + Format(s.ValTable(ResultTable::Balance, t), kTotal)});
+            {QStringLiteral("Total:"), QString(), in.currSym + Format(table.total.paidIn, kTotal),
+             in.currSym + Format(table.total.interest, kTotal), in.currSym + Format(table.total.balance, kTotal)});
 
         s.RowCount = int16_t(n);
         s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+        res.chart = PeriodChart(table, s.ChartTitle, ChartedValue::EndOfPeriod);
         return res;
     } catch (const CalcError&) {
         // The grid is emptied to the rows worked out for the years, if any.

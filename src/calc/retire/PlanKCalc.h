@@ -23,10 +23,6 @@ struct PlanKInput {
     QString currSym;
 };
 
-// The entries as the screen's fields leave them: InVals(1..8) in the order
-// above, and CurrSym. Throws CalcError when the entries cannot be read.
-PlanKInput ReadPlanKInput(const SharedState& s);
-
 // The caption set at load, the title of the screen's own messages.
 QString PlanKCaption();
 QStringList PlanKHeadings();
@@ -34,9 +30,10 @@ QStringList PlanKHeadings();
 // On success ValTable row 0 column 4 holds the opening balance, rows 1..m the
 // years and row m + 1 the total row, RowCount (the years entered) and
 // ChartTitle are set, and the result is the whole grid table (five cells a
-// row). The grid is sized for the years before they are checked: after a
-// failure the result empties the grid to that size, or, when the years give
-// no size, leaves the grid alone; its message says what failed.
+// row), with the year table (the balance today as its start) and its chart.
+// The grid is sized for the years before they are checked: after a failure
+// the result empties the grid to that size, or, when the years give no
+// size, leaves the grid alone; its message says what failed.
 CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s);
 
 // The help text, lines facing the fields they speak of.

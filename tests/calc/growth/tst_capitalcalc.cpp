@@ -7,15 +7,21 @@
 
 namespace {
 
+// The entries the next calculation takes, as the screen's fields hold them.
+Capital::Input g_in;
+
 void Inputs(double capital, double rate, double years)
 {
     FreshState();
-    SharedState& s = State();
-    s.ValTable.allocate(5, 101);
-    s.InVals.allocate(3);
-    s.InVals(1) = Currency::fromDouble(capital);
-    s.InVals(2) = Currency::fromDouble(rate);
-    s.InVals(3) = Currency::fromDouble(years);
+    State().ValTable.allocate(5, 101);
+    g_in = {Currency::fromDouble(capital), Currency::fromDouble(rate), Currency::fromDouble(years)};
+}
+
+// Calculates with the entries set and the currency symbol of the moment.
+CalcResult Run()
+{
+    g_in.currSym = State().CurrSym;
+    return CalculateCapital(g_in, State());
 }
 
 } // namespace
@@ -86,7 +92,7 @@ void TestCapitalCalc::gridRows()
     QFETCH(QList<int>, rows);
     QFETCH(QList<QStringList>, texts);
     Inputs(capital, rate, years);
-    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    const CalcResult res = Run();
     QCOMPARE(res.message, QString());
     QCOMPARE(res.gridRows, expectedGridRows);
     QCOMPARE(State().RowCount, int(years));
@@ -102,7 +108,7 @@ void TestCapitalCalc::gridRows()
 void TestCapitalCalc::helpExample()
 {
     Inputs(100000, 20, 25);
-    CalculateCapital(Capital::ReadInput(State()), State());
+    Run();
     const SharedState& s = State();
     // Year 1's interest is stored as computed; later years in cents.
     QCOMPARE(s.ValTable(3, 1), Currency::fromDouble(35.3121));
@@ -126,7 +132,7 @@ void TestCapitalCalc::threeYears()
 {
     Inputs(364.10, 10, 3);
     State().CurrSym = QStringLiteral("DM");
-    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    const CalcResult res = Run();
     QCOMPARE(res.texts[4], (QStringList{"Total:", "DM300.00", "DM64.10", "DM364.10"}));
     const SharedState& s = State();
     QCOMPARE(s.ValTable(2, 4), Currency::fromInt(300));
@@ -162,7 +168,7 @@ void TestCapitalCalc::failures()
     QFETCH(int, expectedGridRows);
     Inputs(capital, rate, years);
     State().RowCount = 7;
-    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    const CalcResult res = Run();
     QCOMPARE(res.message, message);
     QCOMPARE(res.gridRows, expectedGridRows);
     QVERIFY(res.texts.isEmpty());
@@ -174,8 +180,8 @@ void TestCapitalCalc::overflowKeepsRowsWritten()
     // The largest amount a field holds: the value reaches it only at the
     // last year, where it no longer fits.
     Inputs(0, 15, 3);
-    State().InVals(1) = Currency::fromRaw(std::numeric_limits<int64_t>::max());
-    const CalcResult res = CalculateCapital(Capital::ReadInput(State()), State());
+    g_in.capital = Currency::fromRaw(std::numeric_limits<int64_t>::max());
+    const CalcResult res = Run();
     QCOMPARE(res.message, Capital::WrongEntryMessage);
     QCOMPARE(res.texts.size(), 2);
     QCOMPARE(res.texts[0][0], QStringLiteral("1"));

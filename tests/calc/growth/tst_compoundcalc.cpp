@@ -17,12 +17,21 @@ void Open()
     s.ValTable.allocate(5, 101);
 }
 
+// The figures the next entry takes, as the screen's fields hold them.
+Compound::Input g_in;
+
 void Inputs(double cost, double value, double term)
 {
-    SharedState& s = State();
-    s.InVals(1) = Currency::fromDouble(cost);
-    s.InVals(2) = Currency::fromDouble(value);
-    s.InVals(3) = Currency::fromDouble(term);
+    g_in = {Currency::fromDouble(cost), Currency::fromDouble(value), Currency::fromDouble(term)};
+}
+
+// The entries with the figures set and `name` typed.
+Compound::Input Named(const QString& name)
+{
+    Compound::Input in = g_in;
+    in.name = name;
+    in.currSym = State().CurrSym;
+    return in;
 }
 
 const QString Rule = QStringLiteral(" ") + QString(78, QLatin1Char('_')) + QStringLiteral(" \r\n");
@@ -81,7 +90,7 @@ void TestCompoundCalc::entries()
     QFETCH(QString, chartValue);
     Open();
     Inputs(cost, value, term);
-    const CalcResult res = AddCompoundEntry(Compound::ReadInput(State(), QString()), State());
+    const CalcResult res = AddCompoundEntry(Named(QString()), State());
     QCOMPARE(res.message, QString());
     QCOMPARE(res.firstRow, 1);
     QCOMPARE(res.texts, QVector<QStringList>{gridRow});
@@ -98,9 +107,9 @@ void TestCompoundCalc::printedBlock()
 {
     Open();
     Inputs(1000, 2000, 5);
-    QVERIFY(AddCompoundEntry(Compound::ReadInput(State(), QString()), State()).ok());
+    QVERIFY(AddCompoundEntry(Named(QString()), State()).ok());
     Inputs(500, 1000, 6);
-    const CalcResult res = AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("Strip bond")), State());
+    const CalcResult res = AddCompoundEntry(Named(QStringLiteral("Strip bond")), State());
     QCOMPARE(res.firstRow, 2);
     QCOMPARE(res.texts[0][0], QStringLiteral("Strip bond"));
     const SharedState& s = State();
@@ -147,7 +156,7 @@ void TestCompoundCalc::checks()
     Inputs(cost, value, term);
     State().RowCount = int16_t(entriesBefore);
     const QString headsBefore = State().PrintHeads(2);
-    const CalcResult res = AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("x")), State());
+    const CalcResult res = AddCompoundEntry(Named(QStringLiteral("x")), State());
     QCOMPARE(res.message, message);
     if (res.ok()) {
         QCOMPARE(State().RowCount, entriesBefore + 1);
@@ -164,10 +173,10 @@ void TestCompoundCalc::pages()
     Open();
     Inputs(1000, 2000, 5);
     for (int k = 1; k <= 12; ++k)
-        QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QString()), State()).firstRow, k);
+        QCOMPARE(AddCompoundEntry(Named(QString()), State()).firstRow, k);
     QCOMPARE(State().PrintHeads(1).count(QStringLiteral("14.8698%")), 12);
     QCOMPARE(State().PrintHeads(2), QString());
-    QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("Thirteen")), State()).firstRow, 13);
+    QCOMPARE(AddCompoundEntry(Named(QStringLiteral("Thirteen")), State()).firstRow, 13);
     QCOMPARE(State().PrintHeads(1).count(QStringLiteral("14.8698%")), 12);
     QVERIFY(State().PrintHeads(2).startsWith(QStringLiteral("\r\n Thirteen\r\n    5 ")));
     QCOMPARE(State().NameTable(0, 13), QStringLiteral("Row  13"));
@@ -177,11 +186,11 @@ void TestCompoundCalc::failedEntryLeavesNoTrace()
 {
     Open();
     Inputs(1000, 2000, 5);
-    QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("first")), State()).firstRow, 1);
+    QCOMPARE(AddCompoundEntry(Named(QStringLiteral("first")), State()).firstRow, 1);
     const QString heads = State().PrintHeads(1);
     // A one-year rate far beyond what the chart value can hold.
     Inputs(0.01, 1e12, 1);
-    const CalcResult bad = AddCompoundEntry(Compound::ReadInput(State(), QStringLiteral("too big")), State());
+    const CalcResult bad = AddCompoundEntry(Named(QStringLiteral("too big")), State());
     QCOMPARE(bad.message, Compound::WrongEntryMessage);
     QVERIFY(bad.texts.isEmpty());
     const SharedState& s = State();
@@ -191,7 +200,7 @@ void TestCompoundCalc::failedEntryLeavesNoTrace()
     QCOMPARE(s.PrintHeads(1), heads);
     // The next good entry takes the number the failed one did not use.
     Inputs(500, 1000, 6);
-    QCOMPARE(AddCompoundEntry(Compound::ReadInput(State(), QString()), State()).firstRow, 2);
+    QCOMPARE(AddCompoundEntry(Named(QString()), State()).firstRow, 2);
     QCOMPARE(s.NameTable(0, 2), QStringLiteral("Row  2"));
     QCOMPARE(s.FundTotals(5, 2), Currency::fromDouble(12.2462));
 }

@@ -14,23 +14,26 @@ Currency C(double v)
     return Currency::fromDouble(v);
 }
 
-// InVals as the six fields leave them: lump sum, first amount, rate, term,
-// inflation, increase.
+// The entries the next calculation takes, as the six fields hold them.
+Input g_in;
+
 void Inputs(double lump, double amount, double rate, double term, double inflation, double increase)
 {
-    SharedState& s = State();
-    s.InVals(1) = C(lump);
-    s.InVals(2) = C(amount);
-    s.InVals(3) = C(rate);
-    s.InVals(4) = C(term);
-    s.InVals(5) = C(inflation);
-    s.InVals(6) = C(increase);
+    g_in = {.lumpSum = C(lump),
+            .firstAmount = C(amount),
+            .rate = C(rate),
+            .years = C(term),
+            .inflation = C(inflation),
+            .increase = C(increase)};
 }
 
-// Runs the calculation on the entries in InVals and shows its result in g.
+// Runs the calculation on the entries set and shows its result in g.
 CalcResult Run(Mode mode, int16_t& count, TextGrid& g)
 {
-    const CalcResult r = Calculate(ReadInput(State(), mode), count, State());
+    Input in = g_in;
+    in.mode = mode;
+    in.currSym = State().CurrSym;
+    const CalcResult r = Calculate(in, count, State());
     g.show(r);
     return r;
 }
@@ -200,7 +203,7 @@ void TestSavingsCalc::fiftyYearLimit()
     QCOMPARE(State().RowCount, int16_t(50));
 
     State().RowCount = 0;
-    State().InVals(4) = C(51);
+    g_in.years = C(51);
     const CalcResult o = Run(Planning, count, g);
     QVERIFY(!o.ok());
     QCOMPARE(o.message, QString("Wrong entry, 50 Years limit."));
@@ -311,7 +314,7 @@ void TestSavingsCalc::comparisonPrintLine()
              QString("  3         .00      100.00  10.00%    .00%    .00%       300.00        364.10\r\n")
                  + rule + "\r\n\r\n");
     // Percents with a sign and a large amount keep their widths.
-    QCOMPARE(ComparisonPrintLine(25, C(30000), C(1500), C(12.5), C(-3), C(5), C(37500), C(1234567.891)),
+    QCOMPARE(ComparisonPrintLine({25, C(30000), C(1500), C(12.5), C(-3), C(5), C(37500), C(1234567.891)}),
              QString(" 25   30,000.00    1,500.00  12.50%  -3.00%   5.00%    37,500.00  1,234,567.89\r\n")
                  + rule + "\r\n\r\n");
     QCOMPARE(State().PrintHeads(2), QString());

@@ -10,7 +10,10 @@
 #include "app/MenuMain.h"
 #include "calc/retire/CdnMort.h"
 #include "common/Grid.h"
+#include "common/NumberFormat.h"
+#include "common/Printing.h"
 #include "common/SharedState.h"
+#include "common/TextPrinter.h"
 #include "common/Ui.h"
 
 // The mortgage and loan screen driven as a user drives it: typing into the
@@ -41,6 +44,7 @@ private slots:
     void fieldChangeWithHelpOpenKeepsIt();
     void nothingCalculatedRefusesGraphAndPrinter();
     void graphAfterCalculate();
+    void graphLeavesTheTotalsAsCalculated();
     void accessKeyCalculatesTheTypedValue();
     void exitReturnsToTheMenu_data();
     void exitReturnsToTheMenu();
@@ -535,6 +539,31 @@ void TestCdnMort::graphAfterCalculate()
     QTest::mouseClick(Find<QPushButton>(m_screen, "Graphs"), Qt::LeftButton);
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(State().ChartSource, ChartOrigin::MortgageLoan);
+}
+
+// The chart of a loan draws the balance at the start of each month; the
+// total row, with the total of all payments, is the calculation's and stays
+// as it was calculated, and so does the printout.
+void TestCdnMort::graphLeavesTheTotalsAsCalculated()
+{
+    open(2); // 10,000.00 at 10% over 12 months
+    calculate();
+    const QString money = QStringLiteral("####,,###.0000");
+    QCOMPARE(Format(State().ValTable(5, 13), money), QString("10,549.9060"));
+    RecordingPrinter before;
+    SetTestPrinter(&before);
+    QTest::mouseClick(Find<QPushButton>(m_screen, "Ptr3"), Qt::LeftButton);
+
+    QTest::mouseClick(Find<QPushButton>(m_screen, "Graphs"), Qt::LeftButton);
+    LeaveChart(m_screen);
+    QCOMPARE(Format(State().ValTable(5, 13), money), QString("10,549.9060"));
+    QCOMPARE(gridRow(14), (QStringList{"Total:", "$549.91", "$10,000.00", "$.00"}));
+    RecordingPrinter after;
+    SetTestPrinter(&after);
+    QTest::mouseClick(Find<QPushButton>(m_screen, "Ptr3"), Qt::LeftButton);
+    SetTestPrinter(nullptr);
+    QCOMPARE(after.docsEnded(), 1);
+    QCOMPARE(after.pages(), before.pages());
 }
 
 void TestCdnMort::accessKeyCalculatesTheTypedValue()

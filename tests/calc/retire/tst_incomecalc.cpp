@@ -37,12 +37,14 @@ void TestIncomeCalc::init()
 
 CalcResult TestIncomeCalc::run(IncomeOption opt, double value, double rate, double drawn, double years)
 {
-    SharedState& s = State();
-    s.InVals(1) = Currency::fromDouble(value);
-    s.InVals(2) = Currency::fromDouble(rate);
-    s.InVals(3) = Currency::fromDouble(drawn);
-    s.InVals(4) = Currency::fromDouble(years);
-    return CalculateIncome(ReadIncomeInput(s, opt), s);
+    // The term is an entry of "Percentage" only.
+    const IncomeInput in{.option = opt,
+                         .capital = Currency::fromDouble(value),
+                         .rate = Currency::fromDouble(rate),
+                         .drawn = Currency::fromDouble(drawn),
+                         .years = opt == IncomeOption::Percentage ? Currency::fromDouble(years) : Currency(),
+                         .currSym = State().CurrSym};
+    return CalculateIncome(in, State());
 }
 
 void TestIncomeCalc::percentageWorkedExample()

@@ -12,6 +12,7 @@ private slots:
     void workedExamples_data();
     void workedExamples();
     void contributionCarriedRounded();
+    void firstYearContributionRounded();
     void gridRows_data();
     void gridRows();
     void zeroYears();
@@ -36,11 +37,10 @@ void TestPlanKCalc::init()
 
 CalcResult TestPlanKCalc::run(const Inputs& in)
 {
-    SharedState& s = State();
-    const double v[] = {in.balance, in.salary, in.own, in.company, in.raise, in.ret, in.infl, in.years};
-    for (int i = 0; i < 8; ++i)
-        s.InVals(i + 1) = Currency::fromDouble(v[i]);
-    return CalculatePlanK(ReadPlanKInput(s), s);
+    auto C = [](double v) { return Currency::fromDouble(v); };
+    return CalculatePlanK({C(in.balance), C(in.salary), C(in.own), C(in.company), C(in.raise), C(in.ret), C(in.infl),
+                           C(in.years), State().CurrSym},
+                          State());
 }
 
 void TestPlanKCalc::workedExamples_data()
@@ -136,6 +136,29 @@ void TestPlanKCalc::contributionCarriedRounded()
     QCOMPARE(s.ValTable(2, 3), Currency::fromDouble(32.031));
     QCOMPARE(s.ValTable(2, 4), Currency::fromDouble(93.0294));
     QCOMPARE(s.ValTable(3, 4), s.ValTable(4, 4) - s.ValTable(2, 4));
+}
+
+void TestPlanKCalc::firstYearContributionRounded()
+{
+    // 5 % of 4,552.749 is 227.63745, a fifth decimal: the year's row keeps
+    // 227.6375, and year 2's contribution grows from that (236.7430, where
+    // growing 227.63745 gives 236.7429). Year 1 itself works with the
+    // amount as computed: its return is 10 % of 227.63745 (22.7637, not
+    // 22.7638), and the total paid in adds it unrounded (464.3804, not 464.3805).
+    const CalcResult r = run({0, 4552.749, 3.5, 1.5, 4, 10, 0, 2});
+    QVERIFY(r.ok());
+    const SharedState& s = State();
+    QCOMPARE(s.ValTable(2, 1), Currency::fromDouble(227.6375));
+    QCOMPARE(s.ValTable(3, 1), Currency::fromDouble(22.7637));
+    QCOMPARE(s.ValTable(4, 1), Currency::fromDouble(250.4012));
+    QCOMPARE(s.ValTable(2, 2), Currency::fromDouble(236.743));
+    QCOMPARE(s.ValTable(4, 2), Currency::fromDouble(535.8585));
+    QCOMPARE(s.ValTable(2, 3), Currency::fromDouble(464.3804));
+    QCOMPARE(s.ValTable(3, 3), Currency::fromDouble(71.4781));
+    // The year table the chart and the printout are given holds the same.
+    QCOMPARE(r.periods.rows.at(0).paidIn, Currency::fromDouble(227.6375));
+    QCOMPARE(r.periods.rows.at(1).paidIn, Currency::fromDouble(236.743));
+    QCOMPARE(r.periods.total.paidIn, Currency::fromDouble(464.3804));
 }
 
 void TestPlanKCalc::gridRows_data()

@@ -1,8 +1,8 @@
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
@@ -123,6 +123,7 @@ void CalculatorFrame::calculate()
 
 void CalculatorFrame::showResult(const CalcResult& r)
 {
+    m_shown = r;
     if (r.fillsGrid) {
         m_grid->setBlock({.rows = r.gridRows, .row = r.firstRow, .texts = r.texts});
         selectFirstCell();
@@ -137,7 +138,7 @@ void CalculatorFrame::showResult(const CalcResult& r)
 
 void CalculatorFrame::showGraph()
 {
-    ShowCalculatorGraph(this, chartSource());
+    ShowCalculatorGraph(this, chartSource(), chartPoints());
 }
 
 void CalculatorFrame::readTypedField()

@@ -95,20 +95,25 @@ protected:
     const QList<EntryField*>& fields() const { return m_fields; }
 
     // The screen's calculation, run by calculate() after the discard: it
-    // reads its typed inputs, runs its arithmetic and passes the result to
-    // showResult(). Inputs that cannot be read (a CalcError) are reported as
-    // a wrong entry.
+    // reads its typed inputs from its fields, runs its arithmetic and passes
+    // the result to showResult(). Inputs that cannot be read (a CalcError)
+    // are reported as a wrong entry.
     virtual void compute() = 0;
     // Shows a calculation's result: the grid texts, the result boxes, the
     // first data cell made current (where the screen asks for that), then
-    // the message when there is one.
+    // the message when there is one. The result is kept as the one shown.
     void showResult(const CalcResult& result);
+    // The last result shown: what the chart and the printout are given while
+    // there is a result (RowCount not 0).
+    const CalcResult& shownResult() const { return m_shown; }
     // Puts the result boxes' texts into the screen's own boxes.
     virtual void showResultBoxes(const QStringList& texts) { Q_UNUSED(texts); }
     // The help text, composed when the help view opens.
     virtual QString helpText() const = 0;
-    // The chart "&Show Graph" opens.
+    // The chart "&Show Graph" opens, and its points: by default the chart
+    // of the result shown.
     virtual ChartOrigin chartSource() const = 0;
+    virtual ChartPoints chartPoints() const { return m_shown.chart; }
     // "To &Printer".
     virtual void toPrinter() = 0;
     // "&Show Graph"; the default checks there is a result and opens the chart.
@@ -137,4 +142,5 @@ private:
     std::array<QPushButton*, 5> m_buttons{};
     QList<EntryField*> m_fields;
     bool m_selectsFirstCell = false;
+    CalcResult m_shown;
 };

@@ -1,11 +1,11 @@
-#include "common/CalculatorButtons.h"
+#include "calc/CalculatorButtons.h"
 
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
-void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource)
+void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource, const ChartPoints& points)
 {
     SharedState& s = State();
     if (s.RowCount == 0) {
@@ -13,16 +13,16 @@ void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource)
         return;
     }
     s.ChartSource = chartSource;
-    OpenChartScreen(screen);
+    OpenChartScreen(screen, points);
 }
 
-void PrintCalculatorReport(QWidget* screen, void (*report)(QWidget*))
+void PrintCalculatorReport(QWidget* screen, const std::function<void()>& report)
 {
     if (State().RowCount == 0) {
         ShowMessage(screen, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
         return;
     }
-    report(screen);
+    report();
 }
 
 void LeaveCalculator(Screen* screen)
