@@ -25,7 +25,7 @@
 #include "calc/retire/IncomeCalc.h"
 #include "calc/retire/MortgageCalc.h"
 #include "calc/retire/PlanKCalc.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
@@ -69,11 +69,63 @@ void SavingsInputs()
     s.InVals(6) = Currency::fromInt(5);
 }
 
+// The arithmetic alone takes its inputs as the screens' fields hold them
+// (their InVals elements, set by the inputs above).
+Savings::Input SavingsInputOf(int mode)
+{
+    const SharedState& s = State();
+    return {.mode = mode,
+            .lumpSum = s.InVals(1),
+            .firstAmount = s.InVals(2),
+            .rate = s.InVals(3),
+            .years = s.InVals(4),
+            .inflation = s.InVals(5),
+            .increase = s.InVals(6),
+            .currSym = s.CurrSym};
+}
+
+Capital::Input CapitalInput()
+{
+    const SharedState& s = State();
+    return {.capital = s.InVals(1), .rate = s.InVals(2), .years = s.InVals(3), .currSym = s.CurrSym};
+}
+
+Compound::Input CompoundInput()
+{
+    const SharedState& s = State();
+    return {.cost = s.InVals(1), .value = s.InVals(2), .term = s.InVals(3), .name = QString(), .currSym = s.CurrSym};
+}
+
+IncomeInput IncomePercentageInput()
+{
+    const SharedState& s = State();
+    return {.option = IncomeOption::Percentage,
+            .capital = s.InVals(1),
+            .rate = s.InVals(2),
+            .drawn = s.InVals(3),
+            .years = s.InVals(4),
+            .currSym = s.CurrSym};
+}
+
+PlanKInput PlanKInputOf()
+{
+    const SharedState& s = State();
+    return {.balance = s.InVals(1),
+            .salary = s.InVals(2),
+            .ownRate = s.InVals(3),
+            .companyRate = s.InVals(4),
+            .raise = s.InVals(5),
+            .growth = s.InVals(6),
+            .inflation = s.InVals(7),
+            .years = s.InVals(8),
+            .currSym = s.CurrSym};
+}
+
 void SavingsArithmetic(int mode)
 {
     TextGrid grid(mode == Savings::Comparison ? Savings::ComparisonRows : Savings::PlanningRows, 8);
     int16_t count = 0;
-    grid.show(Savings::Calculate(Savings::ReadInput(State(), mode), count, State()));
+    grid.show(Savings::Calculate(SavingsInputOf(mode), count, State()));
     benchmark::DoNotOptimize(grid.text(1, 0));
     if (mode == Savings::Comparison)
         for (int i = 0; i <= State().PrintHeads.upper(); ++i)
@@ -109,7 +161,7 @@ const std::vector<LongTable>& LongTables()
         {"Savings", "Savings50Years", SavingsInputs, 0, [] { SavingsArithmetic(Savings::Planning); }},
         {"SavingComp", "SavingsComparison", SavingsInputs, 20, [] { SavingsArithmetic(Savings::Comparison); }},
         {"HowMuch", "Capital100Years", [] { State().InVals(3) = Currency::fromInt(100); }, 0,
-         [] { benchmark::DoNotOptimize(CalculateCapital(Capital::ReadInput(State()), State())); }},
+         [] { benchmark::DoNotOptimize(CalculateCapital(CapitalInput(), State())); }},
         {"Compound", "CompoundRate",
          [] {
              State().InVals(1) = Currency::fromInt(1000);
@@ -119,17 +171,17 @@ const std::vector<LongTable>& LongTables()
          20,
          [] {
              SharedState& s = State();
-             benchmark::DoNotOptimize(AddCompoundEntry(Compound::ReadInput(s, QString()), s));
+             benchmark::DoNotOptimize(AddCompoundEntry(CompoundInput(), s));
              s.RowCount = 0;
              for (int i = 0; i <= s.PrintHeads.upper(); ++i)
                  s.PrintHeads(i).clear();
          }},
         {"Retirement", "Income50Years", [] { State().InVals(4) = Currency::fromInt(50); }, 0,
          [] {
-             benchmark::DoNotOptimize(CalculateIncome(ReadIncomeInput(State(), IncomeOption::Percentage), State()));
+             benchmark::DoNotOptimize(CalculateIncome(IncomePercentageInput(), State()));
          }},
         {"Plan401K", "PlanK50Years", [] { State().InVals(8) = Currency::fromInt(50); }, 0,
-         [] { benchmark::DoNotOptimize(CalculatePlanK(ReadPlanKInput(State()), State())); }},
+         [] { benchmark::DoNotOptimize(CalculatePlanK(PlanKInputOf(), State())); }},
         {"LoanPmt", "Loan480Months", [] { State().InVals(3) = Currency::fromInt(480); }, 0,
          [] { benchmark::DoNotOptimize(Mortgage::Calculate(MortgageInput(Mortgage::Loan), State())); }},
         {"Canadian", "Mortgage50Years", [] { State().InVals(3) = Currency::fromInt(50); }, 0,

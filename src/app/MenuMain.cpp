@@ -7,7 +7,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include "app/Calculators.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "calc/growth/FindComp.h"
 #include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"

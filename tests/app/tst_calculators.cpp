@@ -10,7 +10,7 @@
 #include "app/Calculators.h"
 #include "app/MenuMain.h"
 #include "charts/ChartControl.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"

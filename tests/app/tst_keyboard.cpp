@@ -20,7 +20,7 @@
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "app/SymbolFonts.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 #include "common/Dates.h"
 #include "common/Grid.h"
 #include "common/Navigation.h"

@@ -12,7 +12,7 @@
 #include "TestSupport.h"
 #include "app/Calculators.h"
 #include "calc/retire/CdnMort.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/GridExport.h"
 #include "common/SharedState.h"

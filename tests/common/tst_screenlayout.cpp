@@ -9,7 +9,7 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "app/Calculators.h"
-#include "common/CalculatorFrame.h"
+#include "calc/CalculatorFrame.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
 #include "funds/RecordEntry.h"
