@@ -14,7 +14,7 @@ void Inputs(double capital, double rate, double years)
 {
     FreshState();
     State().ValTable.allocate(5, 101);
-    g_in = {Currency::fromDouble(capital), Currency::fromDouble(rate), Currency::fromDouble(years)};
+    g_in = {Currency::fromDouble(capital), Currency::fromDouble(rate), Currency::fromDouble(years), QString()};
 }
 
 // Calculates with the entries set and the currency symbol of the moment.

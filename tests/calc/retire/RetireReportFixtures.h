@@ -86,12 +86,12 @@ inline void FixedExample()
 
 inline void PlanKInputs(double balance, double inflation, int years)
 {
-    g_planK = {C(balance), C(500), C(5), C(4), C(4), C(10), C(inflation), C(years)};
+    g_planK = {C(balance), C(500), C(5), C(4), C(4), C(10), C(inflation), C(years), QString()};
 }
 
 inline void MortgageInputs(Mortgage::Mode mode, double amount, double rate, int term, const QString& compounding)
 {
-    g_mortgage = {mode, C(amount), C(rate), C(term), compounding};
+    g_mortgage = {mode, C(amount), C(rate), C(term), compounding, QString()};
 }
 
 // The texts of the three result boxes.
