@@ -6,7 +6,8 @@ class MenuMain;
 
 // Begins reading the system's font configuration on a thread of its own.
 // Called before the application object is made, the reading goes on while
-// the program connects to the display; StartUp() begins it otherwise.
+// the program connects to the display; StartUp() begins it otherwise. The
+// thread is app/FontWarmup's.
 void StartFontConfiguration();
 
 // Runs the start-up sequence and shows the backdrop and the menu; returns the menu.

@@ -1,250 +1,25 @@
 #include "common/Grid.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QGlyphRun>
 #include <QHeaderView>
-#include <QRawFont>
-#include <QTextLayout>
-#include <functional>
-#include <vector>
 #include <QImage>
-#include <QPixmap>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
-#include <QSet>
 #include <QStaticText>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
 #include <QtMath>
-#include <optional>
 #include "common/GridExport.h"
+#include "common/GridGlyphCache.h"
+#include "common/GridScrollBands.h"
 #include "common/Ui.h"
 
-// The width of a one-line text summed from the advances of its characters,
-// kept per character: no shaping, so a few nanoseconds a text. It differs
-// from the shaped width by kerning only, a pixel or two in these fonts; -1
-// for a text with a character outside the Latin blocks, which must be shaped.
-class TextAdvances {
-public:
-    int estimate(const QFont& font, const QString& text)
-    {
-        if (m_advance.isEmpty() || font != m_font) {
-            m_font = font;
-            m_metrics.emplace(font);
-            m_advance.fill(-1, 0x250);
-        }
-        int w = 0;
-        for (QChar ch : text) {
-            const ushort u = ch.unicode();
-            if (u >= m_advance.size())
-                return -1;
-            int& a = m_advance[u];
-            if (a < 0)
-                a = m_metrics->horizontalAdvance(ch);
-            w += a;
-        }
-        return w;
-    }
-    // Whether a text estimated at `estimate` surely fits in `width`.
-    static bool surelyFits(int estimate, int width) { return estimate >= 0 && estimate + 4 + estimate / 16 < width; }
-
-private:
-    QFont m_font;
-    std::optional<QFontMetrics> m_metrics;
-    QVector<int> m_advance;
-};
-
-// Single-line texts made of the characters result grids are mostly made of
-// (digits, signs, currency symbols), drawn as runs of glyphs whose indexes
-// and positions are kept per font: no shaping on a paint. The positions are
-// learnt once from the font's own shaping of every pair of these characters,
-// kerning included, so a text lands on the pixels a shaped one does.
-class GlyphTable {
-public:
-    static const GlyphTable& For(const QFont& font)
-    {
-        static std::vector<std::unique_ptr<GlyphTable>> tables;
-        for (const auto& t : tables)
-            if (t->m_font == font)
-                return *t;
-        if (tables.size() > 8)
-            tables.erase(tables.begin());
-        tables.push_back(std::unique_ptr<GlyphTable>(new GlyphTable(font)));
-        return *tables.back();
-    }
-
-    // The glyphs of `text` from x = 0 on its baseline and its advance (the
-    // width a line of it is aligned by); false for a text with another character or a
-    // trailing blank (the caller shapes it then).
-    bool build(const QString& text, QGlyphRun& run, qreal& width) const
-    {
-        if (!m_usable || text.isEmpty() || text.back() == QLatin1Char(' '))
-            return false;
-        const qsizetype n = text.size();
-        QList<quint32> glyphs(n);
-        QList<QPointF> positions(n);
-        int prev = -1;
-        qreal x = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const int k = slot(text[i]);
-            if (k < 0)
-                return false;
-            if (prev >= 0)
-                x += m_pair[size_t(prev * m_count + k)];
-            glyphs[i] = m_glyph[size_t(k)];
-            positions[i] = QPointF(x, 0);
-            prev = k;
-        }
-        width = x + m_advance[size_t(prev)];
-        run.setRawFont(m_raw);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        return true;
-    }
-
-    // The characters the table holds.
-    static const QString& Characters()
-    {
-        static const QString chars = QString::fromUtf8("0123456789 $.,-+()%:/*#\u20ac\u00a3\u00a5");
-        return chars;
-    }
-
-private:
-    explicit GlyphTable(const QFont& font) : m_font(font)
-    {
-        const QString& chars = Characters();
-        m_count = int(chars.size());
-        // Every ordered pair of the characters once: a de Bruijn sequence.
-        QString seq;
-        std::vector<int> a(3, 0);
-        const std::function<void(int, int)> db = [&](int t, int p) {
-            if (t > 2) {
-                if (2 % p == 0)
-                    for (int j = 1; j <= p; ++j)
-                        seq.append(chars[a[size_t(j)]]);
-                return;
-            }
-            a[size_t(t)] = a[size_t(t - p)];
-            db(t + 1, p);
-            for (int j = a[size_t(t - p)] + 1; j < m_count; ++j) {
-                a[size_t(t)] = j;
-                db(t + 1, t);
-            }
-        };
-        db(1, 1);
-        seq.append(seq.front());
-
-        QGlyphRun whole;
-        if (!Shape(font, seq, whole) || whole.glyphIndexes().size() != seq.size())
-            return;
-        m_raw = whole.rawFont();
-        m_glyph.assign(size_t(m_count), 0);
-        m_advance.assign(size_t(m_count), 0);
-        m_pair.assign(size_t(m_count * m_count), -1);
-        const QList<quint32> g = whole.glyphIndexes();
-        const QList<QPointF> pos = whole.positions();
-        for (qsizetype i = 0; i + 1 < seq.size(); ++i) {
-            const int k = int(chars.indexOf(seq[i]));
-            const int next = int(chars.indexOf(seq[i + 1]));
-            m_glyph[size_t(k)] = g[i];
-            m_pair[size_t(k * m_count + next)] = pos[i + 1].x() - pos[i].x();
-        }
-        for (int k = 0; k < m_count; ++k) {
-            QGlyphRun one;
-            if (!Shape(font, QString(chars[k]), one) || one.glyphIndexes().size() != 1
-                || one.glyphIndexes()[0] != m_glyph[size_t(k)] || one.rawFont() != m_raw || m_glyph[size_t(k)] == 0)
-                return;
-            m_advance[size_t(k)] = m_lastWidth;
-        }
-        for (qreal d : m_pair)
-            if (d < 0)
-                return;
-        m_usable = true;
-    }
-
-    // The text shaped on one line in one font; false when it takes more
-    // than one (a fallback font for a character).
-    bool Shape(const QFont& font, const QString& text, QGlyphRun& run)
-    {
-        QTextLayout layout(text, font);
-        layout.beginLayout();
-        QTextLine line = layout.createLine();
-        layout.endLayout();
-        const QList<QGlyphRun> runs = layout.glyphRuns();
-        if (runs.size() != 1)
-            return false;
-        run = runs.front();
-        m_lastWidth = line.horizontalAdvance();
-        return true;
-    }
-
-    int slot(QChar ch) const
-    {
-        const ushort u = ch.unicode();
-        if (u >= '0' && u <= '9')
-            return u - '0';
-        const qsizetype i = Characters().indexOf(ch, 10);
-        return int(i);
-    }
-
-    QFont m_font;
-    QRawFont m_raw;
-    bool m_usable = false;
-    int m_count = 0;
-    std::vector<quint32> m_glyph;
-    // The advance of a character that ends a text.
-    std::vector<qreal> m_advance;
-    // From a character's origin to that of the one after it, kerning included.
-    std::vector<qreal> m_pair;
-    qreal m_lastWidth = 0;
-};
-
 namespace {
-
-// The first paint of a font's glyphs renders each of them (and sets the
-// font's shaping up): for the texts a result grid shows, that is done once
-// per font while the program is idle after the first grid in that font was
-// shown, so that the first result does not wait for it.
-void PrepareGlyphs(const QFont& font)
-{
-    static QSet<QString> prepared;
-    if (prepared.contains(font.key()))
-        return;
-    prepared.insert(font.key());
-    GlyphTable::For(font);
-    static const QString lines[] = {
-        GlyphTable::Characters(),
-        QString::fromUtf8("\u20ac\u00a3\u00a5\u00a2 \u00e9\u00e8\u00e0\u00e7"),
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"),
-        QStringLiteral("abcdefghijklmnopqrstuvwxyz"),
-    };
-    const QFontMetrics fm(font);
-    int width = 0;
-    for (const QString& l : lines)
-        width = std::max(width, fm.horizontalAdvance(l));
-    const QSize size(width + 8, fm.lineSpacing() * int(std::size(lines)) + 8);
-    // Windows and images keep their glyphs apart by pixel format.
-    for (QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
-        QImage image(size, format);
-        image.fill(Qt::white);
-        QPainter p(&image);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        int y = 2;
-        for (const QString& l : lines) {
-            p.drawText(QRect(2, y, size.width(), fm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, l);
-            QStaticText laid(l);
-            laid.setTextFormat(Qt::PlainText);
-            laid.prepare(QTransform(), font);
-            p.drawStaticText(QPointF(2, y), laid);
-            y += fm.lineSpacing();
-        }
-    }
-}
 
 // The heading row: a heading whose runs of blanks mark its line breaks
 // (padding its lines to a narrow fixed-width cell) is shown in those lines,
@@ -313,7 +88,7 @@ public:
         // A text of the glyph table's characters is drawn from it, placed as
         // drawText places a single line.
         const int flags = int(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-        const Run* found = runOf(opt.text, opt.font);
+        const GridGlyphCache::Run* found = m_glyphs.run(opt.text, opt.font);
         if (found && found->width <= textRect.width()) {
             const QGlyphRun& run = found->glyphs;
             const qreal width = found->width;
@@ -321,7 +96,7 @@ public:
                 opt.text.clear();
                 style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
             }
-            const qreal height = m_ascent + m_descent;
+            const qreal height = m_glyphs.ascent() + m_glyphs.descent();
             qreal yoff = 0;
             if (flags & Qt::AlignBottom)
                 yoff = textRect.height() - height;
@@ -335,19 +110,16 @@ public:
             p->save();
             p->setPen(pen);
             p->setClipRect(textRect, Qt::IntersectClip);
-            p->drawGlyphRun(QPointF(textRect.x() + xoff, textRect.y() + yoff + m_ascent), run);
+            p->drawGlyphRun(QPointF(textRect.x() + xoff, textRect.y() + yoff + m_glyphs.ascent()), run);
             p->restore();
             return;
         }
         // A text seen for the first time is drawn straight away: laying it
         // out for keeping costs more than drawing it once, and most texts of
         // a new table are drawn once or twice only. Seen again, it is kept.
-        if (!isLaidOut(opt.text, opt.font)
-            && TextAdvances::surelyFits(m_advances.estimate(opt.font, opt.text), textRect.width())
-            && !m_seen.contains(opt.text)) {
-            if (m_seen.size() > 8192)
-                m_seen.clear();
-            m_seen.insert(opt.text);
+        if (!m_glyphs.isLaidOut(opt.text, opt.font)
+            && TextAdvances::surelyFits(m_glyphs.advances().estimate(opt.font, opt.text), textRect.width())
+            && m_glyphs.firstSight(opt.text)) {
             if (!plain) {
                 opt.text.clear();
                 style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
@@ -363,7 +135,7 @@ public:
             p->restore();
             return;
         }
-        const QStaticText& laid = laidOut(opt.text, opt.font);
+        const QStaticText& laid = m_glyphs.laidOut(opt.text, opt.font);
         const QSizeF size = laid.size();
         if (size.width() > textRect.width()) {
             QStyledItemDelegate::paint(p, option, index);
@@ -387,109 +159,7 @@ public:
     }
 
 private:
-    // A text's glyphs from the glyph table, kept while the font stays: a
-    // result's texts are drawn again on every repaint and scroll.
-    struct Run {
-        QGlyphRun glyphs;
-        qreal width = 0;
-    };
-    const Run* runOf(const QString& text, const QFont& font) const
-    {
-        if (font != m_runFont || m_runs.size() > 8192) {
-            m_runs.clear();
-            m_runFont = font;
-            const QFontMetricsF fm(font);
-            m_ascent = fm.ascent();
-            m_descent = fm.descent();
-        }
-        auto it = m_runs.find(text);
-        if (it == m_runs.end()) {
-            Run r;
-            if (!GlyphTable::For(font).build(text, r.glyphs, r.width))
-                return nullptr;
-            it = m_runs.insert(text, r);
-        }
-        return &*it;
-    }
-    mutable QFont m_runFont;
-    mutable qreal m_ascent = 0;
-    mutable qreal m_descent = 0;
-    mutable QHash<QString, Run> m_runs;
-
-    bool isLaidOut(const QString& text, const QFont& font) const { return font == m_font && m_laid.contains(text); }
-    const QStaticText& laidOut(const QString& text, const QFont& font) const
-    {
-        if (font != m_font || m_laid.size() > 8192) {
-            m_laid.clear();
-            m_font = font;
-        }
-        auto it = m_laid.find(text);
-        if (it == m_laid.end()) {
-            QStaticText t(text);
-            t.setTextFormat(Qt::PlainText);
-            t.setPerformanceHint(QStaticText::AggressiveCaching);
-            t.prepare(QTransform(), font);
-            it = m_laid.insert(text, t);
-        }
-        return *it;
-    }
-
-    mutable QFont m_font;
-    mutable QHash<QString, QStaticText> m_laid;
-    // Texts drawn once without being kept.
-    mutable QSet<QString> m_seen;
-    mutable TextAdvances m_advances;
-};
-
-// Paints a tall widget that draws every pixel of itself (a scroll bar) in
-// bands of a few dozen lines. The raster engine hands each fill of more than
-// about a hundred lines to a pool of threads and waits for them; a scroll
-// bar's fills are a few pixels wide and hundreds of lines tall, and waking
-// the threads (after the program was idle, when the user clicks) takes many
-// times as long as the fills. A band is filled on this thread, with the same
-// pixels.
-class BandedPaint : public QObject {
-public:
-    explicit BandedPaint(QWidget* w) : QObject(w), m_widget(w)
-    {
-        setObjectName(QStringLiteral("BandedPaint"));
-        w->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o != m_widget || e->type() != QEvent::Paint || m_inBand)
-            return false;
-        const QRect dirty = static_cast<QPaintEvent*>(e)->region().boundingRect() & m_widget->rect();
-        if (dirty.height() <= Lines)
-            return false;
-        const qreal ratio = m_widget->devicePixelRatioF();
-        QPainter p(m_widget);
-        QList<QPair<QRect, QImage>> bands;
-        // Rendering the widget is painting it again; it is not in a paint
-        // event while its bands are drawn.
-        m_widget->setAttribute(Qt::WA_WState_InPaintEvent, false);
-        m_inBand = true;
-        for (int y = dirty.top(); y <= dirty.bottom(); y += Lines) {
-            const QRect part(dirty.left(), y, dirty.width(), std::min(Lines, dirty.bottom() + 1 - y));
-            QImage band(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-            band.setDevicePixelRatio(ratio);
-            band.fill(Qt::transparent);
-            m_widget->render(&band, QPoint(), QRegion(part), QWidget::RenderFlags());
-            bands.append({part, band});
-        }
-        m_inBand = false;
-        m_widget->setAttribute(Qt::WA_WState_InPaintEvent, true);
-        for (const auto& [part, band] : std::as_const(bands))
-            p.drawImage(part.topLeft(), band);
-        return true;
-    }
-
-private:
-    static constexpr int Lines = 95;
-    QWidget* m_widget;
-    bool m_inBand = false;
+    mutable GridGlyphCache m_glyphs;
 };
 
 // The view of the heading row alone: changes below it are none of its
@@ -677,7 +347,7 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     connect(m_fitTimer, &QTimer::timeout, this, &Grid::fitColumnsToContent);
     connect(model(), &QAbstractItemModel::dataChanged, m_fitTimer, qOverload<>(&QTimer::start));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_head->horizontalScrollBar(), &QScrollBar::setValue);
-    new BandedPaint(verticalScrollBar());
+    PaintInBands(verticalScrollBar());
     auto keepRowZeroHidden = [this] {
         if (rowCount() > 0 && !isRowHidden(0))
             setRowHidden(0, true);
@@ -720,7 +390,7 @@ void Grid::showEvent(QShowEvent* e)
     if (!m_prepared) {
         m_prepared = true;
         QTimer::singleShot(0, this, [this] {
-            PrepareGlyphs(font());
+            PrepareGridGlyphs(font());
             rehearse();
             makeSpareCells();
         });
