@@ -65,7 +65,7 @@ struct SharedState {
     bool EditPending = false; // a numeric entry field is being retyped
     bool HelpShown = false;   // a calculator shows its help text
     bool FileDirty = false;   // the fund book changed since it was saved
-    bool NetDirty = false;    // the statement was calculated and not saved
+    bool NetDirty = false;    // the statement changed since it was opened or saved
     int16_t PtrFont = 0;
     int16_t PageLines = 0;
     QString CurrSym;
