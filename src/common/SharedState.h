@@ -2,6 +2,7 @@
 // The one program-wide record through which the screens hand data to each
 // other. Every field starts at zero, empty text or an unallocated table.
 #include <cstdint>
+#include <optional>
 #include <QString>
 #include "common/Tables.h"
 
@@ -49,8 +50,12 @@ struct SharedState {
     ScreenVariant ScreenMode = ScreenVariant::None;
     ChartOrigin ChartSource = ChartOrigin::FundBook;
     bool PriceFlag = false; // the display shows the current value of all funds
+    // Record entry: the fund whose records the stepping buttons walk through;
+    // the row of the record the screen stands on (the one a correction
+    // rewrites and a deletion removes), none while no record of that fund is
+    // shown; the row of the record last shown in the entry boxes.
     int16_t RecFirst = 0;
-    int16_t RecMode = 0;
+    std::optional<int16_t> RecCurrent;
     int16_t RecCursor = 0;
     QString TransName;
     int16_t CurIdx = 0;
@@ -60,7 +65,7 @@ struct SharedState {
     bool EditPending = false; // a numeric entry field is being retyped
     bool HelpShown = false;   // a calculator shows its help text
     bool FileDirty = false;   // the fund book changed since it was saved
-    bool NetDirty = false;    // the statement was calculated and not saved
+    bool NetDirty = false;    // the statement changed since it was opened or saved
     int16_t PtrFont = 0;
     int16_t PageLines = 0;
     QString CurrSym;

@@ -84,7 +84,8 @@ struct RecordSortResult {
     int markedRow = 0; // where the marked record now stands
 };
 // Records 1..RecCount in date order; records of the same date keep their
-// order. `markedRow` (0 = none) is a record being deleted: it goes last.
+// order. `markedRow` (0 = none) is a record being deleted: it goes last
+// whatever its date, which is not read.
 RecordSortResult SortRecords(int markedRow = 0);
 // Removes record row r, moving the later rows up (RecCount - 1).
 void RemoveRecordRow(int r);

@@ -182,7 +182,7 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     showDone();
     showCounters();
     s.RecFirst = 0;
-    s.RecMode = 0;
+    s.RecCurrent.reset();
     s.RecCursor = 0;
     m_txt->setPlainText(entryHelpText());
     // Down the boxes, the record buttons, the buttons along the foot from
@@ -290,7 +290,7 @@ void RecordEntry::resetTypeCode()
 void RecordEntry::showRecord(int i)
 {
     SharedState& s = State();
-    s.RecMode = s.RecCursor = s.CurIdx = int16_t(i);
+    s.RecCurrent = s.RecCursor = s.CurIdx = int16_t(i);
     SetTransName();
     m_trans->setText(s.TransName);
     const QDate d = RecordDate(i);
@@ -318,28 +318,35 @@ bool RecordEntry::isStoredRecord(int row) const
     return row >= 1 && row <= s.RecCount && RecordFund(row) == s.RecFirst;
 }
 
-void RecordEntry::showNextRecord()
+int RecordEntry::currentRow()
 {
-    const SharedState& s = State();
-    if (s.RecFirst < 1)
-        return;
-    for (int i = std::max<int>(s.RecMode, 1); i <= s.RecCount; ++i)
-        if (RecordFund(i) == s.RecFirst) {
-            showRecord(i);
-            return;
-        }
+    return State().RecCurrent.value_or(0);
 }
 
-void RecordEntry::showPreviousRecord()
+bool RecordEntry::showNextRecord(int from)
 {
     const SharedState& s = State();
     if (s.RecFirst < 1)
-        return;
-    for (int i = std::min<int>(s.RecMode, s.RecCount); i >= 1; --i)
+        return false;
+    for (int i = std::max(from, 1); i <= s.RecCount; ++i)
         if (RecordFund(i) == s.RecFirst) {
             showRecord(i);
-            return;
+            return true;
         }
+    return false;
+}
+
+bool RecordEntry::showPreviousRecord(int from)
+{
+    const SharedState& s = State();
+    if (s.RecFirst < 1)
+        return false;
+    for (int i = std::min<int>(from, s.RecCount); i >= 1; --i)
+        if (RecordFund(i) == s.RecFirst) {
+            showRecord(i);
+            return true;
+        }
+    return false;
 }
 
 void RecordEntry::showRecordNumber()
@@ -375,25 +382,23 @@ void RecordEntry::fundChosen(int index)
     m_funds->setEditText(m_funds->itemText(index));
     s.SelFund = s.RecFirst = int16_t(FundNumberOf(index + 1));
     m_next->setEnabled(true);
-    s.RecMode = 1;
+    s.RecCurrent.reset();
     clearEntryBoxes();
-    showNextRecord();
+    showNextRecord(1);
     showRecordNumber();
     if (m_trans->text().isEmpty()) {
-        s.RecMode = 0;
+        s.RecCurrent.reset();
         startOrSaveEntry();
     }
 }
 
 void RecordEntry::nextRecord()
 {
-    SharedState& s = State();
-    s.RecMode = int16_t(s.RecMode + 1);
-    showNextRecord();
+    // Nothing further: the screen stays on the record it stood on.
+    const bool found = showNextRecord(currentRow() + 1);
     showRecordNumber();
     m_prev->setEnabled(true);
-    if (s.RecMode != s.RecCursor) {
-        s.RecMode = s.RecCursor;
+    if (!found) {
         m_next->setEnabled(false);
         Beep();
     }
@@ -401,13 +406,10 @@ void RecordEntry::nextRecord()
 
 void RecordEntry::previousRecord()
 {
-    SharedState& s = State();
-    s.RecMode = int16_t(s.RecMode - 1);
-    showPreviousRecord();
+    const bool found = showPreviousRecord(currentRow() - 1);
     showRecordNumber();
     m_next->setEnabled(true);
-    if (s.RecMode != s.RecCursor) {
-        s.RecMode = s.RecCursor;
+    if (!found) {
         m_prev->setEnabled(false);
         m_next->setFocus(Qt::OtherFocusReason);
         Beep();
@@ -438,16 +440,16 @@ void RecordEntry::startOrSaveEntry()
         return;
     }
     const bool startsCorrection = m_correcting && !inEntryMode();
-    if (m_correcting && (m_trans->text().isEmpty() || (startsCorrection && !isStoredRecord(State().RecMode)))) {
+    if (m_correcting && (m_trans->text().isEmpty() || (startsCorrection && !isStoredRecord(currentRow())))) {
         ShowMessage(this, QStringLiteral("No Record to Correct."), QStringLiteral("Correct Record"));
         m_correcting = false;
         return;
     }
-    // A correction rewrites the stored record RecMode, so it starts from that
-    // record's own values, whatever the boxes hold: a new record refused at
-    // the record limit leaves its entry in them.
+    // A correction rewrites the record the screen stands on, so it starts
+    // from that record's own values, whatever the boxes hold: a new record
+    // refused at the record limit leaves its entry in them.
     if (startsCorrection) {
-        showRecord(State().RecMode);
+        showRecord(currentRow());
         showRecordNumber();
     }
     if (m_correcting)
@@ -475,14 +477,13 @@ void RecordEntry::startOrSaveEntry()
 
 void RecordEntry::rejectEntry()
 {
-    SharedState& s = State();
     if (!m_correcting) {
         clearEntryBoxes();
-        showNextRecord();
+        showNextRecord(currentRow());
         showRecordNumber();
-    } else if (isStoredRecord(s.RecMode)) {
+    } else if (isStoredRecord(currentRow())) {
         // A refused correction leaves the record as it was; show it so.
-        showRecord(s.RecMode);
+        showRecord(currentRow());
     }
     m_entryRejected = 1;
     m_correcting = false;
@@ -528,7 +529,7 @@ void RecordEntry::saveRecord()
         return;
     }
     const bool correcting = m_correcting;
-    const int row = correcting ? s.RecMode : s.RecCount + 1;
+    const int row = correcting ? currentRow() : s.RecCount + 1;
     try {
         StoreRecord(row, s.SelFund, code(), ReadShortDate(m_date->text()), s.InVals(1), s.InVals(2), s.InVals(3),
                     s.InVals(4));
@@ -540,8 +541,8 @@ void RecordEntry::saveRecord()
     }
     if (!correcting)
         s.RecCount = int16_t(s.RecCount + 1);
-    s.RecMode = int16_t(row);
-    showNextRecord();
+    s.RecCurrent = int16_t(row);
+    showNextRecord(row);
     showRecordNumber();
     m_numRec->setText(NumberWithBlank(s.RecCount));
     ShowBookInfo();
@@ -591,7 +592,7 @@ void RecordEntry::createFund()
     m_funds->addItem(name);
     showChosenFund();
     s.RecFirst = s.RowCount;
-    s.RecMode = 0;
+    s.RecCurrent.reset();
     clearEntryBoxes();
     showCounters();
     startOrSaveEntry();
@@ -614,11 +615,11 @@ void RecordEntry::deleteRecord()
         if (RecordFund(r) == s.SelFund)
             ++count;
     if (count == 0) {
-        const int fund = s.SelFund;
-        s.NameTable(Col::Fund::Name, fund) = QStringLiteral("zzzzzzzzz");
+        // The fund sort takes the fund being deleted to the end of the list,
+        // whatever the names, and the last row is dropped.
         {
             WaitCursor wait;
-            SortFunds(fund);
+            SortFunds(s.SelFund);
         }
         s.NameTable(Col::Fund::Name, s.RowCount).clear();
         s.NameTable(Col::Fund::Number, s.RowCount).clear();
@@ -626,28 +627,25 @@ void RecordEntry::deleteRecord()
         exitToMenu();
         return;
     }
-    if (s.RecMode < 1 || s.RecMode > s.RecCount || RecordFund(s.RecMode) != s.SelFund) {
+    const int row = currentRow();
+    if (row < 1 || row > s.RecCount || RecordFund(row) != s.SelFund) {
         ShowMessage(this, QStringLiteral("No Record Selected. See Entry Help."), QStringLiteral("Delete Record"));
         return;
     }
-    const QString marker = ReadShortDate(QStringLiteral("12/10/2078")).isValid() ? QStringLiteral("12/10/2078")
-                                                                                 : QStringLiteral("2078/12/12");
-    s.RecTags(Col::Tag::Date, s.RecMode) = marker;
-    const RecordSortResult sorted = RunRecordSort(this, s.RecMode);
-    // Exactly the marked record goes, wherever the sort left it.
-    if (sorted.ok && sorted.markedRow == s.RecCount)
-        s.RecCount = int16_t(s.RecCount - 1);
-    else
-        RemoveRecordRow(sorted.markedRow);
+    // The book is put in date order with the record being deleted taken to
+    // the end, whatever the dates; exactly that record goes, wherever it
+    // stands (where it was, when the sort could not run).
+    const RecordSortResult sorted = RunRecordSort(this, row);
+    RemoveRecordRow(sorted.markedRow);
     m_numRec->setText(NumberWithBlank(s.RecCount));
     ShowBookInfo();
     clearEntryBoxes();
-    s.RecMode = 1;
+    s.RecCurrent.reset();
     flashCompleted();
-    showNextRecord();
+    showNextRecord(1);
     showRecordNumber();
     if (m_trans->text().isEmpty())
-        s.RecMode = 0;
+        s.RecCurrent.reset();
 }
 
 void RecordEntry::exitToMenu()
@@ -663,6 +661,6 @@ void RecordEntry::exitToMenu()
     ShowFundMenu();
     ShowBookInfo();
     s.InVals.release();
-    s.RecMode = 0;
+    s.RecCurrent.reset();
     s.RecCursor = 0;
 }

@@ -45,9 +45,13 @@ private:
     void lockEntryBoxes();
     void unlockEntryBoxes();
     void resetTypeCode();
-    void showNextRecord();
-    void showPreviousRecord();
+    // Show the first record of the fund being stepped through at or after
+    // (before) row `from`; false, with nothing changed, when there is none.
+    bool showNextRecord(int from);
+    bool showPreviousRecord(int from);
     void showRecord(int row);
+    // The row of the record the screen stands on; 0 when none.
+    static int currentRow();
     // A record of the fund being stepped through (RecFirst).
     bool isStoredRecord(int row) const;
     void showRecordNumber();

@@ -60,6 +60,7 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
 {
     SharedState& s = State();
     NetWorth::ResetStatement();
+    s.NetDirty = false;
     // The help button's first click must not be swallowed by an edit left
     // pending on another screen.
     s.EditPending = false;
@@ -187,8 +188,7 @@ bool DispNet::recalcStatement()
 {
     const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
     m_totals = r.totals;
-    m_uncalculated = false;
-    m_calcFailed = r.wrongEntry;
+    m_totalsCurrent = !r.wrongEntry;
     showStatement();
     if (r.wrongEntry)
         ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
@@ -197,6 +197,8 @@ bool DispNet::recalcStatement()
 
 void DispNet::calculate()
 {
+    // A calculation counts as a change whether or not lines were typed:
+    // leaving afterwards asks before the statement goes.
     recalcStatement();
     State().NetDirty = true;
     m_netInfo->hide();
@@ -293,8 +295,8 @@ void DispNet::applyKey(List list, const KeyResult& r)
 void DispNet::edited()
 {
     m_netInfo->show();
-    m_unsaved = true;
-    m_uncalculated = true;
+    State().NetDirty = true;
+    m_totalsCurrent = false;
 }
 
 // ---- inserting a line ------------------------------------------------------
@@ -309,7 +311,7 @@ void DispNet::insertBlankLineAnswered(List list, const QString& answer)
 {
     if (!NetWorth::InsertBlankLine(list, answer))
         return;
-    m_unsaved = true;
+    State().NetDirty = true;
     recalcStatement();
 }
 
@@ -408,7 +410,7 @@ std::optional<QString> DispNet::chooseFile(const QString& path)
 bool DispNet::mayEraseStatement()
 {
     const SharedState& s = State();
-    if (!s.NetDirty && !m_unsaved)
+    if (!s.NetDirty)
         return true;
     const bool empty = s.AssetCount == 0 && s.LiabCount == 0 && NetWorth::LastDescribedLine(List::Assets) == 0
         && NetWorth::LastDescribedLine(List::Liabilities) == 0;
@@ -462,7 +464,7 @@ void DispNet::finishOpen(const std::optional<QString>& path)
             file.close();
         }
         // The lists in memory are now those of the file (or empty).
-        m_unsaved = false;
+        s.NetDirty = false;
     }
     recalcStatement();
     endFileCommand();
@@ -513,7 +515,7 @@ void DispNet::restoreVersion()
     // The version read belongs to the file in memory; it is not on disk
     // until the user saves it.
     s.FileTitle = name;
-    m_unsaved = true;
+    s.NetDirty = true;
     recalcStatement();
     ShowMessage(this,
                 QStringLiteral("The earlier version is in memory now, marked changed. ") + name
@@ -611,10 +613,8 @@ void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>&
     }
     // Only a statement that reached the disk counts as saved: after a
     // cancelled or failed save, leaving still asks.
-    if (saved) {
+    if (saved)
         s.NetDirty = false;
-        m_unsaved = false;
-    }
     endFileCommand();
 }
 
@@ -627,7 +627,7 @@ void DispNet::printStatement()
     // Lines typed since the last calculation are tidied and totalled first,
     // so that the printed totals are those of the printed lines; totals that
     // could not be worked out are not printed.
-    if ((m_uncalculated || m_calcFailed) && !recalcStatement())
+    if (!m_totalsCurrent && !recalcStatement())
         return;
     // Cancel answers nothing and prints no header; whatever is typed, "1"
     // included, is the header.

@@ -89,12 +89,8 @@ private:
     Editing m_assetEdit;
     Editing m_liabEdit;
     NetWorth::Totals m_totals;
-    // Lines changed since the statement was last opened or saved (NetDirty
-    // marks only a calculation).
-    bool m_unsaved = false;
-    // Lines changed since the last RecalcStatement.
-    bool m_uncalculated = false;
-    // The last RecalcStatement met an amount too large to total.
-    bool m_calcFailed = false;
+    // The totals are those of the lines as they stand: no line changed since
+    // the last RecalcStatement, and it met no amount too large to total.
+    bool m_totalsCurrent = false;
     bool m_settingCell = false;
 };

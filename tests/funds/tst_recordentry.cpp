@@ -98,6 +98,9 @@ private slots:
     void deletesARecordAndSortsTheBook();
     void deleteCancelled();
     void deletesTheLastRecordThenTheFund();
+    void deletesOnlyTheRecordShown();
+    void deletesOnlyTheEmptyFund();
+    void stepsNowhereInAFundWithoutRecords();
     void exitKeepsTheBook();
     void flashEndsWithTheFileName();
     void nameDialog();
@@ -934,7 +937,7 @@ void TestRecordEntry::deletesTheLastRecordThenTheFund()
     QCOMPARE(State().RecCount, int16_t(4));
     QCOMPARE(text("InTrans"), QString());
     QCOMPARE(text("Label13"), QString());
-    QCOMPARE(State().RecMode, int16_t(0));
+    QVERIFY(!State().RecCurrent);
     State().FileDirty = false;
     click("DelRec");
     QCOMPARE(m_msgs->count(), 2);
@@ -953,6 +956,91 @@ void TestRecordEntry::deletesTheLastRecordThenTheFund()
     QCOMPARE(w<QComboBox>("Funds")->count(), 2);
 }
 
+void TestRecordEntry::deletesOnlyTheRecordShown()
+{
+    // Real records dated as late as the book allows, one of them on the very
+    // day a deleted record could have been given to sort it last.
+    SharedState& s = State();
+    for (const QDate& d : {QDate(2078, 12, 12), QDate(2078, 12, 10), QDate(2099, 1, 1)}) {
+        ++s.RecCount;
+        StoreRecord(s.RecCount, 1, "D", d, C(1), C(d.day()), C(0), C(0));
+    }
+    choose("Growth Fund");
+    click("NextRec"); // the sale, row 3
+    QCOMPARE(text("InTrans"), QStringLiteral("Sold    "));
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("DelRec");
+    QCOMPARE(Records(), (QStringList{"1 B 1996-01-15 10 10 5 0 105", "2 B 1996-02-01 2.5 40 0 0 100",
+                                     "1 C 1996-03-01 0 0 0 20 -20", "3 D 1996-04-01 10 2 0 0 0",
+                                     "1 D 2078-12-10 1 10 0 0 0", "1 D 2078-12-12 1 12 0 0 0",
+                                     "1 D 2099-01-01 1 1 0 0 0"}));
+    QCOMPARE(text("NumRec"), QStringLiteral(" 7"));
+    // Stepping to the fund's last record shows the latest real one.
+    for (int i = 0; i < 4; ++i)
+        click("NextRec");
+    QCOMPARE(text("InDate"), D(2099, 1, 1));
+    QCOMPARE(text("Label8"), QStringLiteral("5"));
+}
+
+void TestRecordEntry::deletesOnlyTheEmptyFund()
+{
+    // Funds whose names sort after any marker name a deleted fund could be
+    // given: a fund really named so, and one beginning above "z".
+    SharedState& s = State();
+    for (const QString& name : {QStringLiteral("zzzzzzzzz"), QStringLiteral("\u00c9toile")}) {
+        ++s.RowCount;
+        s.NameTable(0, s.RowCount) = name;
+        s.NameTable(1, s.RowCount) = NumberWithBlank(s.RowCount);
+        ++s.RecCount;
+        StoreRecord(s.RecCount, s.RowCount, "B", QDate(1997, 1, s.RowCount), C(1), C(s.RowCount), C(0), C(0));
+    }
+    delete m_entry;
+    m_menu->show();
+    openEntry();
+    choose("Acme Corp");
+    click("DelRec"); // its only record
+    QCOMPARE(text("InTrans"), QString());
+    click("DelRec"); // the fund itself
+    QTRY_VERIFY(m_entry.isNull());
+    QCOMPARE(s.RowCount, int16_t(4));
+    QStringList names;
+    for (int n = 1; n <= 5; ++n)
+        names << s.NameTable(0, n) + QLatin1Char('|') + s.NameTable(1, n);
+    QCOMPARE(names, (QStringList{"Growth Fund| 1", "Zeta Trust| 2", "zzzzzzzzz| 3", QStringLiteral("\u00c9toile| 4"),
+                                 "|"}));
+    // Every record still belongs to the fund it was entered for.
+    QCOMPARE(Records(), (QStringList{"1 B 1996-01-15 10 10 5 0 105", "1 C 1996-03-01 0 0 0 20 -20",
+                                     "2 D 1996-04-01 10 2 0 0 0", "1 S 1996-06-30 12 -5 2 0 -58",
+                                     "3 B 1997-01-04 1 4 0 0 4", "4 B 1997-01-05 1 5 0 0 5"}));
+}
+
+void TestRecordEntry::stepsNowhereInAFundWithoutRecords()
+{
+    // Having stood on row 1, the user creates a fund and has its first entry
+    // refused: the new fund has no record to step to either way.
+    choose("Growth Fund");
+    AnswerNamInput(QStringLiteral("New Fund"));
+    click("createfund");
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Save Record"));
+    click("AddaRec");
+    QCOMPARE(m_msgs->last().text, QStringLiteral("Record not saved. Must have a date."));
+    QCOMPARE(w<QPushButton>("AddaRec")->text(), QStringLiteral("&Add Record"));
+    click("NextRec");
+    QCOMPARE(m_beeps->count(), 1);
+    QVERIFY(!w("NextRec")->isEnabled());
+    click("PrevRec");
+    QCOMPARE(m_beeps->count(), 2);
+    QVERIFY(!w("PrevRec")->isEnabled());
+    QCOMPARE(text("InTrans"), QString());
+    // Nothing to correct, and the next deletion removes the fund.
+    click("Correctrec");
+    QCOMPARE(m_msgs->last().text, QStringLiteral("No Record to Correct."));
+    click("DelRec");
+    QTRY_VERIFY(m_entry.isNull());
+    QCOMPARE(State().RowCount, int16_t(3));
+    QCOMPARE(State().RecCount, int16_t(5));
+}
+
 void TestRecordEntry::exitKeepsTheBook()
 {
     choose("Growth Fund");
@@ -962,7 +1050,7 @@ void TestRecordEntry::exitKeepsTheBook()
     QVERIFY(m_menu->isVisible());
     QCOMPARE(Records(), before);
     QVERIFY(!State().InVals.allocated());
-    QCOMPARE(State().RecMode, int16_t(0));
+    QVERIFY(!State().RecCurrent);
     QCOMPARE(State().RecCursor, int16_t(0));
     openEntry();
     QCOMPARE(text("Funds"), QStringLiteral("Click Dn/Arrow for Funds List"));

@@ -90,6 +90,8 @@ private slots:
     void printoutHeader_data();
     void printoutHeader();
     void leaving();
+    void leavingAsksAboutChangesSinceOpened_data();
+    void leavingAsksAboutChangesSinceOpened();
     void fromTheMenuAndBack();
 
 private:
@@ -216,7 +218,8 @@ void TestDispNet::typeAStatementAndCalculate()
     QCOMPARE(cells(a, 4), QStringLiteral("Savings|50.00"));
     QCOMPARE(label("Net")->text(), QStringLiteral("$.00"));
     QVERIFY(label("NetInfo")->isVisible());
-    QCOMPARE(State().NetDirty, false);
+    // Typed lines are a change to the statement, calculated or not.
+    QCOMPARE(State().NetDirty, true);
     click("Calc7");
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(cells(a, 1), QStringLiteral("House|150.00"));
@@ -1053,6 +1056,52 @@ void TestDispNet::leaving()
     click("Exit1");
     QTRY_VERIFY(m_w.isNull());
     QCOMPARE(m_msgs->count(), 3);
+}
+
+void TestDispNet::leavingAsksAboutChangesSinceOpened_data()
+{
+    QTest::addColumn<QString>("before"); // what was done before opening the sample
+    QTest::addColumn<QString>("after");  // what was done to the sample
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("only looked at") << "" << "" << false;
+    QTest::newRow("calculated") << "" << "Calc7" << true;
+    QTest::newRow("a line inserted") << "" << "insert" << true;
+    QTest::newRow("a line typed") << "" << "type" << true;
+    // What was calculated before went with the statement it belonged to.
+    QTest::newRow("calculated, then replaced by the file") << "Calc7" << "" << false;
+}
+
+void TestDispNet::leavingAsksAboutChangesSinceOpened()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, asks);
+    auto run = [&](const QString& what) {
+        if (what == QLatin1String("Calc7"))
+            click("Calc7");
+        else if (what == QLatin1String("insert"))
+            m_w->insertBlankLineAnswered(List::Assets, QStringLiteral("2"));
+        else if (what == QLatin1String("type"))
+            typeAt(grid("Grid7"), 1, 0, "Visa");
+    };
+    typeExample();
+    run(before);
+    m_msgs->answerNext(MsgAnswer::No); // the typed lines may go
+    m_w->openStatementFile(QStringLiteral("NetSampl.KZW"));
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("NetSampl.KZW"));
+    run(after);
+    m_msgs->answerNext(MsgAnswer::Yes);
+    click("Exit1");
+    QCOMPARE(m_msgs->count(), asks ? 2 : 1);
+    if (asks) {
+        QCOMPARE(m_msgs->last().text, QStringLiteral("NetSampl.KZW file in memory will be erased. Do you want to go "
+                                                     "back and save it to Disk?."));
+        QCOMPARE(m_msgs->last().title, QStringLiteral("Changed File in Memory"));
+        QVERIFY(m_w && m_w->isVisible());
+    } else {
+        QTRY_VERIFY(m_w.isNull());
+    }
 }
 
 void TestDispNet::fromTheMenuAndBack()
