@@ -19,6 +19,19 @@ QString Resolved(const QString& path)
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
 }
 
+// Whether to write over a file someone else has written or holds: another
+// name (the default), overwrite, or cancel.
+DocumentGuard::SaveStep AskBeforeWritingOver(QWidget* parent, const QString& text, const QString& title)
+{
+    const int choice = AskChoice(
+        parent, text, title,
+        {QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}, 0, 2,
+        MsgIcon::Warning);
+    if (choice == 0)
+        return DocumentGuard::SaveStep::ChooseAgain;
+    return choice == 1 ? DocumentGuard::SaveStep::Write : DocumentGuard::SaveStep::Cancel;
+}
+
 } // namespace
 
 bool SameFile(const QString& a, const QString& b)
@@ -105,36 +118,28 @@ DocumentGuard::SaveStep DocumentGuard::beforeSave(QWidget* parent, const QString
             return SaveStep::ChooseAgain;
         }
         if (CheckOnDisk(path, m_stamp) == DiskChange::Changed) {
-            const int choice = AskChoice(
+            const SaveStep step = AskBeforeWritingOver(
                 parent,
                 name
                     + QStringLiteral(" was changed on disk by another program or another copy of the program since "
                                      "it was opened or saved here.\n\nSave your version under another name, "
                                      "overwrite the other change, or cancel? Nothing has been written yet."),
-                QStringLiteral("Changed on Disk"),
-                {QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}, 0,
-                2, MsgIcon::Warning);
-            if (choice == 0)
-                return SaveStep::ChooseAgain;
-            if (choice != 1)
-                return SaveStep::Cancel;
+                QStringLiteral("Changed on Disk"));
+            if (step != SaveStep::Write)
+                return step;
         }
     } else if (QFileInfo::exists(path)) {
         // Another file of this user's, open in another running copy.
         const LockProbe lock = ProbeLock(path);
         if (lock.state == LockState::Live) {
-            const int choice = AskChoice(
+            const SaveStep step = AskBeforeWritingOver(
                 parent,
                 name + QStringLiteral(" is open in another copy of the program: ") + DescribeHolder(lock.holder)
                     + QStringLiteral(".\n\nSave under another name, overwrite it, or cancel? Nothing has been "
                                      "written yet."),
-                QStringLiteral("File in Use"),
-                {QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}, 0,
-                2, MsgIcon::Warning);
-            if (choice == 0)
-                return SaveStep::ChooseAgain;
-            if (choice != 1)
-                return SaveStep::Cancel;
+                QStringLiteral("File in Use"));
+            if (step != SaveStep::Write)
+                return step;
         }
     }
     // A file that may not be written is refused by the save itself, with the

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include "common/Messages.h"
 #include "common/TextFile.h"
 #include "common/Ui.h"
 
@@ -161,4 +162,43 @@ std::optional<QString> ChooseBackup(QWidget* parent, const QString& path,
     d.list->setFocus();
     d.dlg.exec();
     return answer;
+}
+
+namespace {
+const QString RestoreTitle = QStringLiteral("Restore an Earlier Version");
+} // namespace
+
+std::optional<QString> ChooseVersionToRestore(QWidget* parent, const QString& path, const QString& what,
+                                              const std::function<QString(const QByteArray&)>& describe)
+{
+    if (path.isEmpty()) {
+        ShowMessage(parent,
+                    QStringLiteral("The ") + what
+                        + QStringLiteral(" in memory has not been opened from or saved to a file, so there are no "
+                                         "earlier versions of it."),
+                    RestoreTitle);
+        return std::nullopt;
+    }
+    if (BackupsOf(path).isEmpty()) {
+        ShowMessage(parent,
+                    QStringLiteral("There are no earlier versions of ") + QFileInfo(path).fileName()
+                        + QStringLiteral(": a copy is kept each time a save replaces the file."),
+                    RestoreTitle);
+        return std::nullopt;
+    }
+    return ChooseBackup(parent, path, describe);
+}
+
+void ReportRestore(QWidget* parent, const QString& path, const QString& what, bool read)
+{
+    if (read)
+        ShowMessage(parent,
+                    QStringLiteral("The earlier version is in memory now, marked changed. ") + QFileInfo(path).fileName()
+                        + QStringLiteral(" on disk is unchanged until you save."),
+                    RestoreTitle);
+    else
+        ShowMessage(parent,
+                    QStringLiteral("That earlier version cannot be read. The ") + what
+                        + QStringLiteral(" in memory is unchanged."),
+                    RestoreTitle);
 }

@@ -19,3 +19,12 @@ std::optional<QString> ChooseRecentFile(QWidget* parent, RecentKind kind);
 // "12 records", say). Returns the copy chosen, or nothing.
 std::optional<QString> ChooseBackup(QWidget* parent, const QString& path,
                                     const std::function<QString(const QByteArray& bytes)>& describe);
+
+// The restore command of the file in memory `path` ("book" or "statement"
+// in `what`): says so when there is no file or no version kept of it, else
+// lists the versions (ChooseBackup). Returns the copy chosen.
+std::optional<QString> ChooseVersionToRestore(QWidget* parent, const QString& path, const QString& what,
+                                              const std::function<QString(const QByteArray& bytes)>& describe);
+// What the restore command says once the copy chosen is read (`read`) or
+// could not be read.
+void ReportRestore(QWidget* parent, const QString& path, const QString& what, bool read);

@@ -12,6 +12,34 @@ MessageHook& Hook()
     static MessageHook h;
     return h;
 }
+QMessageBox::Icon IconOf(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::None:
+        break;
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Every box: modal for the whole program, plain text, named for the tests.
+void SetUpBox(QMessageBox& box, const QString& text, const QString& title, MsgIcon icon)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setObjectName(QStringLiteral("Message"));
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(IconOf(icon));
+}
+
 // Over the window it belongs to, as a child box would be.
 void PlaceOver(QMessageBox& box, const QPointer<QWidget>& owner)
 {
@@ -40,28 +68,7 @@ MsgAnswer ShowMessage(QWidget* parent, const QString& text, const QString& title
     const QPointer<QWidget> owner(parent ? parent->window() : nullptr);
     const Screen::DialogScope scope(parent);
     QMessageBox box;
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setObjectName(QStringLiteral("Message"));
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    switch (icon) {
-    case MsgIcon::None:
-        box.setIcon(QMessageBox::NoIcon);
-        break;
-    case MsgIcon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case MsgIcon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case MsgIcon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case MsgIcon::Critical:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    }
+    SetUpBox(box, text, title, icon);
     if (buttons == MsgButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -113,16 +120,7 @@ int AskChoice(QWidget* parent, const QString& text, const QString& title, const 
     const QPointer<QWidget> owner(parent ? parent->window() : nullptr);
     const Screen::DialogScope scope(parent);
     QMessageBox box;
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setObjectName(QStringLiteral("Message"));
-    box.setWindowTitle(title);
-    box.setText(text);
-    box.setTextFormat(Qt::PlainText);
-    box.setIcon(icon == MsgIcon::Warning ? QMessageBox::Warning
-                    : icon == MsgIcon::Information ? QMessageBox::Information
-                    : icon == MsgIcon::Critical   ? QMessageBox::Critical
-                    : icon == MsgIcon::None       ? QMessageBox::NoIcon
-                                                  : QMessageBox::Question);
+    SetUpBox(box, text, title, icon);
     QList<QPushButton*> made;
     for (const QString& caption : buttons)
         made.append(box.addButton(caption, QMessageBox::ActionRole));

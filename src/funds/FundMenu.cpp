@@ -232,23 +232,8 @@ void FundMenu::restoreVersion()
 {
     SharedState& s = State();
     const QString path = FundBookFile().path();
-    const QString title = QStringLiteral("Restore an Earlier Version");
-    if (path.isEmpty()) {
-        ShowMessage(this,
-                    QStringLiteral("The book in memory has not been opened from or saved to a file, so there are "
-                                   "no earlier versions of it."),
-                    title);
-        return;
-    }
-    const QString name = QFileInfo(path).fileName();
-    if (BackupsOf(path).isEmpty()) {
-        ShowMessage(this,
-                    QStringLiteral("There are no earlier versions of ") + name
-                        + QStringLiteral(": a copy is kept each time a save replaces the file."),
-                    title);
-        return;
-    }
-    const std::optional<QString> chosen = ChooseBackup(this, path, DescribeFundBookBytes);
+    const QString what = QStringLiteral("book");
+    const std::optional<QString> chosen = ChooseVersionToRestore(this, path, what, DescribeFundBookBytes);
     if (!chosen || !mayEraseBook())
         return;
     bool loaded;
@@ -258,20 +243,13 @@ void FundMenu::restoreVersion()
     }
     // The version read belongs to the file in memory; it is not on disk
     // until the user saves it.
-    s.FileTitle = name;
-    if (!loaded) {
-        ShowMessage(this, QStringLiteral("That earlier version cannot be read. The book in memory is unchanged."),
-                    title);
-        ShowBookInfo();
-        return;
+    s.FileTitle = QFileInfo(path).fileName();
+    if (loaded) {
+        s.FileDirty = true;
+        s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     }
-    s.FileDirty = true;
-    s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
     ShowBookInfo();
-    ShowMessage(this,
-                QStringLiteral("The earlier version is in memory now, marked changed. ") + name
-                    + QStringLiteral(" on disk is unchanged until you save."),
-                title);
+    ReportRestore(this, path, what, loaded);
 }
 
 void FundMenu::saveFile()

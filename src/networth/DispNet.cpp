@@ -485,42 +485,21 @@ void DispNet::restoreVersion()
 {
     SharedState& s = State();
     const QString path = StatementFile().path();
-    const QString title = QStringLiteral("Restore an Earlier Version");
-    if (path.isEmpty()) {
-        ShowMessage(this,
-                    QStringLiteral("The statement in memory has not been opened from or saved to a file, so there "
-                                   "are no earlier versions of it."),
-                    title);
-        return;
-    }
-    const QString name = QFileInfo(path).fileName();
-    if (BackupsOf(path).isEmpty()) {
-        ShowMessage(this,
-                    QStringLiteral("There are no earlier versions of ") + name
-                        + QStringLiteral(": a copy is kept each time a save replaces the file."),
-                    title);
-        return;
-    }
-    const std::optional<QString> chosen = ChooseBackup(this, path, NetWorth::DescribeStatementBytes);
+    const QString what = QStringLiteral("statement");
+    const std::optional<QString> chosen = ChooseVersionToRestore(this, path, what, NetWorth::DescribeStatementBytes);
     if (!chosen || !mayEraseStatement())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = NetWorth::ReadStatementFile(*chosen);
     QApplication::restoreOverrideCursor();
-    if (!ok) {
-        ShowMessage(this, QStringLiteral("That earlier version cannot be read. The statement in memory is unchanged."),
-                    title);
-        return;
+    if (ok) {
+        // The version read belongs to the file in memory; it is not on disk
+        // until the user saves it.
+        s.FileTitle = QFileInfo(path).fileName();
+        s.NetDirty = true;
+        recalcStatement();
     }
-    // The version read belongs to the file in memory; it is not on disk
-    // until the user saves it.
-    s.FileTitle = name;
-    s.NetDirty = true;
-    recalcStatement();
-    ShowMessage(this,
-                QStringLiteral("The earlier version is in memory now, marked changed. ") + name
-                    + QStringLiteral(" on disk is unchanged until you save."),
-                title);
+    ReportRestore(this, path, what, ok);
 }
 
 bool DispNet::prepareSave()
