@@ -20,6 +20,7 @@ SourceChart ChartForSource(ChartOrigin chartSource, ScreenVariant screenMode)
     case ChartOrigin::MortgageLoan:
         return {ChartFamily::Year, WorkingCopy::Shifted};
     case ChartOrigin::CompoundRate:
+    case ChartOrigin::Performance:
         return {ChartFamily::Compare, WorkingCopy::None};
     }
     // A number that names no source (ChartSource is a 16-bit code underneath).

@@ -457,7 +457,7 @@ QString NoRateText(NoRate why)
     case NoRate::None:
         return QString();
     case NoRate::NothingBack:
-        return QStringLiteral("n/a: no money back yet");
+        return QStringLiteral("n/a: nothing back yet");
     case NoRate::NothingIn:
         return QStringLiteral("n/a: no money put in");
     case NoRate::OneDay:

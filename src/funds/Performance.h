@@ -124,7 +124,7 @@ QDate DefaultValuationDate(const QDate& today);
 // price column. Throws CalcError when an amount overflows.
 Table Compute(const QDate& valuationDate);
 
-// What a cell shows for a missing figure ("n/a: no money back yet").
+// What a cell shows for a missing figure ("n/a: nothing back yet").
 QString NoRateText(NoRate why);
 // A rate or part in percent with two decimals ("37.34%"), or why there is none.
 QString RateText(const Rate& r);

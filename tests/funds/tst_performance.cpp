@@ -234,8 +234,8 @@ void TestPerformance::fundKnownAnswers_data()
                        "n/a: all on one day"}
         << none << none;
     QTest::newRow("only fees") << QVector<Entry>{{"F", d0, 0, 0, 25}, {"F", d1, 0, 0, 5}} << 0.0 << d2
-                               << QStringList{"30.00", ".00", ".00", "-30.00", "-100.00%", "n/a: no money back yet",
-                                              "n/a: no money back yet"}
+                               << QStringList{"30.00", ".00", ".00", "-30.00", "-100.00%", "n/a: nothing back yet",
+                                              "n/a: nothing back yet"}
                                << none << none;
     QTest::newRow("only cash dividends") << QVector<Entry>{{"C", d0, 0, 0, 0, 25}} << 0.0 << d2
                                          << QStringList{".00", "25.00", ".00", "25.00", "n/a: no money put in",
@@ -243,7 +243,7 @@ void TestPerformance::fundKnownAnswers_data()
                                          << none << none;
     QTest::newRow("every share taken by a unit fee")
         << QVector<Entry>{{"B", d0, 10, 10}, {"U", d1, 5, -10}} << 0.0 << d2
-        << QStringList{"100.00", ".00", ".00", "-100.00", "-100.00%", "n/a: no money back yet", "n/a: under -99.99 %"}
+        << QStringList{"100.00", ".00", ".00", "-100.00", "-100.00%", "n/a: nothing back yet", "n/a: under -99.99 %"}
         << none << none;
     QTest::newRow("a rate beyond 100,000 %")
         << QVector<Entry>{{"B", d0, 10, 10}} << 10000.0 << d0.addDays(1)
