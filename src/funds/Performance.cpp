@@ -21,8 +21,9 @@ constexpr double DaysPerYear = 365.0;
 constexpr double Tolerance = 1e-10;
 constexpr int MaxSteps = 200;
 // Where the bracket is searched for rates when more than one may fit: the
-// steps in ln(1 + r) are about 1.6 % of 1 + r apart.
-constexpr int ScanSteps = 1000;
+// steps in ln(1 + r) are about 4 % of 1 + r apart, so two rates further
+// apart than that (10 % and 20 %, say) are always told apart.
+constexpr int ScanSteps = 400;
 
 const double LowestX = std::log1p(LowestRate);
 const double HighestX = std::log1p(HighestRate);
@@ -108,14 +109,19 @@ int SignChanges(const QVector<double>& terms, bool backwards, double zero)
     return changes;
 }
 
-// Whether x is the only root of the sum among all rates above -100 %. The
-// flows discounted at x are the coefficients of a sum of powers of
-// u = (1 + x's rate) / (1 + r); by Laguerre's rule of signs the number of
-// roots with u in (0, 1), the rates above x, is at most the number of sign
-// changes of the partial sums in time order, and the rates below x are
-// bounded by those summed from the last flow back. No change either way:
-// no other root.
-bool OnlyRoot(const QVector<TimedFlow>& flows, double x, double tMax)
+// How many more roots the sum may have beside the root x, above it and
+// below it, among all rates above -100 %. The flows discounted at x are the
+// coefficients of a sum of powers of u = (1 + x's rate) / (1 + r); by
+// Laguerre's rule of signs the number of roots with u in (0, 1), the rates
+// above x, is at most the number of sign changes of the partial sums in time
+// order, and the rates below x are bounded by those summed from the last
+// flow back. No change either way: no other root.
+struct OtherRoots {
+    int above;
+    int below;
+};
+
+OtherRoots OtherRootsAt(const QVector<TimedFlow>& flows, double x, double tMax)
 {
     const double shift = x < 0 ? tMax : 0.0;
     QVector<double> discounted;
@@ -126,32 +132,74 @@ bool OnlyRoot(const QVector<TimedFlow>& flows, double x, double tMax)
         size += std::abs(discounted.last());
     }
     const double zero = size * 1e-9;
-    return SignChanges(discounted, false, zero) == 0 && SignChanges(discounted, true, zero) == 0;
+    return {SignChanges(discounted, false, zero), SignChanges(discounted, true, zero)};
 }
 
-// Sign changes of the sum over the bracket, at ScanSteps + 1 points; the
-// first interval with one is kept in [a, b].
-int ScanBracket(const QVector<TimedFlow>& flows, double tMax, double& a, double& b)
+// Sign changes of the sum at the points from, from + h, ... (n + 1 points);
+// the first interval with one is kept in [a, b]. The points are taken from
+// the one nearest to x = 0 outwards, each flow's term made from the one
+// before by one factor (the scale of Evaluate, so the terms only shrink):
+// one exponential a flow instead of one a flow and a point.
+int ScanSigns(const QVector<TimedFlow>& flows, double tMax, double from, double h, int n, double& a, double& b)
 {
-    int changes = 0;
-    double prevX = LowestX;
-    int prevSign = Sign(Evaluate(flows, prevX, tMax).value);
-    for (int k = 1; k <= ScanSteps; ++k) {
-        const double x = LowestX + (HighestX - LowestX) * k / ScanSteps;
-        const int s = Sign(Evaluate(flows, x, tMax).value);
-        if (s != 0 && prevSign != 0 && s != prevSign) {
+    QVector<int> signs(n + 1, 0);
+    QVector<double> terms(flows.size()), factors(flows.size());
+    int k0 = 0; // the first point at or above 0
+    while (k0 <= n && from + k0 * h < 0)
+        ++k0;
+    auto pass = [&](int first, int last, int step, double shift) {
+        const double x0 = from + first * h;
+        for (int i = 0; i < flows.size(); ++i) {
+            terms[i] = flows[i].amount * std::exp(x0 * (shift - flows[i].t));
+            factors[i] = std::exp(step * h * (shift - flows[i].t));
+        }
+        const int count = int(flows.size());
+        for (int k = first;; k += step) {
+            // Four sums side by side, which the processor adds at once.
+            double v[4] = {0, 0, 0, 0};
+            int i = 0;
+            for (; i + 4 <= count; i += 4)
+                for (int j = 0; j < 4; ++j) {
+                    v[j] += terms[i + j];
+                    terms[i + j] *= factors[i + j];
+                }
+            for (; i < count; ++i) {
+                v[0] += terms[i];
+                terms[i] *= factors[i];
+            }
+            signs[k] = Sign((v[0] + v[1]) + (v[2] + v[3]));
+            if (k == last)
+                break;
+        }
+    };
+    if (k0 <= n)
+        pass(k0, n, 1, 0.0);
+    if (k0 > 0)
+        pass(k0 - 1, 0, -1, tMax);
+    int changes = 0, prev = 0, prevK = 0;
+    for (int k = 0; k <= n; ++k) {
+        if (signs[k] == 0)
+            continue;
+        if (prev != 0 && signs[k] != prev) {
             if (changes == 0) {
-                a = prevX;
-                b = x;
+                a = from + prevK * h;
+                b = from + k * h;
             }
             ++changes;
         }
-        if (s != 0) {
-            prevSign = s;
-            prevX = x;
-        }
+        prev = signs[k];
+        prevK = k;
     }
     return changes;
+}
+
+// Sign changes of the sum between `from` and `to`, at points about 4 % of
+// 1 + r apart.
+int ScanBracket(const QVector<TimedFlow>& flows, double tMax, double from, double to, double& a, double& b)
+{
+    const double step = (HighestX - LowestX) / ScanSteps;
+    const int n = std::max(1, int(std::ceil((to - from) / step)));
+    return ScanSigns(flows, tMax, from, (to - from) / n, n, a, b);
 }
 
 Rate Fails(NoRate why)
@@ -264,7 +312,7 @@ Rate MoneyWeightedRate(const QVector<Flow>& given)
         return Rate{HighestRate, NoRate::None};
     double a = LowestX, b = HighestX;
     if (signLow == signHigh) {
-        const int changes = ScanBracket(days, tMax, a, b);
+        const int changes = ScanBracket(days, tMax, LowestX, HighestX, a, b);
         if (changes >= 2)
             return Fails(NoRate::SeveralRates);
         if (changes == 0) {
@@ -279,11 +327,15 @@ Rate MoneyWeightedRate(const QVector<Flow>& given)
         }
     }
     const double x = Solve(days, a, b, tMax);
-    if (!OnlyRoot(days, x, tMax)) {
-        double sa = a, sb = b;
-        if (ScanBracket(days, tMax, sa, sb) >= 2)
-            return Fails(NoRate::SeveralRates);
-    }
+    // Where the rule of signs leaves room for another root, the bracket is
+    // searched on that side, from just beyond this one.
+    const OtherRoots others = OtherRootsAt(days, x, tMax);
+    const double beyond = 1e-6;
+    double sa, sb;
+    if (others.above > 0 && x + beyond < HighestX && ScanBracket(days, tMax, x + beyond, HighestX, sa, sb) > 0)
+        return Fails(NoRate::SeveralRates);
+    if (others.below > 0 && x - beyond > LowestX && ScanBracket(days, tMax, LowestX, x - beyond, sa, sb) > 0)
+        return Fails(NoRate::SeveralRates);
     return Rate{std::clamp(std::expm1(x), LowestRate, HighestRate), NoRate::None};
 }
 

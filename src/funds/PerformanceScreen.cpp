@@ -83,7 +83,6 @@ PerformanceScreen::PerformanceScreen(const QDate& valuationDate)
     m_note->setAlignment(Qt::AlignCenter);
     m_grid = new Grid(this, QStringLiteral("PerfGrid"));
     m_grid->setGeometry(Ui::TwRect(GridTwips.x(), GridTwips.y(), GridTwips.width(), GridTwips.height()));
-    m_helpBox = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), GridTwips);
 
     Ui::MakeLabel(this, QStringLiteral("Label3"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey())->lower();
     m_exit = CyanButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"),
@@ -106,8 +105,17 @@ PerformanceScreen::PerformanceScreen(const QDate& valuationDate)
     m_date->installEventFilter(new EnterCalculates(this, [this] { calculate(); }));
     // A date being retyped no longer matches the table shown.
     connect(m_date, &QLineEdit::textEdited, this, &PerformanceScreen::discardResults);
-    m_help = new HelpToggle(m_helpButton, m_helpBox, m_grid, {m_print, m_graph}, m_date, [this] { closeHelp(); },
-                            [this] { return helpText(); });
+    // The help text box is made when the help is first asked for: most
+    // visits never open it, and every one waits for the table.
+    connect(m_helpButton, &QPushButton::clicked, this, [this] {
+        if (m_help)
+            return; // the toggle has its own connection
+        m_helpBox = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), GridTwips);
+        QWidget::setTabOrder(m_grid, m_helpBox); // in the grid's place
+        m_help = new HelpToggle(m_helpButton, m_helpBox, m_grid, {m_print, m_graph}, m_date,
+                                [this] { closeHelp(); }, [this] { return helpText(); });
+        m_help->clicked();
+    });
 
     const int funds = State().RowCount;
     m_grid->setCols(int(std::size(ColumnTwips)));
@@ -179,7 +187,7 @@ void PerformanceScreen::discardResults()
 void PerformanceScreen::closeHelp()
 {
     State().HelpShown = false;
-    if (m_help->isOpen())
+    if (m_help && m_help->isOpen())
         m_help->close();
 }
 

@@ -142,6 +142,9 @@ void TestPerformance::moneyWeightedKnownAnswers_data()
     // -100, +230, -132 a year apart: both 10 % and 20 % fit.
     QTest::newRow("several rates") << QVector<Flow>{{d0, -100}, {d1, 230}, {d2, -132}} << 0.0
                                    << NoRate::SeveralRates;
+    // (1.1 v - 1)(1.2 v - 1)(1.3 v - 1): 10 %, 20 % and 30 % all fit.
+    QTest::newRow("three rates") << QVector<Flow>{{d0, -1000}, {d1, 3600}, {d2, -4310}, {d2.addDays(365), 1716}}
+                                 << 0.0 << NoRate::SeveralRates;
     // 100 - 200 v + 150 v^2 has no root.
     QTest::newRow("no rate fits") << QVector<Flow>{{d0, 100}, {d1, -200}, {d2, 150}} << 0.0 << NoRate::NoneFits;
     QTest::newRow("all put in") << QVector<Flow>{{d0, -100}, {d1, -50}} << 0.0 << NoRate::NothingBack;

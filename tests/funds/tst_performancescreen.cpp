@@ -575,6 +575,14 @@ void TestPerformanceScreen::keyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+    // With the help shown its text takes the grid's place.
+    Click(s, "Help10");
+    FocusOn(Find<QWidget>(s, "Calc"));
+    for (const QString& next : QStringList{"TxtBox", "ExitBut", "Prices", "Help10", "ValDate"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    Click(s, "Help10");
     // No two controls share an access key, with the help shown or not.
     for (bool helpOpen : {false, true}) {
         if (helpOpen)
