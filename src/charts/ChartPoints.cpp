@@ -18,6 +18,7 @@ SourceChart ChartForSource(ChartOrigin chartSource, ScreenVariant screenMode)
     case ChartOrigin::MortgageLoan:
         return {ChartFamily::Year};
     case ChartOrigin::CompoundRate:
+    case ChartOrigin::Performance:
         return {ChartFamily::Compare};
     }
     // A number that names no source (ChartSource is a 16-bit code underneath).

@@ -16,6 +16,7 @@ enum class ChartOrigin : int16_t {
     CapitalRequired = 5,
     CompoundRate = 6,
     PlanK = 7, // the 401(k) projection
+    Performance = 8, // the fund book's returns a year, a bar per fund
 };
 
 // The variant of the open calculator: the screen sets it when it opens (the

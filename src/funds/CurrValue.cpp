@@ -19,7 +19,8 @@ namespace {
 constexpr int NameColumn = 0, PriceColumn = 1;
 } // namespace
 
-CurrValue::CurrValue() : Screen(QStringLiteral("CurrValue"), QStringLiteral("Current Prices"), 9480, 6360)
+CurrValue::CurrValue(std::function<QWidget*()> next)
+    : Screen(QStringLiteral("CurrValue"), QStringLiteral("Current Prices"), 9480, 6360), m_next(std::move(next))
 {
     SharedState& s = State();
     QPalette pal = palette();
@@ -190,7 +191,7 @@ QWidget* CurrValue::calculate()
         int missing = 0;
         try {
             missing = CurrentValue::SumRecords();
-            if (missing == 0)
+            if (missing == 0 && !m_next)
                 rows = CurrentValue::Compute();
         } catch (const CalcError&) {
             failed = true;
@@ -205,6 +206,11 @@ QWidget* CurrValue::calculate()
             ShowMessage(this, CurrentValue::MissingPriceMessage, CurrentValue::MissingPriceTitle);
             return nullptr;
         }
+    }
+    if (m_next) {
+        const std::function<QWidget*()> next = m_next;
+        unload();
+        return next();
     }
     s.PriceFlag = true;
     auto* table = new FundTableScreen;

@@ -2,6 +2,7 @@
 // The price screen "Current Prices": one row per fund, the current price per
 // share typed into column 1; "&Calculate" values the book and hands the
 // table of all funds to the display screen.
+#include <functional>
 #include <QString>
 #include "common/Ui.h"
 
@@ -11,7 +12,10 @@ class QPushButton;
 class CurrValue : public Screen {
     Q_OBJECT
 public:
-    CurrValue();
+    // `next`, when given, is the table the prices were asked for: once every
+    // fund holding shares has a price, "&Calculate" closes the price screen
+    // and opens it (returning it) instead of the current value display.
+    explicit CurrValue(std::function<QWidget*()> next = {});
 
     int priceRow() const { return m_priceRow; }
     int priceCol() const { return m_priceCol; }
@@ -36,4 +40,5 @@ private:
     int m_priceRow = 0;
     int m_priceCol = 0;
     QString m_priceText;
+    std::function<QWidget*()> m_next;
 };

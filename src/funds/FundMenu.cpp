@@ -16,6 +16,7 @@
 #include "funds/BookColumns.h"
 #include "funds/FundBook.h"
 #include "funds/FundScreens.h"
+#include "funds/PerformanceScreen.h"
 #include "funds/RecordEntry.h"
 
 namespace {
@@ -66,6 +67,7 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     // The file's guards, in a row of their own under the menu's commands.
     QPushButton* recent = CyanButton(this, "OpenRecent", "Open R&ecent File", QRect(135, 3735, 2715, 450));
     QPushButton* restore = CyanButton(this, "RestoreVersion", "Restore an Earlier &Version", QRect(6615, 3735, 2805, 450));
+    QPushButton* perf = CyanButton(this, "Performance", "&Performance", QRect(135, 4590, 2715, 450));
     setExitButton(exit);
 
     QLabel* caption = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("   Information"),
@@ -96,6 +98,7 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     command(exit, &FundMenu::leaveFundBook);
     command(recent, &FundMenu::openRecentFile);
     command(restore, &FundMenu::restoreVersion);
+    command(perf, &FundMenu::showPerformance);
 
     // The summary line shows the book's counters as they are; the book's
     // tables are then made afresh for the commands to fill.
@@ -352,6 +355,12 @@ void FundMenu::computeCurrentValue()
 {
     if (RecordsInMemory(this))
         OpenCurrentValue(this);
+}
+
+void FundMenu::showPerformance()
+{
+    if (RecordsInMemory(this))
+        OpenPerformance(this);
 }
 
 void FundMenu::showHelp()

@@ -32,6 +32,8 @@ public:
     void sortRecords();
     void displayData();
     void computeCurrentValue();
+    // The performance table of the book at the current prices.
+    void showPerformance();
     void showHelp();
     // Leaves the manager, asking first when the book has unsaved records.
     void leaveFundBook();
