@@ -26,10 +26,25 @@ enum class Asked { Start, Help, Version, Unknown };
 // QApplication and the X11 platform's), and those that stand alone.
 const QStringList& QtOptionsWithValue()
 {
-    static const QStringList options{
-        "-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-qwindowgeometry", "-geometry",
-        "-qwindowtitle", "-title", "-qwindowicon", "-icon", "-session", "-display", "-name", "-visual",
-        "-style", "-stylesheet", "-qmljsdebugger", "-dialogs", "-fontengine"};
+    static const QStringList options{"-platform",
+                                     "-platformpluginpath",
+                                     "-platformtheme",
+                                     "-plugin",
+                                     "-qwindowgeometry",
+                                     "-geometry",
+                                     "-qwindowtitle",
+                                     "-title",
+                                     "-qwindowicon",
+                                     "-icon",
+                                     "-session",
+                                     "-display",
+                                     "-name",
+                                     "-visual",
+                                     "-style",
+                                     "-stylesheet",
+                                     "-qmljsdebugger",
+                                     "-dialogs",
+                                     "-fontengine"};
     return options;
 }
 

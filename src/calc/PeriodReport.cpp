@@ -63,8 +63,9 @@ struct PeriodColumns {
         for (qsizetype i = 2; i < columns.size(); ++i)
             for (const ReportField& f : fields)
                 if (indexOf(f) == i)
-                    out.append({int(i), currency ? CurrencyField(row.*f.value, money, f.width)
-                                                 : RightJustify(Format(row.*f.value, money), f.width)});
+                    out.append({int(i),
+                                currency ? CurrencyField(row.*f.value, money, f.width)
+                                         : RightJustify(Format(row.*f.value, money), f.width)});
         return out;
     }
 };

@@ -84,9 +84,8 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
     p.endLine();
     p.endLine();
     PrintColumns net({{30, 0}, {42, 14}});
-    const PrintColumns::Line netLine{
-        {0, QStringLiteral("Net Worth =")},
-        {1, RightJustify(s.CurrSym + Format(totals.netWorth, AmountPattern), 14)}};
+    const PrintColumns::Line netLine{{0, QStringLiteral("Net Worth =")},
+                                     {1, RightJustify(s.CurrSym + Format(totals.netWorth, AmountPattern), 14)}};
     net.fit(netLine);
     net.print(p, netLine);
     p.endLine();
