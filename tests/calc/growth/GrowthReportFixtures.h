@@ -64,7 +64,7 @@ inline void Savings3Years()
 
 inline void CapitalInputs(double capital, double rate, int years)
 {
-    g_capital = {Currency::fromDouble(capital), Currency::fromDouble(rate), Currency::fromInt(years)};
+    g_capital = {.capital = Currency::fromDouble(capital), .rate = Currency::fromDouble(rate), .years = Currency::fromInt(years)};
 }
 
 // `count` comparisons; comparison i has a term of i years and a final value of 1000 * i.

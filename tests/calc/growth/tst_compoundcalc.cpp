@@ -22,7 +22,7 @@ Compound::Input g_in;
 
 void Inputs(double cost, double value, double term)
 {
-    g_in = {Currency::fromDouble(cost), Currency::fromDouble(value), Currency::fromDouble(term)};
+    g_in = {.cost = Currency::fromDouble(cost), .value = Currency::fromDouble(value), .term = Currency::fromDouble(term)};
 }
 
 // The entries with the figures set and `name` typed.
