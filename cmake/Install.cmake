@@ -32,8 +32,22 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Pelbrook")
 set(CPACK_PACKAGE_CONTACT "Pelbrook developers <pelbrook@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personal finance planner for the desktop")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "personal finance planner for the desktop\n Calculators for savings growth, capital required, compound rates,\n retirement income, 401(k) plans, mortgages and loans, an investment\n manager for a book of funds and a net worth statement. Every result is\n shown in a table that can be charted, printed and exported as CSV.")
+# The long description alone, one list item a line, an empty item between
+# paragraphs: CPack puts the summary above it and writes each line after a
+# blank and each empty line as " .", as Debian's control file wants. Keep the
+# lines under 79 characters.
+set(PELBROOK_DEB_DESCRIPTION
+    "Pelbrook Ver95 plans personal finances from one main menu. Its calculators"
+    "work out savings growth and savings comparisons, the yearly amount needed"
+    "for a capital goal, the annual compound rate of an investment, retirement"
+    "income, a 401(k) projection, and mortgage and loan payments with the full"
+    "amortisation table."
+    ""
+    "An investment manager keeps a book of funds with their transactions,"
+    "current prices and values, and a net worth statement lists assets and"
+    "liabilities. Every result is shown in a table that can be charted,"
+    "printed and exported as CSV.")
+list(JOIN PELBROOK_DEB_DESCRIPTION "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -9,15 +9,14 @@ int main(int argc, char* argv[])
     QStringList args;
     for (int i = 0; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    if (args.contains(QLatin1String("--version")) || args.contains(QLatin1String("--help"))
-        || args.contains(QLatin1String("-h"))) {
+    if (CommandLineReplies(args)) {
         // Answered without a display: a plain application object finds the
         // program's folder and the settings path.
         QCoreApplication app(argc, argv);
         SetApplicationIdentity();
-        if (const auto text = CommandLineAnswer(QCoreApplication::arguments())) {
-            std::fputs(text->toLocal8Bit().constData(), stdout);
-            return 0;
+        if (const auto reply = ReplyToCommandLine(QCoreApplication::arguments())) {
+            std::fputs(reply->text.toLocal8Bit().constData(), reply->status == 0 ? stdout : stderr);
+            return reply->status;
         }
     }
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")

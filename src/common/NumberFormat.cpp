@@ -51,7 +51,8 @@ QString Render(Decimal v, const QString& pattern)
         if (v.digits.size() < cut + 1)
             v.digits.insert(0, cut + 1 - v.digits.size(), '0');
         const bool up = v.digits[v.digits.size() - cut] >= '5';
-        v.digits.resize(v.digits.size() - cut);
+        // Erased rather than resized: the digits only ever get shorter here.
+        v.digits.erase(v.digits.size() - cut);
         if (up) {
             int i = int(v.digits.size()) - 1;
             while (i >= 0 && v.digits[size_t(i)] == '9')

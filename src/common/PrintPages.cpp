@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "common/Currency.h"
+#include "common/PrintColumns.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 
@@ -84,10 +85,12 @@ QString Rule(int n)
     return QString(n, QLatin1Char('_'));
 }
 
-void PrintInputLine(TextPrinter& printer, const QString& text, int column, const QString& value)
+void PrintInputLine(TextPrinter& printer, const QString& text, int column, const QString& value, int width)
 {
-    printer.printAt(2, text);
-    printer.printAt(column, value);
+    PrintColumns columns({{2, 0}, {column, width}});
+    const PrintColumns::Line line{{0, text}, {1, value}};
+    columns.fit(line);
+    columns.print(printer, line);
     printer.endLine();
     printer.endLine();
 }

@@ -53,5 +53,7 @@ int WidestLine(const std::function<void(TextPrinter&)>& body);
 // A rule of n underscores.
 QString Rule(int n);
 // An input line of a calculator's report: the description at column 2, the
-// value at `column`, then an empty line.
-void PrintInputLine(TextPrinter& printer, const QString& text, int column, const QString& value);
+// value at `column`, right-justified to `width`, then an empty line. A value
+// wider than that ends where the others do, as long as a blank stays after
+// the description.
+void PrintInputLine(TextPrinter& printer, const QString& text, int column, const QString& value, int width = 14);

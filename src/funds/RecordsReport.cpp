@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "common/NumberFormat.h"
+#include "common/PrintColumns.h"
 #include "common/PrintPages.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
@@ -77,6 +78,31 @@ void WriteCurrentValueReport(TextPrinter& p)
     p.endLine();
     Rule(p);
     p.endLine();
+    // The funds' figures and the totals in one set of columns: the total of
+    // the shares (after "Total:"), then the funds' shares, book cost, price,
+    // total value, gain and gain in percent.
+    enum { TotalLabel, TotalShares, Shares, Book, Price, Value, Gain, Percent };
+    PrintColumns columns({{2, 0}, {9, 11}, {10, 12}, {23, 12}, {38, 8}, {47, 12}, {60, 11}, {72, 8}});
+    QList<PrintColumns::Line> funds;
+    for (int i = 1; i <= s.RowCount; ++i) {
+        funds.append({{Shares, RightJustify(Format(t(0, i), QStringLiteral("##,,###.0000")), 12)},
+                      {Book, RightJustify(Format(t(1, i), QStringLiteral("####,,###.00")), 12)},
+                      {Price, RightJustify(Format(t(2, i), QStringLiteral("###.00")), 8)},
+                      {Value, RightJustify(Format(t(3, i), QStringLiteral("###,,###.00")), 12)},
+                      {Gain, RightJustify(Format(t(4, i), QStringLiteral("##,,###.00")), 11)},
+                      {Percent, RightJustify(Format(t(5, i), QStringLiteral("##.00")), 7) + QLatin1Char('%')}});
+        columns.fit(funds.last());
+    }
+    const QString money = QStringLiteral("###,,###.00");
+    const PrintColumns::Line totals{
+        {TotalLabel, QStringLiteral("Total:")},
+        {TotalShares, RightJustify(Format(t(0, TotalsRow), QStringLiteral("###,,###.0000")), 11)},
+        {Book, RightJustify(cs + Format(t(1, TotalsRow), money), 12)},
+        {Value, RightJustify(cs + Format(t(3, TotalsRow), money), 12)},
+        {Gain, RightJustify(cs + Format(t(4, TotalsRow), money), 11)},
+        {Percent, RightJustify(Format(t(5, TotalsRow), QStringLiteral("##0.00")), 7) + QLatin1Char('%')}};
+    columns.fit(totals);
+
     int v = 10;
     for (int i = 1; i <= s.RowCount; ++i) {
         At(p, 2,
@@ -84,12 +110,7 @@ void WriteCurrentValueReport(TextPrinter& p)
                + QStringLiteral("%)"));
         p.endLine();
         p.endLine();
-        At(p, 10, RightJustify(Format(t(0, i), QStringLiteral("##,,###.0000")), 12));
-        At(p, 23, RightJustify(Format(t(1, i), QStringLiteral("####,,###.00")), 12));
-        At(p, 38, RightJustify(Format(t(2, i), QStringLiteral("###.00")), 8));
-        At(p, 47, RightJustify(Format(t(3, i), QStringLiteral("###,,###.00")), 12));
-        At(p, 60, RightJustify(Format(t(4, i), QStringLiteral("##,,###.00")), 11));
-        At(p, 72, RightJustify(Format(t(5, i), QStringLiteral("##.00")), 7) + QLatin1Char('%'));
+        columns.print(p, funds[i - 1]);
         p.endLine();
         p.endLine();
         v += 4;
@@ -104,12 +125,7 @@ void WriteCurrentValueReport(TextPrinter& p)
     }
     Rule(p);
     p.endLine();
-    const QString money = QStringLiteral("###,,###.00");
-    At(p, 2, QStringLiteral("Total: ") + RightJustify(Format(t(0, TotalsRow), QStringLiteral("###,,###.0000")), 11));
-    At(p, 23, RightJustify(cs + Format(t(1, TotalsRow), money), 12));
-    At(p, 47, RightJustify(cs + Format(t(3, TotalsRow), money), 12));
-    At(p, 60, RightJustify(cs + Format(t(4, TotalsRow), money), 11));
-    At(p, 72, RightJustify(Format(t(5, TotalsRow), QStringLiteral("##0.00")), 7) + QLatin1Char('%'));
+    columns.print(p, totals);
     p.endLine();
 }
 
@@ -132,51 +148,71 @@ void WriteRecordsReport(TextPrinter& p)
     for (int c : {0, 1, 4, 5})
         t(c, TotalsRow) = Currency();
     s.GrandTotal = Currency();
+    // The records and the totals in one set of columns: the type, the date,
+    // the price, the total of the shares (a column of its own, ending one
+    // before the records' shares), then shares, commission, dividend shares,
+    // cash dividend and book value.
+    enum { Type, Date, Price, TotalShares, Shares, Commission, DivShares, Cash, Book };
+    PrintColumns columns({{2, 0}, {14, 0}, {24, 9}, {30, 11}, {33, 9}, {42, 9}, {51, 9}, {60, 9}, {69, 11}});
+    // Every record is read first, so the columns fit all of them and the totals.
+    QList<PrintColumns::Line> records;
     Currency divShares;
-    PageCounter counter(p, 10, 3, [](TextPrinter& pr) {
-        pr.endLine();
-        pr.endLine();
-    });
     for (int r = 1; r <= s.RecCount; ++r) {
         if (!FundView::RecordShown(r))
             continue;
         s.CurIdx = int16_t(r);
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
-        At(p, 2, s.TransName);
-        At(p, 14, FundView::DateText(s.RecTags(Col::Tag::Date, r)));
-        At(p, 24, RightJustify(Format(s.ValTable(Col::Rec::Price, r), QStringLiteral("##,,##0.00")), 9));
-        At(p, 33, RightJustify(Format(s.ValTable(Col::Rec::Shares, r), QStringLiteral("##,,##0.000")), 9));
-        At(p, 42, RightJustify(Format(s.ValTable(Col::Rec::Commission, r), QStringLiteral("##,,##0.00")), 9));
-        At(p, 51, RightJustify(Format(dv, QStringLiteral("##,,##0.00")), 9));
-        At(p, 60, RightJustify(Format(s.ValTable(Col::Rec::CashDividend, r), QStringLiteral("#,,##0.00")), 9));
-        At(p, 69, RightJustify(Format(s.ValTable(Col::Rec::BookValue, r), QStringLiteral("###,,##0.00")), 11));
-        p.endLine();
+        records.append(
+            {{Type, s.TransName},
+             {Date, FundView::DateText(s.RecTags(Col::Tag::Date, r))},
+             {Price, RightJustify(Format(s.ValTable(Col::Rec::Price, r), QStringLiteral("##,,##0.00")), 9)},
+             {Shares, RightJustify(Format(s.ValTable(Col::Rec::Shares, r), QStringLiteral("##,,##0.000")), 9)},
+             {Commission, RightJustify(Format(s.ValTable(Col::Rec::Commission, r), QStringLiteral("##,,##0.00")), 9)},
+             {DivShares, RightJustify(Format(dv, QStringLiteral("##,,##0.00")), 9)},
+             {Cash, RightJustify(Format(s.ValTable(Col::Rec::CashDividend, r), QStringLiteral("#,,##0.00")), 9)},
+             {Book, RightJustify(Format(s.ValTable(Col::Rec::BookValue, r), QStringLiteral("###,,##0.00")), 11)}});
+        columns.fit(records.last());
         divShares += dv;
         t(4, TotalsRow) += s.ValTable(Col::Rec::Commission, r);
         t(5, TotalsRow) += s.ValTable(Col::Rec::CashDividend, r);
         t(0, TotalsRow) += s.ValTable(Col::Rec::Shares, r);
         t(1, TotalsRow) += s.ValTable(Col::Rec::BookValue, r);
-        counter.lineDone();
     }
     if (t(0, TotalsRow) > HalfCent)
         s.GrandTotal = Currency::fromDouble(t(1, TotalsRow).toDouble() / t(0, TotalsRow).toDouble());
+    const QString money = QStringLiteral("##,,###.00");
+    const PrintColumns::Line totals{
+        {Type, QStringLiteral("Total:")},
+        {TotalShares, RightJustify(Format(t(0, TotalsRow), QStringLiteral("###,,###.000")), 11)},
+        {Commission, RightJustify(cs + Format(t(4, TotalsRow), money), 9)},
+        {DivShares, RightJustify(cs + Format(divShares, money), 9)},
+        {Cash, RightJustify(cs + Format(t(5, TotalsRow), money), 9)},
+        {Book, RightJustify(cs + Format(t(1, TotalsRow), QStringLiteral("###,,###.00")), 11)}};
+    columns.fit(totals);
+
+    PageCounter counter(p, 10, 3, [](TextPrinter& pr) {
+        pr.endLine();
+        pr.endLine();
+    });
+    for (const PrintColumns::Line& record : records) {
+        columns.print(p, record);
+        p.endLine();
+        counter.lineDone();
+    }
     Rule(p);
     p.endLine();
     p.endLine();
-    const QString money = QStringLiteral("##,,###.00");
-    At(p, 2, QStringLiteral("Total:"));
-    At(p, 30, RightJustify(Format(t(0, TotalsRow), QStringLiteral("###,,###.000")), 11));
-    At(p, 42, RightJustify(cs + Format(t(4, TotalsRow), money), 9));
-    At(p, 51, RightJustify(cs + Format(divShares, money), 9));
-    At(p, 60, RightJustify(cs + Format(t(5, TotalsRow), money), 9));
-    At(p, 69, RightJustify(cs + Format(t(1, TotalsRow), QStringLiteral("###,,###.00")), 11));
+    columns.print(p, totals);
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 2,
-       QStringLiteral("Average Cost per Share   =")
-           + RightJustify(cs + Format(s.GrandTotal, QStringLiteral("##,,###.0000")), 12));
+    PrintColumns average({{2, 0}, {28, 12}});
+    const PrintColumns::Line averageLine{
+        {0, QStringLiteral("Average Cost per Share   =")},
+        {1, RightJustify(cs + Format(s.GrandTotal, QStringLiteral("##,,###.0000")), 12)}};
+    average.fit(averageLine);
+    average.print(p, averageLine);
     p.endLine();
     s.CurIdx = savedIdx;
     if (s.PrintHeads.inBounds(1) && !s.PrintHeads(1).isEmpty())

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include "common/NumberFormat.h"
+#include "common/PrintColumns.h"
 #include "common/PrintPages.h"
 #include "common/TextPrinter.h"
 #include "networth/NetWorthParts.h"
@@ -42,32 +43,51 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
     At(p, 42, QStringLiteral("___________"));
     p.endLine();
     p.endLine();
+    // The lines and the totals in one set of columns: asset descriptions,
+    // their amounts, liability descriptions, their amounts; a total ends
+    // where the amounts above it do.
+    enum { AssetText, AssetAmount, LiabilityText, LiabilityAmount };
+    PrintColumns columns({{2, 0}, {28, 12}, {42, 0}, {68, 12}});
     // A half of a line is printed only where its list has that line; an
     // empty amount prints nothing.
-    auto half = [&p](const MixedTable2& rows, int k, int descColumn, int amountColumn) {
-        At(p, descColumn, Text(rows(Line::Description, k)).left(25));
-        const Mixed& amount = rows(Line::Amount, k);
-        if (!IsEmpty(amount))
-            At(p, amountColumn, RightJustify(AmountShown(AmountOf(amount), AmountPattern), 12));
+    auto half = [](PrintColumns::Line& line, const MixedTable2& rows, int k, int text, int amount) {
+        line.append({text, Text(rows(Line::Description, k)).left(25)});
+        const Mixed& value = rows(Line::Amount, k);
+        if (!IsEmpty(value))
+            line.append({amount, RightJustify(AmountShown(AmountOf(value), AmountPattern), 12)});
     };
+    QList<PrintColumns::Line> lines;
     for (int k = 1; k <= m; ++k) {
+        PrintColumns::Line line;
         if (k <= s.AssetCount)
-            half(s.AssetRows, k, 2, 28);
+            half(line, s.AssetRows, k, AssetText, AssetAmount);
         if (k <= s.LiabCount)
-            half(s.LiabRows, k, 42, 68);
+            half(line, s.LiabRows, k, LiabilityText, LiabilityAmount);
+        lines.append(line);
+        columns.fit(line);
+    }
+    const PrintColumns::Line totalLine{
+        {AssetText, QStringLiteral("Total Assets")},
+        {AssetAmount, RightJustify(s.CurrSym + Format(totals.assets, AmountPattern), 13)},
+        {LiabilityText, QStringLiteral("Total Liabilities")},
+        {LiabilityAmount, RightJustify(s.CurrSym + Format(totals.liabilities, AmountPattern), 13)}};
+    columns.fit(totalLine);
+    for (const PrintColumns::Line& line : lines) {
+        columns.print(p, line);
         p.endLine();
     }
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 2, QStringLiteral("Total Assets"));
-    At(p, 27, RightJustify(s.CurrSym + Format(totals.assets, AmountPattern), 13));
-    At(p, 42, QStringLiteral("Total Liabilities"));
-    At(p, 67, RightJustify(s.CurrSym + Format(totals.liabilities, AmountPattern), 13));
+    columns.print(p, totalLine);
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 30, QStringLiteral("Net Worth = ") + RightJustify(s.CurrSym + Format(totals.netWorth, AmountPattern), 14));
+    PrintColumns net({{30, 0}, {42, 14}});
+    const PrintColumns::Line netLine{{0, QStringLiteral("Net Worth =")},
+                                     {1, RightJustify(s.CurrSym + Format(totals.netWorth, AmountPattern), 14)}};
+    net.fit(netLine);
+    net.print(p, netLine);
     p.endLine();
     EndPrintout(p);
 }

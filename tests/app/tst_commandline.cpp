@@ -41,6 +41,24 @@ void TestCommandLine::optionsWithoutDisplay_data()
                                                << "Pelbrook Ver95 1.48\n" << "";
     QTest::newRow("no option, no display")
         << QStringList{} << 1 << "" << "Pelbrook Ver95 is a desktop program and needs a display";
+    // An option neither the program nor Qt knows: said so on stderr with the
+    // options, and the program does not start.
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                    << "pelbrook: unknown option '--bogus'\n\nUsage: pelbrook [--help] [--version]\n";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << ""
+                                          << "pelbrook: unknown option '-x'\n\nUsage: pelbrook [--help] [--version]\n";
+    QTest::newRow("unknown option after a Qt option and its value")
+        << QStringList{"-style", "fusion", "--bogus"} << 2 << "" << "pelbrook: unknown option '--bogus'\n";
+    QTest::newRow("unknown option before --help") << QStringList{"--bogus", "--help"} << 2 << ""
+                                                  << "pelbrook: unknown option '--bogus'\n";
+    // Qt's own options, with one dash or two, and plain arguments go on to
+    // the start (which then needs a display).
+    QTest::newRow("Qt options") << QStringList{"-reverse", "--style", "fusion", "-stylesheet=x.qss", "-platform", "xcb"}
+                                << 1 << "" << "Pelbrook Ver95 is a desktop program and needs a display";
+    QTest::newRow("a file name") << QStringList{"Dtasampl.KZS"} << 1 << ""
+                                 << "Pelbrook Ver95 is a desktop program and needs a display";
+    QTest::newRow("after --") << QStringList{"--", "--bogus"} << 1 << ""
+                              << "Pelbrook Ver95 is a desktop program and needs a display";
 }
 
 void TestCommandLine::optionsWithoutDisplay()
@@ -53,7 +71,8 @@ void TestCommandLine::optionsWithoutDisplay()
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
     const QString err = QString::fromLocal8Bit(p.readAllStandardError());
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
-    QTEST(p.exitCode(), "exitCode");
+    QFETCH(int, exitCode);
+    QCOMPARE(p.exitCode(), exitCode);
     QFETCH(QString, outStart);
     QFETCH(QString, errStart);
     // What each stream starts with; a stream with nothing expected is empty.
@@ -61,7 +80,12 @@ void TestCommandLine::optionsWithoutDisplay()
     QVERIFY2(errStart.isEmpty() ? err.isEmpty() : err.startsWith(errStart), qPrintable(err));
     if (args.contains("--version"))
         QCOMPARE(out, outStart);
-    if (args.contains("--help")) {
+    if (exitCode == 2) {
+        // The options follow, as --help gives them.
+        QVERIFY2(err.contains("\n  -h, --help   show this text and end\n"), qPrintable(err));
+        QVERIFY2(err.contains("\n  --version    show the version and end\n"), qPrintable(err));
+    }
+    if (args.contains("--help") && exitCode == 0) {
         // The build folder holds the guides beside the program.
         const QString dir = QFileInfo(QStringLiteral(PELBROOK_PROGRAM)).absolutePath();
         QVERIFY2(out.contains("\nHelp guides and sample files: " + dir + "\n"), qPrintable(out));

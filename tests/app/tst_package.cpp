@@ -41,6 +41,23 @@ void TestPackage::debianPackage()
                  qPrintable(QStringLiteral("%1 missing from: %2").arg(pkg, depends)));
     }
 
+    // The description: the summary, then a long description of its own in
+    // Debian's form (each line after a blank, " ." between paragraphs),
+    // wrapped to fit 80 columns.
+    const InstallLayout::Run description = InstallLayout::RunProgram("dpkg-deb", {"-f", deb, "Description"});
+    QCOMPARE(description.exitCode, 0);
+    const QStringList lines = description.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.constFirst(), QStringLiteral("personal finance planner for the desktop"));
+    QVERIFY2(lines.size() >= 3, qPrintable(description.out));
+    for (const QString& line : lines.mid(1)) {
+        QVERIFY2(line == QLatin1String(" .")
+                     || (line.startsWith(QLatin1Char(' ')) && line.size() > 1 && line.at(1) != QLatin1Char(' ')),
+                 qPrintable(line));
+        QVERIFY2(line.size() < 80, qPrintable(line));
+        QVERIFY2(!line.contains(lines.constFirst()), qPrintable(line));
+    }
+    QVERIFY2(lines.last() != QLatin1String(" ."), qPrintable(description.out));
+
     const QString root = tmp.filePath("root");
     const InstallLayout::Run unpack = InstallLayout::RunProgram("dpkg-deb", {"-x", deb, root});
     QVERIFY2(unpack.exitCode == 0, qPrintable(unpack.err));

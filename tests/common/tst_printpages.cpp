@@ -1,4 +1,5 @@
 #include <QTest>
+#include "common/PrintColumns.h"
 #include "common/PrintPages.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
@@ -23,6 +24,8 @@ private slots:
     void pageCounterBreaks();
     void wideFieldShiftsTheRest_data();
     void wideFieldShiftsTheRest();
+    void printColumns_data();
+    void printColumns();
 };
 
 void TestPrintPages::columnsAndItems()
@@ -205,6 +208,68 @@ void TestPrintPages::wideFieldShiftsTheRest()
     p.endLine();
     p.endDoc();
     QCOMPARE(p.allLines(), QStringList{line});
+}
+
+using Lines = QList<QStringList>;
+Q_DECLARE_METATYPE(Lines)
+
+// A label at column 2, figures in columns 10..17 and 20..27, a label at 30;
+// every line fitted before any is printed. An empty text in a line leaves
+// that column out of it.
+void TestPrintPages::printColumns_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("fits")
+        << Lines{{"Cash", "   12.00", "    3.50", "ok"}, {"Bonds", "  100.00", "  100.00", "ok"}}
+        << QStringList{Cols({{2, "Cash"}, {10, "   12.00"}, {20, "    3.50"}, {30, "ok"}}),
+                       Cols({{2, "Bonds"}, {10, "  100.00"}, {20, "  100.00"}, {30, "ok"}})};
+    // Wider than its column, with room before it: it ends where the column
+    // does, and so does the figure above it.
+    QTest::newRow("room before the column")
+        << Lines{{"Cash", "   12.00", "    3.50", "ok"}, {"Bonds", "234,567.00", "  100.00", "ok"}}
+        << QStringList{Cols({{2, "Cash"}, {10, "   12.00"}, {20, "    3.50"}, {30, "ok"}}),
+                       Cols({{2, "Bonds"}, {8, "234,567.00"}, {20, "  100.00"}, {30, "ok"}})};
+    // A figure that would touch the label before it widens its column: it
+    // and everything after it move right, on both lines.
+    QTest::newRow("widens and shifts")
+        << Lines{{"Cash", "   12.00", "    3.50", "ok"}, {"Total assets", "12,345.00", "  100.00", "ok"}}
+        << QStringList{Cols({{2, "Cash"}, {16, "   12.00"}, {26, "    3.50"}, {36, "ok"}}),
+                       Cols({{2, "Total assets"}, {15, "12,345.00"}, {26, "  100.00"}, {36, "ok"}})};
+    // Two figures that would meet: the second column widens by what it needs.
+    QTest::newRow("figure after figure")
+        << Lines{{"A", "12345678", "12345678", "ok"}, {"B", "1", "123456789012", "ok"}}
+        << QStringList{Cols({{2, "A"}, {10, "12345678"}, {23, "12345678"}, {33, "ok"}}),
+                       Cols({{2, "B"}, {17, "1"}, {19, "123456789012"}, {33, "ok"}})};
+    // A blank figure keeps its blanks; an empty label its column.
+    QTest::newRow("blank figure, no label")
+        << Lines{{"", "        ", "    3.50", ""}} << QStringList{Cols({{2, ""}, {10, "        "}, {20, "    3.50"}})};
+}
+
+void TestPrintPages::printColumns()
+{
+    QFETCH(Lines, lines);
+    QFETCH(QStringList, printed);
+    PrintColumns columns({{2, 0}, {10, 8}, {20, 8}, {30, 0}});
+    QList<PrintColumns::Line> pieces;
+    for (const QStringList& l : lines) {
+        PrintColumns::Line line;
+        for (int i = 0; i < l.size(); ++i)
+            if (!l[i].isEmpty() || i == 0)
+                line.append({i, l[i]});
+        pieces.append(line);
+        columns.fit(line);
+    }
+    RecordingPrinter p;
+    QStringList texts;
+    for (const PrintColumns::Line& line : pieces) {
+        columns.print(p, line);
+        p.endLine();
+        texts << columns.text(line);
+    }
+    p.endDoc();
+    QCOMPARE(p.allLines(), printed);
+    QCOMPARE(texts, printed);
 }
 
 QTEST_GUILESS_MAIN(TestPrintPages)

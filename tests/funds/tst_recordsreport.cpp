@@ -1,5 +1,6 @@
 #include <QTest>
 #include "BookFixture.h"
+#include "PrintedFigures.h"
 #include "TestCore.h"
 #include "common/Dates.h"
 #include "common/NumberFormat.h"
@@ -33,6 +34,9 @@ private slots:
     void recordsReportNegativeAverage();
     void recordsPageBreaks();
     void valueBlockAtTheEnd();
+    void recordsWideFigures_data();
+    void recordsWideFigures();
+    void currentValueWideFigures();
 
 private:
     void priceTheBook();
@@ -259,6 +263,84 @@ void TestRecordsReport::valueBlockAtTheEnd()
                           " Current Price                   Value                Gain $            Gain %",
                           QLatin1Char(' ') + QString(77, QLatin1Char('_')), QString(),
                           "      $12.0000               $1,200.00               $150.00             14.29%"}));
+}
+
+// Figures wider than their column end at its right edge, as the figures above
+// and below them do, with a blank before them; where the room before a
+// column is too small, it widens and what follows moves right.
+void TestRecordsReport::recordsWideFigures_data()
+{
+    QTest::addColumn<double>("price");
+    QTest::addColumn<double>("commission");
+    QTest::addColumn<double>("book");
+    QTest::newRow("fits") << 12.5 << 10.0 << 1260.0;
+    QTest::newRow("price of 12 characters") << 1.5e6 << 10.0 << 1.5e8;
+    QTest::newRow("commission of 10 characters, book value of 14") << 125.0 << 15000.0 << 1.5e8;
+}
+
+void TestRecordsReport::recordsWideFigures()
+{
+    using namespace PrintedFigures;
+    QFETCH(double, price);
+    QFETCH(double, commission);
+    QFETCH(double, book);
+    DisplayBook::CreateTables();
+    DisplayBook::AddFund(QStringLiteral("Big"));
+    DisplayBook::AddRecord(1, "B", QDate(1996, 1, 15), 10, 10, 5, 0, 105);
+    DisplayBook::AddRecord(1, "B", QDate(1996, 2, 15), price, 100, commission, 0, book);
+    State().SelFund = 1;
+    WriteRecordsPrintout(m_rec, QString());
+    const QStringList lines = m_rec.allLines();
+    const QString first = lines[10], second = lines[11], totals = lines[15];
+    // The type, the date and six figures; "Total:" and five.
+    QCOMPARE(Words(first).size(), 8);
+    QCOMPARE(Words(second).size(), 8);
+    QCOMPARE(Words(second).mid(2, 3),
+             (QStringList{Format(Amt(price), QStringLiteral("##,,##0.00")), "100.000",
+                          Format(Amt(commission), QStringLiteral("##,,##0.00"))}));
+    QCOMPARE(Words(second).last(), Format(Amt(book), QStringLiteral("###,,##0.00")));
+    QCOMPARE(Words(totals).size(), 6);
+    QCOMPARE(Words(totals).last(), "$" + Format(Amt(105 + book), QStringLiteral("###,,###.00")));
+    const QList<int> ends = Last(Ends(first), 6);
+    QCOMPARE(Last(Ends(second), 6), ends);
+    if (QByteArray(QTest::currentDataTag()) == "fits")
+        QCOMPARE(ends, (QList<int>{32, 41, 50, 59, 68, 79}));
+    // The total of the shares ends one column before the shares, as it does
+    // with figures that fit; the other totals under their columns.
+    QCOMPARE(Last(Ends(totals), 5), (QList<int>{ends[1] - 1, ends[2], ends[3], ends[4], ends[5]}));
+    // "=" and the average apart.
+    const QStringList average = Words(lines.last());
+    QCOMPARE(average.at(average.size() - 2), QStringLiteral("="));
+    QVERIFY2(average.last().startsWith(QLatin1Char('$')), qPrintable(lines.last()));
+}
+
+void TestRecordsReport::currentValueWideFigures()
+{
+    using namespace PrintedFigures;
+    DisplayBook::CreateTables();
+    State().PriceFlag = true;
+    auto& t = State().FundTotals;
+    const QList<QList<double>> funds{{10, 47, 20, 200, 153, 325.53}, {1e6, 1.5e8, 150, 1.5e8, 0, 0}};
+    for (int i = 1; i <= 2; ++i) {
+        DisplayBook::AddFund(QStringLiteral("F%1").arg(i));
+        for (int c = 0; c < 6; ++c)
+            t(c, i) = Amt(funds[i - 1][c]);
+    }
+    const QList<double> totals{1000010, 150000047, 0, 150000200, 153, 0.0001};
+    for (int c = 0; c < 6; ++c)
+        t(c, 31) = Amt(totals[c]);
+    WriteRecordsPrintout(m_rec, QString());
+    const QStringList lines = m_rec.allLines();
+    QCOMPARE(lines[9], QStringLiteral(" F1 (0%)"));
+    const QString first = lines[11], second = lines[15], total = lines.last();
+    QCOMPARE(Words(first).size(), 6);
+    QCOMPARE(Words(second), (QStringList{"1,000,000.0000", "150,000,000.00", "150.00", "150,000,000.00", ".00", ".00%"}));
+    QCOMPARE(Ends(second), Ends(first));
+    QCOMPARE(Words(total), (QStringList{"Total:", "1,000,010.0000", "$150,000,047.00", "$150,000,200.00", "$153.00", "0.00%"}));
+    // The total of the shares ends two columns before the shares, as it does
+    // with figures that fit; the other totals under their columns.
+    const QList<int> ends = Ends(first);
+    QCOMPARE(Last(Ends(total), 5), (QList<int>{ends[0] - 2, ends[1], ends[3], ends[4], ends[5]}));
 }
 
 QTEST_GUILESS_MAIN(TestRecordsReport)

@@ -3,6 +3,7 @@
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 #include "networth/NetWorth.h"
+#include "PrintedFigures.h"
 #include "TestCore.h"
 
 using NetWorth::List;
@@ -25,6 +26,7 @@ private slots:
     void threeAssetsFiveLiabilities();
     void longerAssetList();
     void emptyStatement();
+    void wideFigures();
 };
 
 void TestNetWorthPrint::init()
@@ -113,6 +115,39 @@ void TestNetWorthPrint::emptyStatement()
     QCOMPARE(lines[10], QString());
     QCOMPARE(lines[14], Cols({{2, "Total Assets"}, {27, "         $.00"}, {42, "Total Liabilities"}, {67, "         $.00"}}));
     QCOMPARE(lines[17], Cols({{30, "Net Worth = "}, {42, "          $.00"}}));
+}
+
+// Figures wider than their column end at its right edge, as the figures above
+// and below them do, with a blank before them; where the room before a
+// column is too small, it widens and what follows moves right.
+void TestNetWorthPrint::wideFigures()
+{
+    using namespace PrintedFigures;
+    Put(List::Assets, 1, QStringLiteral("House"), 150000.0);
+    Put(List::Assets, 2, QStringLiteral("Retirement savings plan at the credit union"), 1e9);
+    Put(List::Liabilities, 1, QStringLiteral("Mortgage"), 98000.0);
+    Put(List::Liabilities, 2, QStringLiteral("Loan"), 2e8);
+    const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
+    RecordingPrinter p;
+    NetWorth::WriteStatementReport(p, QString(), r.totals);
+    const QStringList lines = p.allLines();
+    const QString house = lines[11], plan = lines[12], totals = lines[16], net = lines[19];
+    QCOMPARE(Words(house), (QStringList{"House", "150,000.00", "Mortgage", "98,000.00"}));
+    QCOMPARE(Words(plan),
+             (QStringList{"Retirement", "savings", "plan", "a", "1,000,000,000.00", "Loan", "200,000,000.00"}));
+    QCOMPARE(Words(totals), (QStringList{"Total", "Assets", "$1,000,150,000.00", "Total", "Liabilities",
+                                         "$200,098,000.00"}));
+    // The asset amounts end in one column, the liability descriptions start
+    // in one and their amounts end in one.
+    const int assetEnd = Ends(plan).at(4);
+    QCOMPARE(Ends(house).at(1), assetEnd);
+    QCOMPARE(Ends(totals).at(2), assetEnd);
+    const int liabilityStart = int(plan.indexOf(QStringLiteral("Loan")));
+    QCOMPARE(house.indexOf(QStringLiteral("Mortgage")), liabilityStart);
+    QCOMPARE(totals.indexOf(QStringLiteral("Total Liabilities")), liabilityStart);
+    QCOMPARE(Ends(house).last(), Ends(plan).last());
+    QCOMPARE(Ends(totals).last(), Ends(plan).last());
+    QCOMPARE(Words(net), (QStringList{"Net", "Worth", "=", "$800,052,000.00"}));
 }
 
 QTEST_GUILESS_MAIN(TestNetWorthPrint)

@@ -10,11 +10,6 @@ namespace {
 const QString AmountPattern = QStringLiteral("####,,###.00");
 const QString CrLf = QStringLiteral("\r\n");
 
-QString Blanks(int n)
-{
-    return QString(n, QLatin1Char(' '));
-}
-
 } // namespace
 
 double AnnualCompoundRate(Currency cost, Currency value, Currency term)
@@ -50,14 +45,31 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
     e.chartLabel = QStringLiteral("Row ") + LabelNumber(k);
     e.chartValue = Currency::fromDouble(100.0 * rate);
     e.printElement = k <= Compound::FirstPageEntries ? 1 : 2;
-    if (!name.isEmpty())
-        e.printBlock += CrLf + QLatin1Char(' ') + name;
-    e.printBlock += CrLf + RightJustify(Format(term, QStringLiteral("###")), 5) + Blanks(6) + RightJustify(costText, 14)
-        + Blanks(5) + RightJustify(valueText, 14) + Blanks(7)
-        + RightJustify(Format(rate, QStringLiteral("#,,###.0000%")), 12) + Blanks(4)
-        + RightJustify(Format(gain, QStringLiteral("#,,###.0000%")), 12) + CrLf;
-    e.printBlock += QLatin1Char(' ') + QString(78, QLatin1Char('_')) + QLatin1Char(' ') + CrLf;
+    e.printName = name;
+    e.printFigures = {{0, RightJustify(Format(term, QStringLiteral("###")), 5)},
+                      {1, RightJustify(costText, 14)},
+                      {2, RightJustify(valueText, 14)},
+                      {3, RightJustify(Format(rate, QStringLiteral("#,,###.0000%")), 12)},
+                      {4, RightJustify(Format(gain, QStringLiteral("#,,###.0000%")), 12)}};
+    PrintColumns columns = CompoundColumns();
+    columns.fit(e.printFigures);
+    e.printBlock = CompoundPrintBlock(e, columns);
     return e;
+}
+
+PrintColumns CompoundColumns()
+{
+    return PrintColumns({{1, 5}, {12, 14}, {31, 14}, {52, 12}, {68, 12}});
+}
+
+QString CompoundPrintBlock(const CompoundEntry& e, const PrintColumns& columns)
+{
+    QString block;
+    if (!e.printName.isEmpty())
+        block += CrLf + QLatin1Char(' ') + e.printName;
+    block += CrLf + columns.text(e.printFigures) + CrLf;
+    block += QLatin1Char(' ') + QString(78, QLatin1Char('_')) + QLatin1Char(' ') + CrLf;
+    return block;
 }
 
 ChartPoints CompoundChart(const QList<CompoundEntry>& entries)

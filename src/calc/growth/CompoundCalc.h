@@ -6,6 +6,7 @@
 #include <QStringList>
 #include "calc/CalcResult.h"
 #include "common/Currency.h"
+#include "common/PrintColumns.h"
 
 struct SharedState;
 
@@ -49,7 +50,18 @@ struct CompoundEntry {
     Currency chartValue;  // FundTotals(ResultTable::ChartValue, k): the annual rate in percent
     int printElement = 1; // PrintHeads element the block goes to
     QString printBlock;   // appended to it
+    // What the block is made of: the name (may be empty) and the figures of
+    // its line in CompoundColumns.
+    QString printName;
+    PrintColumns::Line printFigures;
 };
+
+// The columns of the entries' printed lines: term, cost, value, annual rate
+// and total rate.
+PrintColumns CompoundColumns();
+// The printed block of `e`: its name line when it has a name, its figures in
+// `columns` (fitted to every entry printed with it), the rule.
+QString CompoundPrintBlock(const CompoundEntry& e, const PrintColumns& columns);
 
 // Composes entry number k. Throws CalcError when a result does not fit.
 CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term, const QString& name, int k,

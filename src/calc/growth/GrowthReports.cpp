@@ -2,6 +2,7 @@
 
 #include "calc/PeriodReport.h"
 #include "common/NumberFormat.h"
+#include "common/PrintColumns.h"
 #include "common/PrintPages.h"
 #include "common/TextPrinter.h"
 
@@ -51,10 +52,10 @@ void WriteSavingsReport(TextPrinter& p, const Savings::Input& in, const CalcResu
                    CurrencyField(in.lumpSum, QStringLiteral("##,,###.00"), 14));
     PrintInputLine(p, QStringLiteral("Annual Amount Invested each Year"), 52,
                    CurrencyField(in.firstAmount, QStringLiteral("##,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Increase the annual Investment Rate by"), 52, Percent(in.increase));
-    PrintInputLine(p, QStringLiteral("Annual Interest/Growth Rate(%)"), 52, Percent(in.rate));
+    PrintInputLine(p, QStringLiteral("Increase the annual Investment Rate by"), 52, Percent(in.increase), 15);
+    PrintInputLine(p, QStringLiteral("Annual Interest/Growth Rate(%)"), 52, Percent(in.rate), 15);
     PrintInputLine(p, QStringLiteral("Time in Years"), 52, RightJustify(Format(in.years, QStringLiteral("###")), 14));
-    PrintInputLine(p, QStringLiteral("Adjust for Annual Inflation Rate(%)"), 52, Percent(in.inflation));
+    PrintInputLine(p, QStringLiteral("Adjust for Annual Inflation Rate(%)"), 52, Percent(in.inflation), 15);
     YearTable(p, result.periods, 22);
     EndPrintout(p);
 }
@@ -81,8 +82,12 @@ void WriteSavingsComparisons(TextPrinter& p, const QList<Savings::ComparisonEntr
                        QStringLiteral("End  Investment Investment /Growth  Increase Rate(%)     Invested    Value"),
                        77);
     p.endLine();
+    // Both pages' comparisons in the same columns.
+    PrintColumns columns = Savings::ComparisonColumns();
+    for (const Savings::ComparisonEntry& c : comparisons)
+        columns.fit(Savings::ComparisonFigures(c));
     for (const Savings::ComparisonEntry& c : comparisons.mid(0, Savings::FirstPageComparisons))
-        p.print(Savings::ComparisonPrintLine(c));
+        p.print(Savings::ComparisonPrintLine(c, columns));
     p.endLine();
     if (comparisons.size() > Savings::FirstPageComparisons) {
         p.newPage();
@@ -93,16 +98,20 @@ void WriteSavingsComparisons(TextPrinter& p, const QList<Savings::ComparisonEntr
         p.endLine();
         p.endLine();
         for (const Savings::ComparisonEntry& c : comparisons.mid(Savings::FirstPageComparisons))
-            p.print(Savings::ComparisonPrintLine(c));
+            p.print(Savings::ComparisonPrintLine(c, columns));
     }
     EndPrintout(p);
 }
 
 void WriteCompoundComparisons(TextPrinter& p, const QList<CompoundEntry>& entries)
 {
+    // Both pages' entries in the same columns.
+    PrintColumns columns = CompoundColumns();
+    for (const CompoundEntry& e : entries)
+        columns.fit(e.printFigures);
     QString firstPage, secondPage;
     for (const CompoundEntry& e : entries)
-        (e.printElement == 1 ? firstPage : secondPage) += e.printBlock;
+        (e.printElement == 1 ? firstPage : secondPage) += CompoundPrintBlock(e, columns);
     ComparisonHeadings(p, 27, QStringLiteral("Annual Compounding Comparisons"),
                        QStringLiteral("Term in          Cost of         Current or      Compounded at   Total Rate(%)"),
                        QStringLiteral(" Years        Investment       Future Value     Annual Rate(%)     over Period"),

@@ -119,21 +119,39 @@ QString ComparisonLabel(int k)
 
 } // namespace
 
-QString ComparisonPrintLine(const ComparisonEntry& c)
+PrintColumns ComparisonColumns()
+{
+    // Years, lump sum, annual amount, the three rates with their "%",
+    // total invested and final value, each piece right after the last.
+    return PrintColumns({{1, 3}, {4, 12}, {16, 12}, {28, 8}, {36, 8}, {44, 8}, {52, 13}, {65, 14}});
+}
+
+PrintColumns::Line ComparisonFigures(const ComparisonEntry& c)
 {
     const QString amount = QStringLiteral("###,,###.00");
     const QString total = QStringLiteral("####,,##0.00");
     const QString pct = QStringLiteral("##.00");
-    QString line;
-    line += RightJustify(Format(Currency::fromInt(c.years), QStringLiteral("##")), 3);
-    line += RightJustify(Format(c.lumpSum, amount), 12);
-    line += RightJustify(Format(c.firstAmount, amount), 12);
-    line += RightJustify(Format(c.rate, pct), 7) + QLatin1Char('%');
-    line += RightJustify(Format(c.increase, pct), 7) + QLatin1Char('%');
-    line += RightJustify(Format(c.inflation, pct), 7) + QLatin1Char('%');
-    line += RightJustify(Format(c.invested, total), 13);
-    line += RightJustify(Format(c.finalValue, total), 14);
-    return line + Crlf + QLatin1Char(' ') + QString(77, QLatin1Char('_')) + Crlf + Crlf;
+    auto rate = [&pct](Currency v) { return RightJustify(Format(v, pct), 7) + QLatin1Char('%'); };
+    return {{0, RightJustify(Format(Currency::fromInt(c.years), QStringLiteral("##")), 3)},
+            {1, RightJustify(Format(c.lumpSum, amount), 12)},
+            {2, RightJustify(Format(c.firstAmount, amount), 12)},
+            {3, rate(c.rate)},
+            {4, rate(c.increase)},
+            {5, rate(c.inflation)},
+            {6, RightJustify(Format(c.invested, total), 13)},
+            {7, RightJustify(Format(c.finalValue, total), 14)}};
+}
+
+QString ComparisonPrintLine(const ComparisonEntry& c, const PrintColumns& columns)
+{
+    return columns.text(ComparisonFigures(c)) + Crlf + QLatin1Char(' ') + QString(77, QLatin1Char('_')) + Crlf + Crlf;
+}
+
+QString ComparisonPrintLine(const ComparisonEntry& c)
+{
+    PrintColumns columns = ComparisonColumns();
+    columns.fit(ComparisonFigures(c));
+    return ComparisonPrintLine(c, columns);
 }
 
 ComparisonEntry ComparisonOf(const Input& in, const PeriodTable& years)

@@ -9,6 +9,7 @@
 #include <QVector>
 #include "calc/CalcResult.h"
 #include "common/Currency.h"
+#include "common/PrintColumns.h"
 
 struct SharedState;
 
@@ -100,7 +101,13 @@ ComparisonEntry ComparisonOf(const Input& in, const PeriodTable& years);
 // The comparisons printed on the first page; the rest go on the second.
 constexpr int FirstPageComparisons = 15;
 
-// The print line of one comparison, with its rule and empty line.
+// The columns of the comparisons' print lines, and the figures of one.
+PrintColumns ComparisonColumns();
+PrintColumns::Line ComparisonFigures(const ComparisonEntry& c);
+// The print line of one comparison, with its rule and empty line: in
+// `columns` fitted to every comparison printed with it, or, without them,
+// in columns fitted to this one alone.
+QString ComparisonPrintLine(const ComparisonEntry& c, const PrintColumns& columns);
 QString ComparisonPrintLine(const ComparisonEntry& c);
 
 // The chart of the comparisons made: bar k labelled "Row  k" with the

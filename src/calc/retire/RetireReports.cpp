@@ -71,19 +71,18 @@ void WritePlanKReport(TextPrinter& p, const PlanKInput& in, const CalcResult& re
     p.endLine();
     heading(p);
 
-    int start = 25;
-    const Currency opening = result.periods.start;
-    if (opening > Currency::fromInt(1)) {
-        p.printAt(61, RJ(opening, kMoney, 13));
-        p.endLine();
-        start = 26;
-    }
-    PrintPeriodTable(p, result.periods, heading, start, 6,
+    // The balance today opens the table, above the year-end balances, when
+    // there is one.
+    std::optional<ReportField> opening;
+    if (result.periods.start > Currency::fromInt(1))
+        opening = ReportField{&PeriodRow::balance, 61, 13};
+    PrintPeriodTable(p, result.periods, heading, opening ? 26 : 25, 6,
                      {{&PeriodRow::salary, 11, 12},
                       {&PeriodRow::paidIn, 24, 14},
                       {&PeriodRow::interest, 44, 13},
                       {&PeriodRow::balance, 61, 13}},
-                     {{&PeriodRow::paidIn, 24, 14}, {&PeriodRow::interest, 44, 13}, {&PeriodRow::balance, 61, 13}});
+                     {{&PeriodRow::paidIn, 24, 14}, {&PeriodRow::interest, 44, 13}, {&PeriodRow::balance, 61, 13}},
+                     opening);
     EndPrintout(p);
 }
 
@@ -103,7 +102,7 @@ void WriteMortgageReport(TextPrinter& p, const Mortgage::Input& in, const CalcRe
     p.endLine();
     PrintInputLine(p, loan ? QStringLiteral("Principal Amount of Loan") : QStringLiteral("Amount of Mortgate"), 47,
                    CurrencyField(in.principal, QStringLiteral("#####,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Annual Interest Rate (%)"), 47, Rate(in.rate, 15));
+    PrintInputLine(p, QStringLiteral("Annual Interest Rate (%)"), 47, Rate(in.rate, 15), 15);
     PrintInputLine(p, loan ? QStringLiteral("Term in Months") : QStringLiteral("Term in Years"), 47,
                    RJ(in.term, QStringLiteral("###"), 14));
     PrintInputLine(p, QStringLiteral("Compounding Periods"), 47, RightJustify(in.compounding, 14));

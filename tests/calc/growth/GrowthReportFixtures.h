@@ -64,7 +64,7 @@ inline void Savings3Years()
 
 inline void CapitalInputs(double capital, double rate, int years)
 {
-    g_capital = {Currency::fromDouble(capital), Currency::fromDouble(rate), Currency::fromInt(years), QString()};
+    g_capital = {.capital = Currency::fromDouble(capital), .rate = Currency::fromDouble(rate), .years = Currency::fromInt(years)};
 }
 
 // `count` comparisons; comparison i has a term of i years and a final value of 1000 * i.
@@ -95,13 +95,11 @@ inline QString CompoundBlock(const QString& name, int term, double cost, double 
     return b;
 }
 
-// Entry k of the compound rate finder, with its printed block.
-inline CompoundEntry CompoundPrinted(int k, const QString& block)
+// Entry k of the compound rate finder as the finder composes it.
+inline CompoundEntry CompoundPrinted(int k, const QString& name, int term, double cost, double value)
 {
-    CompoundEntry e;
-    e.printElement = k < 13 ? 1 : 2;
-    e.printBlock = block;
-    return e;
+    return ComposeCompoundEntry(Currency::fromDouble(cost), Currency::fromDouble(value), Currency::fromInt(term), name,
+                                k, QStringLiteral("$"));
 }
 
 // `count` entries without a name; entry k has a term of k years.
@@ -109,7 +107,7 @@ inline void FillCompound(int count)
 {
     g_compound.clear();
     for (int k = 1; k <= count; ++k)
-        g_compound.append(CompoundPrinted(k, CompoundBlock(QString(), k, 1000, 1000 + 100.0 * k)));
+        g_compound.append(CompoundPrinted(k, QString(), k, 1000, 1000 + 100.0 * k));
 }
 
 // The four reports, written from the fixtures above.

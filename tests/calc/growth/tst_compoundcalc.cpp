@@ -22,7 +22,7 @@ Compound::Input g_in;
 
 void Inputs(double cost, double value, double term)
 {
-    g_in = {Currency::fromDouble(cost), Currency::fromDouble(value), Currency::fromDouble(term), QString(), QString()};
+    g_in = {.cost = Currency::fromDouble(cost), .value = Currency::fromDouble(value), .term = Currency::fromDouble(term)};
 }
 
 // The entries with the figures set and `name` typed.
@@ -76,8 +76,9 @@ void TestCompoundCalc::entries_data()
         << "   60             $100.00            $200.00            1.1619%       100.0000%" << "1.1619";
     QTest::newRow("cents and a large gain") << 0.5 << 1000000.0 << 1.0
         << QStringList{"", "1", "$.50", "$1,000,000.00", "199,999,900.000%", "199,999,900.00%"}
-        // Wider than the printed columns: every digit stays, what follows moves right.
-        << "    1                $.50      $1,000,000.00       199,999,900.0000%    199,999,900.0000%" << "199999900";
+        // Wider than the printed columns: every digit stays, the annual rate
+        // ends where its column does, the total rate keeps one blank before it.
+        << "    1                $.50      $1,000,000.00  199,999,900.0000% 199,999,900.0000%" << "199999900";
 }
 
 void TestCompoundCalc::entries()

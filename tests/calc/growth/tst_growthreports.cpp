@@ -1,6 +1,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include "GrowthReportFixtures.h"
+#include "PrintedFigures.h"
 #include "common/SharedState.h"
 #include "TestCore.h"
 
@@ -43,7 +44,14 @@ private slots:
     void comparisonSixteenthAlone();
     void comparisonPrintedTwice();
     void compoundReportLines();
+    void compoundBlocksKept();
     void compoundThirteenthOnPageTwo();
+    void yearReportsWideFigures_data();
+    void yearReportsWideFigures();
+    void comparisonWideFigures_data();
+    void comparisonWideFigures();
+    void compoundWideFigures_data();
+    void compoundWideFigures();
 };
 
 void TestGrowthReports::init()
@@ -264,8 +272,8 @@ void TestGrowthReports::comparisonPrintedTwice()
 void TestGrowthReports::compoundReportLines()
 {
     // The worked examples: one named, one without a name.
-    g_compound = {CompoundPrinted(1, CompoundBlock(QStringLiteral("Mutual fund"), 5, 1000, 2000)),
-                  CompoundPrinted(2, CompoundBlock(QString(), 20, 25000, 200000))};
+    g_compound = {CompoundPrinted(1, QStringLiteral("Mutual fund"), 5, 1000, 2000),
+                  CompoundPrinted(2, QString(), 20, 25000, 200000)};
     const Pages pages = PrintRecorded(CompoundComparisons);
     QCOMPARE(pages.size(), 1);
     const QString rule = QLatin1Char(' ') + kRule78 + QLatin1Char(' ');
@@ -290,6 +298,14 @@ void TestGrowthReports::compoundReportLines()
     QCOMPARE(pages.at(0), expected);
 }
 
+// The block each entry keeps for the printout (PrintHeads), entry by entry.
+void TestGrowthReports::compoundBlocksKept()
+{
+    QCOMPARE(CompoundPrinted(1, QStringLiteral("Mutual fund"), 5, 1000, 2000).printBlock,
+             CompoundBlock(QStringLiteral("Mutual fund"), 5, 1000, 2000));
+    QCOMPARE(CompoundPrinted(2, QString(), 20, 25000, 200000).printBlock, CompoundBlock(QString(), 20, 25000, 200000));
+}
+
 void TestGrowthReports::compoundThirteenthOnPageTwo()
 {
     FillCompound(13);
@@ -309,6 +325,140 @@ void TestGrowthReports::compoundThirteenthOnPageTwo()
     QCOMPARE(pages.at(1).mid(0, 5), (QStringList{QString(), QString(), QString(), QString(), QString()}));
     QVERIFY(pages.at(1).at(5).startsWith(QStringLiteral("   13 ")));
     QVERIFY(!pages.at(1).join(QLatin1Char('\n')).contains(QStringLiteral("Annual Compounding")));
+}
+
+// Figures wider than their column end at its right edge, as the figures above
+// and below them do, with a blank before them; where the room before a
+// column is too small, it widens and what follows moves right.
+void TestGrowthReports::yearReportsWideFigures_data()
+{
+    QTest::addColumn<double>("amount"); // every amount of every year; the totals are 3 times it
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("fits") << 1000.0 << QList<int>{4, 30, 51, 73};
+    QTest::newRow("table values from 100 M") << 1e8 << QList<int>{4, 30, 51, 73};
+    QTest::newRow("totals from 10 M") << 4e6 << QList<int>{4, 30, 51, 73};
+    // 22 characters a year, 23 a total: "Total:" leaves 22 before column 30,
+    // and each later column needs more than its room.
+    QTest::newRow("wider than the room") << 1e14 << QList<int>{4, 31, 55, 79};
+}
+
+void TestGrowthReports::yearReportsWideFigures()
+{
+    using namespace PrintedFigures;
+    QFETCH(double, amount);
+    QFETCH(QList<int>, ends);
+    const Currency a = Currency::fromDouble(amount);
+    const Currency total = Currency::fromDouble(3 * amount);
+    g_result = CalcResult();
+    for (int y = 1; y <= 3; ++y)
+        g_result.periods.rows.append({.number = y, .paidIn = a, .interest = a, .balance = a});
+    g_result.periods.total = {.number = 3, .paidIn = total, .interest = total, .balance = total};
+    PlanningInputs(3);
+    g_savings.lumpSum = a;
+    CapitalInputs(amount, 10, 3);
+    const QString figure = Format(a, QStringLiteral("####,,###.00"));
+    const QString totalFigure = QLatin1Char('$') + Format(total, QStringLiteral("####,,###.00"));
+    for (auto report : {SavingsReport, CapitalReport}) {
+        const QStringList lines = PrintRecorded(report).at(0);
+        QStringList rows;
+        for (const QString& l : lines)
+            if (QRegularExpression(QStringLiteral("^   [123] ")).match(l).hasMatch())
+                rows << l;
+        QCOMPARE(rows.size(), 3);
+        for (int y = 1; y <= 3; ++y) {
+            QCOMPARE(Words(rows[y - 1]), (QStringList{QString::number(y), figure, figure, figure}));
+            QCOMPARE(Ends(rows[y - 1]), ends);
+        }
+        QCOMPARE(Words(lines.last()), (QStringList{"Total:", totalFigure, totalFigure, totalFigure}));
+        QCOMPARE(Ends(lines.last()), (QList<int>{7, ends[1], ends[2], ends[3]}));
+        // The amount entered ends where the other entries do.
+        const QString capital = QLatin1Char('$') + Format(a, QStringLiteral("##,,###.00"));
+        for (const QString& l : lines) {
+            if (l.endsWith(capital)) {
+                QCOMPARE(Ends(l).last(), 65);
+                QVERIFY2(Words(l).contains(capital), qPrintable(l));
+            }
+        }
+        QVERIFY(lines.filter(capital).size() == 1);
+    }
+}
+
+void TestGrowthReports::comparisonWideFigures_data()
+{
+    QTest::addColumn<double>("lumpSum");
+    QTest::addColumn<double>("invested");
+    QTest::addColumn<double>("finalValue");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("fits") << 10000.0 << 11000.0 << 1000.0 << QList<int>{3, 15, 27, 35, 43, 51, 64, 78};
+    // The printout seen: "2.00%30,199,216.83515,821,007.73".
+    QTest::newRow("total of 13 characters, final value of 14")
+        << 10000.0 << 30199216.83 << 515821007.73 << QList<int>{3, 15, 27, 35, 43, 51, 65, 80};
+    QTest::newRow("lump sum of 12 characters")
+        << 1e6 << 11000.0 << 1000.0 << QList<int>{3, 16, 28, 36, 44, 52, 65, 79};
+}
+
+void TestGrowthReports::comparisonWideFigures()
+{
+    using namespace PrintedFigures;
+    QFETCH(double, lumpSum);
+    QFETCH(double, invested);
+    QFETCH(double, finalValue);
+    QFETCH(QList<int>, ends);
+    const auto C = [](double v) { return Currency::fromDouble(v); };
+    const Savings::ComparisonEntry wide{25, C(lumpSum), C(1000), C(2), C(2), C(2), C(invested), C(finalValue)};
+    FillComparisons(1);
+    g_comparisons.append(wide);
+    const QStringList lines = PrintRecorded(SavingsComparisons).at(0);
+    QCOMPARE(lines.size(), 16);
+    // The normal comparison and the wide one, one under the other.
+    const QStringList figures{"25",
+                              Format(C(lumpSum), QStringLiteral("###,,###.00")),
+                              "1,000.00",
+                              "2.00%",
+                              "2.00%",
+                              "2.00%",
+                              Format(C(invested), QStringLiteral("####,,##0.00")),
+                              Format(C(finalValue), QStringLiteral("####,,##0.00"))};
+    QCOMPARE(Words(lines[12]), figures);
+    QCOMPARE(Ends(lines[12]), ends);
+    QCOMPARE(Words(lines[9]).size(), 8);
+    QCOMPARE(Ends(lines[9]), ends);
+    // The line kept for the printout has its figures apart too.
+    QCOMPARE(Words(Savings::ComparisonPrintLine(wide).section(QStringLiteral("\r\n"), 0, 0)), figures);
+}
+
+void TestGrowthReports::compoundWideFigures_data()
+{
+    QTest::addColumn<double>("cost");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("term");
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("fits") << 25000.0 << 200000.0 << 20 << QList<int>{5, 25, 44, 63, 79};
+    QTest::newRow("cost of 15 characters") << 1e8 << 2e8 << 20 << QList<int>{5, 25, 44, 63, 79};
+    // A total rate of 14,999,900.0000%: 16 characters.
+    QTest::newRow("total rate of 16 characters") << 1000.0 << 1.5e8 << 10 << QList<int>{5, 25, 44, 63, 80};
+}
+
+void TestGrowthReports::compoundWideFigures()
+{
+    using namespace PrintedFigures;
+    QFETCH(double, cost);
+    QFETCH(double, value);
+    QFETCH(int, term);
+    QFETCH(QList<int>, ends);
+    const auto C = [](double v) { return Currency::fromDouble(v); };
+    g_compound = {CompoundPrinted(1, QStringLiteral("Mutual fund"), 5, 1000, 2000),
+                  CompoundPrinted(2, QString(), term, cost, value)};
+    const QStringList lines = PrintRecorded(CompoundComparisons).at(0);
+    QCOMPARE(lines.size(), 16);
+    QCOMPARE(lines[9], QStringLiteral(" Mutual fund"));
+    QCOMPARE(Words(lines[10]).size(), 5);
+    QCOMPARE(Ends(lines[10]), ends);
+    const QStringList words = Words(lines[13]);
+    QCOMPARE(words.size(), 5);
+    QCOMPARE(words.mid(0, 3), (QStringList{QString::number(term), "$" + Format(C(cost), QStringLiteral("####,,###.00")),
+                                           "$" + Format(C(value), QStringLiteral("####,,###.00"))}));
+    QCOMPARE(Ends(lines[13]), ends);
 }
 
 QTEST_GUILESS_MAIN(TestGrowthReports)

@@ -1,5 +1,8 @@
 #include <QTest>
+#include <QRegularExpression>
+#include "PrintedFigures.h"
 #include "RetireReportFixtures.h"
+#include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "TestCore.h"
 
@@ -35,6 +38,8 @@ private slots:
     void mortgageReportLines();
     void loanReportPages();
     void mortgageEmptyResultBoxes();
+    void wideFigures_data();
+    void wideFigures();
 };
 
 void TestRetireReports::percentageReportLines()
@@ -314,6 +319,73 @@ void TestRetireReports::mortgageEmptyResultBoxes()
     QCOMPARE(p.at(12), Cols({{2, QStringLiteral("Monthly Principal and Interest Payment")}, {47, QString(14, QLatin1Char(' '))}}));
     QCOMPARE(p.at(14), Cols({{2, QStringLiteral("Total of Monthly Payments over One Year")}, {47, QString(14, QLatin1Char(' '))}}));
     QCOMPARE(p.at(16), Cols({{2, QStringLiteral("Total of All Payments")}, {47, QString(14, QLatin1Char(' '))}}));
+}
+
+enum class Report { Income, PlanK, Mortgage };
+Q_DECLARE_METATYPE(Report)
+
+// Figures wider than their column end at its right edge, as the figures above
+// and below them do, with a blank before them; where the room before a
+// column is too small, it widens and what follows moves right.
+void TestRetireReports::wideFigures_data()
+{
+    QTest::addColumn<Report>("report");
+    QTest::addColumn<double>("amount"); // every amount of every year; the totals are 3 times it
+    QTest::addColumn<QList<int>>("ends");
+    QTest::newRow("income, fits") << Report::Income << 1000.0 << QList<int>{4, 29, 52, 73};
+    QTest::newRow("income, 100 M") << Report::Income << 1e8 << QList<int>{4, 29, 52, 73};
+    // 22 characters a year, 23 a total ("$" and 300 trillion).
+    QTest::newRow("income, wider than the room") << Report::Income << 1e14 << QList<int>{4, 31, 55, 79};
+    QTest::newRow("401(k), fits") << Report::PlanK << 1000.0 << QList<int>{4, 22, 37, 56, 73};
+    QTest::newRow("401(k), 100 M") << Report::PlanK << 1e8 << QList<int>{4, 22, 37, 56, 73};
+    QTest::newRow("401(k), wider than the room") << Report::PlanK << 1e14 << QList<int>{4, 27, 50, 74, 98};
+    QTest::newRow("mortgage, fits") << Report::Mortgage << 1000.0 << QList<int>{4, 28, 53, 76};
+    QTest::newRow("mortgage, 100 M") << Report::Mortgage << 1e8 << QList<int>{4, 28, 53, 76};
+    QTest::newRow("mortgage, wider than the room") << Report::Mortgage << 1e14 << QList<int>{4, 31, 56, 80};
+}
+
+void TestRetireReports::wideFigures()
+{
+    using namespace PrintedFigures;
+    QFETCH(Report, report);
+    QFETCH(double, amount);
+    QFETCH(QList<int>, ends);
+    const Currency a = C(amount);
+    const Currency t = C(3 * amount);
+    g_result = CalcResult();
+    for (int y = 1; y <= 3; ++y)
+        g_result.periods.rows.append(
+            {.number = y, .salary = a, .paidIn = a, .interest = a, .drawn = a, .repaid = a, .balance = a});
+    g_result.periods.total = {.number = 3, .salary = t, .paidIn = t, .interest = t, .drawn = t, .repaid = t, .balance = t};
+    g_result.periods.start = a;
+    g_income = {.option = IncomeOption::Percentage, .capital = C(100), .rate = C(20), .drawn = C(15), .years = C(3)};
+    PlanKInputs(amount, 3, 3);
+    MortgageInputs(Mortgage::Mortgages, 500, 10, 3, QStringLiteral("      Monthly"));
+    Boxes(QStringLiteral("      $23.07"), QStringLiteral("     $276.84"), QStringLiteral("     $553.74"));
+    auto write = report == Report::Income ? IncomeReport : report == Report::PlanK ? PlanKReport : MortgageReport;
+    const QStringList lines = PrintRecorded(write).at(0);
+
+    const QString figure = Format(a, QStringLiteral("####,,###.00"));
+    const QString total = QLatin1Char('$') + Format(t, QStringLiteral("####,,###.00"));
+    const int amounts = int(ends.size()) - 1;
+    qsizetype first = -1;
+    for (int y = 1; y <= 3; ++y) {
+        const qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("^   %1 .*").arg(y)));
+        QVERIFY2(at > 0, qPrintable(QString::number(y)));
+        if (y == 1)
+            first = at;
+        QCOMPARE(Words(lines[at]), QStringList{QString::number(y)} + QStringList(amounts, figure));
+        QCOMPARE(Ends(lines[at]), ends);
+    }
+    // The 401(k) total line has no salary.
+    const int totals = report == Report::PlanK ? amounts - 1 : amounts;
+    QCOMPARE(Words(lines.last()), QStringList{"Total:"} + QStringList(totals, total));
+    QCOMPARE(Ends(lines.last()), QList<int>{7} + Last(ends, totals));
+    if (report == Report::PlanK) {
+        // The opening balance stands above the year-end balances.
+        QCOMPARE(Words(lines[first - 1]), QStringList{figure});
+        QCOMPARE(Ends(lines[first - 1]), QList<int>{ends.last()});
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRetireReports)
