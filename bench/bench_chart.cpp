@@ -1,10 +1,12 @@
 // Opening the chart screen on a loan of 480 months (480 points), from the
-// "Show Graph" click to the chart's first paint (offscreen unless
-// QT_QPA_PLATFORM says otherwise, e.g. xcb under xvfb-run). The chart module
+// "Show Graph" click to the chart's first paint, and the first switch to the
+// three-dimensional view (offscreen unless QT_QPA_PLATFORM says otherwise,
+// e.g. xcb under xvfb-run). The chart module
 // is loaded from the build by the first chart, as in the program: the first
 // chart of a fresh process includes its loading.
 #include "UserWait.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QStackedLayout>
@@ -129,16 +131,82 @@ const QWidget* ShownChart(QWidget* form)
     return page;
 }
 
-// The first "Show Graph" of the program's run, on the loan's 480 months:
-// from the click until the chart is painted.
-double FirstOpen(QWidget*& caller)
+// The first "Show Graph" of the program's run, on the loan's 480 months (or
+// on the chart `load` fills): from the click until the chart is painted.
+double FirstOpen(
+    QWidget*& caller, const std::function<void()>& load = [] { Fixture::Loan(480); })
 {
     ResetState();
     State().CurrSym = QStringLiteral("$");
-    Fixture::Loan(480);
+    load();
     caller = new QWidget;
     UserWait::ShowAndSettle(caller, caller);
-    return UserWait::ClickToPaint([caller] { OpenChartScreen(caller, Fixture::Given()); }, [] { return ShownChart(FindForm()); });
+    return UserWait::ClickToPaint([caller] { OpenChartScreen(caller, Fixture::Given()); },
+                                  [] { return ShownChart(FindForm()); });
+}
+
+// The "Drawing 3D chart..." note the three-dimensional view shows while the
+// OpenGL graph is being made; nullptr when there is none or it is hidden.
+const QWidget* DrawingNote(QWidget* form)
+{
+    auto* note = Graph(form)->findChild<QWidget*>(QStringLiteral("Drawing3D"));
+    return note && note->isVisible() ? note : nullptr;
+}
+
+// Paints of a widget after its chart is drawn (no note shown over it).
+class DrawnPaintWatch : public QObject {
+public:
+    explicit DrawnPaintWatch(QWidget* form) : m_form(form) {}
+    bool drawn = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && !DrawingNote(m_form))
+            drawn = true;
+        return false;
+    }
+
+private:
+    QWidget* m_form;
+};
+
+// The first switch to 3D of the run, on the chart just opened: the OpenGL
+// graph is made then (on the offscreen platform the painted bars). What
+// is measured: the click alone, until the view is first painted (the note
+// while the graph is made), and until the bars are drawn.
+enum class SwitchFigure { ClickReturns, FirstPaint, Drawn };
+
+double FirstSwitchTo3D(SwitchFigure figure, const std::function<void()>& load)
+{
+    QWidget* caller = nullptr;
+    if (FirstOpen(caller, load) < 0)
+        return -1.0;
+    QWidget* form = FindForm();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
+    switch (figure) {
+    case SwitchFigure::ClickReturns:
+        return UserWait::AfterPause([d3] { d3->click(); });
+    case SwitchFigure::FirstPaint:
+        return UserWait::ClickToPaint([d3] { d3->click(); }, [form] { return ShownChart(form); });
+    case SwitchFigure::Drawn:
+        break;
+    }
+    UserWait::Pause();
+    QElapsedTimer t;
+    t.start();
+    d3->click();
+    auto* page = const_cast<QWidget*>(ShownChart(form));
+    if (!page)
+        return -1.0;
+    DrawnPaintWatch watch(form);
+    page->installEventFilter(&watch);
+    while (!watch.drawn) {
+        if (t.elapsed() > 5000)
+            return -1.0;
+        QCoreApplication::processEvents();
+    }
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 void RegisterAll()
@@ -147,18 +215,19 @@ void RegisterAll()
         QWidget* caller = nullptr;
         return FirstOpen(caller);
     });
-    // The first switch to 3D of the run, on the chart just opened: the
-    // OpenGL graph is made then (on the offscreen platform the painted bars).
-    UserWait::RegisterFresh("FirstSwitchTo3D/FreshProcess", [] {
-        QWidget* caller = nullptr;
-        if (FirstOpen(caller) < 0)
-            return -1.0;
-        QWidget* form = FindForm();
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        auto* d3 = form->findChild<QPushButton*>(QStringLiteral("ThreeDee"));
-        return UserWait::ClickToPaint([d3] { d3->click(); }, [form] { return ShownChart(form); });
-    });
+    const std::function<void()> loan = [] { Fixture::Loan(480); };
+    const std::function<void()> savings = [] { Fixture::SavingsPlanning(); };
+    // The long row (480 bars) is drawn without smoothed edges, the short
+    // one (3 bars) with them.
+    for (const auto& [chart, load] : {std::pair{"Loan480", loan}, std::pair{"Savings3", savings}}) {
+        const std::string stem = std::string("FirstSwitchTo3D/") + chart;
+        UserWait::RegisterFresh(stem + "/ClickReturns/FreshProcess",
+                                [load] { return FirstSwitchTo3D(SwitchFigure::ClickReturns, load); });
+        UserWait::RegisterFresh(stem + "/FirstPaint/FreshProcess",
+                                [load] { return FirstSwitchTo3D(SwitchFigure::FirstPaint, load); });
+        UserWait::RegisterFresh(stem + "/Drawn/FreshProcess",
+                                [load] { return FirstSwitchTo3D(SwitchFigure::Drawn, load); });
+    }
 }
 
 } // namespace

@@ -253,6 +253,7 @@ Bars3DLabels PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bo
         p.drawPolygon(topFace);
         p.setBrush(base);
         p.drawRect(front);
+        drawn.bars.append(front.united(side.boundingRect()).united(topFace.boundingRect()));
         if (!d.style) {
             p.setBrush(QBrush(Qt::black, Qt::BDiagPattern));
             p.drawRect(front);

@@ -52,12 +52,13 @@ struct Bars3DData {
     int style = 1;
 };
 // What the painted chart put where: each point label shown, its text and the
-// rectangle it covers (upright or turned to read upwards), and the pixel
-// size of the label font.
+// rectangle it covers (upright or turned to read upwards), the pixel size of
+// the label font, and the rectangle each bar covers with its top and side.
 struct Bars3DLabels {
     QStringList texts;
     QList<QRectF> rects;
     int pixelSize = 0;
+    QList<QRectF> bars;
 };
 Bars3DLabels PaintBars3D(QPainter& p, const QRect& area, const Bars3DData& d, bool withTitle = true);
 // The title band above a chart (shared by the painted and the OpenGL views).

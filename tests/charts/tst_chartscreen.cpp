@@ -1,4 +1,8 @@
 #include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
@@ -7,6 +11,7 @@
 #include "ChartFixtures.h"
 #include "TestSupport.h"
 #include "charts/ChartControl.h"
+#include "charts/ChartDrawing.h"
 #include "charts/ChartScreen.h"
 #include "common/Navigation.h"
 
@@ -36,6 +41,8 @@ private slots:
     void rendersEachKind_data();
     void rendersEachKind();
     void loanOf480Months();
+    void flatNamesClearOfTheBars_data();
+    void flatNamesClearOfTheBars();
 
 private:
     ChartScreen* open(const QString& fixture);
@@ -438,6 +445,56 @@ void TestChartScreen::loanOf480Months()
     QCOMPARE(m_form->graph()->points().values.first(), Fixture::C(100000));
     QCOMPARE(m_form->graph()->points().labels.last(), QStringLiteral("480"));
     QVERIFY(Inked(m_form->graph()->grab().toImage()) > 0.2);
+}
+
+void TestChartScreen::flatNamesClearOfTheBars_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("loss"); // the point (from 1) made a loss
+    QTest::newRow("fund chart") << "funds" << 2;
+    QTest::newRow("fund chart, the first fund at a loss") << "funds" << 1;
+    QTest::newRow("compound rate finder") << "compound" << 3;
+}
+
+void TestChartScreen::flatNamesClearOfTheBars()
+{
+    QFETCH(QString, fixture);
+    QFETCH(int, loss);
+    Fixture::Load(fixture);
+    if (fixture == QLatin1String("funds"))
+        State().FundTotals(5, loss) = Fixture::C(-12);
+    else
+        Fixture::g_given.values[loss - 1] = Fixture::C(-12);
+    OpenChartScreen(m_caller, Fixture::Given());
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars2D));
+    auto* view = m_form->graph()->findChild<QGraphicsView*>();
+    QVERIFY(view);
+    // The point names under the value axis, and the bars as the chart drew them.
+    // (The chart writes a label as rich text, where blanks run together.)
+    QStringList names;
+    for (const QString& name : m_form->graph()->points().labels)
+        names.append(name.simplified());
+    QList<QRectF> labels, bars;
+    for (QGraphicsItem* item : view->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text && names.contains(text->toPlainText().simplified()))
+            labels.append(text->sceneBoundingRect());
+        else if (auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                 simple && names.contains(simple->text().simplified()))
+            labels.append(simple->sceneBoundingRect());
+        else if (auto* rect = dynamic_cast<QGraphicsRectItem*>(item); rect && rect->brush().color() == Charts::BarColour(1))
+            bars.append(rect->sceneBoundingRect());
+    }
+    QCOMPARE(labels.size(), names.size());
+    QCOMPARE(bars.size(), names.size());
+    for (const QRectF& label : labels)
+        for (const QRectF& bar : bars)
+            QVERIFY(!label.intersects(bar));
 }
 
 QTEST_MAIN(TestChartScreen)

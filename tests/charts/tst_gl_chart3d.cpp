@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include "ChartFixtures.h"
@@ -22,9 +23,13 @@ private slots:
     void barsBelowNothingShow();
     void tallestPrintedBarInside();
     void lastFundNameInside();
+    void firstSwitchShowsDrawingNote();
+    void lossLabelBelowItsBar();
 
 private:
     ChartScreen* open(const QString& fixture);
+    // "&3D of Chart shown", then waits until the OpenGL graph is drawn.
+    void show3D();
     QWidget* m_caller = nullptr;
     ChartScreen* m_form = nullptr;
     QList<QImage> m_printed;
@@ -71,6 +76,23 @@ int InkIn(const QImage& img, const QRect& r)
     return n;
 }
 
+// Ink of letters: dark pixels in an upright stroke at least 5 pixels high
+// (the grid lines are thin and near level).
+int LetterInk(const QImage& img, QRect r)
+{
+    r &= img.rect();
+    int n = 0;
+    for (int y = r.top() + 2; y <= r.bottom() - 2; ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            bool stroke = true;
+            for (int dy = -2; dy <= 2 && stroke; ++dy)
+                stroke = Ink(img.pixelColor(x, y + dy));
+            if (stroke)
+                ++n;
+        }
+    return n;
+}
+
 // The height of the tallest run of rows with ink in the strip: the height
 // of the digits of the tallest tick number standing there.
 int TextHeight(const QImage& img, const QRect& strip)
@@ -114,6 +136,13 @@ ChartScreen* TestGlChart3D::open(const QString& fixture)
     return m_form;
 }
 
+void TestGlChart3D::show3D()
+{
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QTRY_VERIFY(m_form->graph()->usesOpenGl());
+    QTRY_VERIFY(!Find<QWidget>(m_form, QStringLiteral("Drawing3D"))->isVisible());
+}
+
 void TestGlChart3D::barsOnOpenGl_data()
 {
     QTest::addColumn<QString>("fixture");
@@ -127,9 +156,8 @@ void TestGlChart3D::barsOnOpenGl()
     QVERIFY(open(fixture));
     QVERIFY(QTest::qWaitForWindowExposed(m_form));
     QVERIFY(!m_form->graph()->usesOpenGl()); // not made before a 3D view is asked for
-    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    show3D();
     QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars3D));
-    QVERIFY(m_form->graph()->usesOpenGl());
     const QImage shown = m_form->graph()->grab().toImage();
     QVERIFY(ColouredPixels(shown) > 500);
     const QImage big = m_form->graph()->renderImage(m_form->graph()->size() * 2);
@@ -154,22 +182,23 @@ void TestGlChart3D::printedBlackAndWhite()
 void TestGlChart3D::valueNumbersOnTheLeftOnly()
 {
     QVERIFY(open("mortgage"));
-    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
-    QVERIFY(m_form->graph()->usesOpenGl());
+    show3D();
     const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
     const int w = img.width(), h = img.height();
     const int top = h / 12; // below the title
-    // The tick numbers stand beside the axis on the left, none at the far end.
-    QVERIFY(InkIn(img, QRect(0, top, w / 5, h - top)) > 100);
-    QCOMPARE(InkIn(img, QRect(w * 7 / 8, top, w / 8, h - top)), 0);
+    // The tick numbers stand beside the axis on the left, none at the far
+    // end, where only the floor's edge comes down (one thin line).
+    const int left = LetterInk(img, QRect(0, top, w / 5, h - top));
+    const int right = LetterInk(img, QRect(w * 7 / 8, top, w / 8, h - top));
+    QVERIFY2(left > 100, qPrintable(QString::number(left)));
+    QVERIFY2(right * 4 < left, qPrintable(QStringLiteral("left %1, right %2").arg(left).arg(right)));
 }
 
 void TestGlChart3D::numbersAtLeastTheFlatChartsSize()
 {
     QVERIFY(open("mortgage"));
     const QImage flat = m_form->graph()->renderImage(m_form->graph()->size());
-    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
-    QVERIFY(m_form->graph()->usesOpenGl());
+    show3D();
     const QImage deep = m_form->graph()->renderImage(m_form->graph()->size());
     const int h = flat.height(), top = h / 12;
     // Both show the ticks 0 to 100,000 left of their value axis.
@@ -188,8 +217,7 @@ void TestGlChart3D::barsBelowNothingShow()
     OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
-    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
-    QVERIFY(m_form->graph()->usesOpenGl());
+    show3D();
     const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
     const int w = img.width();
     const int loss = ColouredPixels(img.copy(w * 2 / 5, 0, w / 5, img.height()));
@@ -240,8 +268,7 @@ void TestGlChart3D::lastFundNameInside()
     OpenChartScreen(m_caller, Fixture::Given());
     m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
     QVERIFY(m_form);
-    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
-    QVERIFY(m_form->graph()->usesOpenGl());
+    show3D();
     const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
     const int w = img.width(), h = img.height();
     // The names end clear of the picture's edges: nothing written along them.
@@ -250,6 +277,62 @@ void TestGlChart3D::lastFundNameInside()
     QCOMPARE(InkIn(img, QRect(0, h / 12, 6, h - h / 12)), 0);
     // And the names are there.
     QVERIFY(InkIn(img, QRect(0, h / 2, w, h / 2)) > 500);
+}
+
+void TestGlChart3D::firstSwitchShowsDrawingNote()
+{
+    QVERIFY(open("savings"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    // The click comes back before the OpenGL graph is made: the view shows
+    // the note and the pointer the hourglass meanwhile.
+    auto* note = Find<QLabel>(m_form, QStringLiteral("Drawing3D"));
+    QVERIFY(note);
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Drawing 3D chart..."));
+    QVERIFY(!m_form->graph()->usesOpenGl());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    QCOMPARE(m_form->graph()->shownKind(), int(Charts::Bars3D));
+    QVERIFY(!Find<QPushButton>(m_form, QStringLiteral("ThreeDee"))->isEnabled());
+    QVERIFY(Find<QPushButton>(m_form, QStringLiteral("Sav2D"))->isEnabled());
+    // Then the bars, and the pointer as it was.
+    QTRY_VERIFY(m_form->graph()->usesOpenGl());
+    QTRY_VERIFY(!note->isVisible());
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    QVERIFY(ColouredPixels(m_form->graph()->grab().toImage()) > 500);
+    // Back to 2D and to 3D again: the graph is there, nothing to wait for.
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("Sav2D")), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(m_form, QStringLiteral("ThreeDee")), Qt::LeftButton);
+    QVERIFY(!note->isVisible());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void TestGlChart3D::lossLabelBelowItsBar()
+{
+    // The middle fund at a loss: its bar hangs below the floor, where the
+    // graph writes the names.
+    Fixture::Funds();
+    State().FundTotals(5, 2) = Fixture::C(-12);
+    OpenChartScreen(m_caller, Fixture::Given());
+    m_form = qobject_cast<ChartScreen*>(TopLevel(QStringLiteral("Form1")));
+    QVERIFY(m_form);
+    show3D();
+    const QImage img = m_form->graph()->renderImage(m_form->graph()->size());
+    const int w = img.width(), h = img.height();
+    // The loss bar: the blue in the middle of the row.
+    QRect bar;
+    for (int y = h / 12; y < h; ++y)
+        for (int x = w * 2 / 5; x < w * 3 / 5; ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.blue() - c.red() > 60)
+                bar |= QRect(x, y, 1, 1);
+        }
+    QVERIFY2(bar.height() > 20, qPrintable(QStringLiteral("%1 x %2").arg(bar.width()).arg(bar.height())));
+    // No letters on the bar; its name stands under its end.
+    const QRect face = bar.adjusted(3, 3, -3, -3);
+    QVERIFY2(InkIn(img, face) == 0, qPrintable(QString::number(InkIn(img, face))));
+    QVERIFY(InkIn(img, QRect(bar.left(), bar.bottom() + 1, bar.width(), h - bar.bottom() - 1)) > 100);
 }
 
 QTEST_MAIN(TestGlChart3D)
