@@ -238,6 +238,7 @@ bool RunPreview(QWidget* parent, const QString& title, const QStringList& lines,
     QPlainTextEdit* text = Ui::MakeHelpBox(&dlg, QStringLiteral("PreviewText"), QRect(120, 720, 6960, 4020));
     text->setAccessibleName(QStringLiteral("Preview"));
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setTabChangesFocus(true);
     text->setPlainText(lines.join(QLatin1Char('\n')));
     text->show();
     ButtonStrip(&dlg, QRect(0, 5040, 7200, 420));
