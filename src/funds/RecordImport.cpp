@@ -431,13 +431,23 @@ QString BookName(QStringView cell)
 {
     QString out;
     out.reserve(cell.size());
-    for (QChar c : cell) {
-        if (c == QLatin1Char('"'))
+    for (qsizetype i = 0; i < cell.size(); ++i) {
+        const QChar c = cell[i];
+        if (c.isHighSurrogate() && i + 1 < cell.size() && cell[i + 1].isLowSurrogate()) {
+            // A character beyond the first 65536 (an emoji): kept when printable.
+            const char32_t u = QChar::surrogateToUcs4(c, cell[i + 1]);
+            if (QChar::isPrint(u)) {
+                out += c;
+                out += cell[i + 1];
+            }
+            ++i;
+        } else if (c == QLatin1Char('"')) {
             out += QLatin1Char('\'');
-        else if (c.isSpace())
+        } else if (c.isSpace()) {
             out += QLatin1Char(' ');
-        else if (c.isPrint())
+        } else if (c.isPrint() && !c.isSurrogate()) {
             out += c;
+        }
     }
     return out.simplified();
 }
