@@ -7,7 +7,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +29,8 @@
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
 #include "funds/RecordImport.h"
+
+Q_DECLARE_METATYPE(FilePurpose)
 
 namespace {
 
@@ -122,6 +126,8 @@ private slots:
     void exportWritesWhatTheImportReads();
     void exportDoesNotWriteOverTheBook();
     void pricesOnThePriceScreen();
+    void csvDialogsKeepTheBookName_data();
+    void csvDialogsKeepTheBookName();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -267,6 +273,8 @@ void TestCsvImportScreen::importDrivenAsAUser()
     QCOMPARE(State().ValTable(Col::Rec::BookValue, 16), Currency::fromInt(126)); // 10 x 12.50 + 1
     QCOMPARE(State().ValTable(Col::Rec::Fund, 17), Currency::fromInt(5));
     QCOMPARE(RecordDate(17), QDate(1996, 1, 16));
+    // The next file dialog starts where this file was.
+    QCOMPARE(FileDialogFolder(), QDir(m_dir.path()).absolutePath());
 }
 
 void TestCsvImportScreen::ambiguousDatesAreAsked()
@@ -553,6 +561,50 @@ void TestCsvImportScreen::pricesOnThePriceScreen()
     QCOMPARE(m_msgs->count(), 0);
     QCOMPARE(State().FundTotals(Col::Value::Price, 2), Currency::fromRaw(10215000));
     QVERIFY(TopLevel(QStringLiteral("Table1")));
+}
+
+void TestCsvImportScreen::csvDialogsKeepTheBookName_data()
+{
+    QTest::addColumn<FilePurpose>("purpose");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("import") << FilePurpose::ImportCsv << "CSV files (*.csv *.CSV *.txt *.TXT)" << false;
+    QTest::newRow("export") << FilePurpose::ExportCsv << "CSV files (*.csv)" << true;
+}
+
+// The real dialog, without the test hook: what it offers, where it starts,
+// and that the book's own name is neither proposed nor changed.
+void TestCsvImportScreen::csvDialogsKeepTheBookName()
+{
+    QFETCH(FilePurpose, purpose);
+    QFETCH(QString, filter);
+    QFETCH(bool, save);
+    State().FileTitle = QStringLiteral("Mine.kzs");
+    RememberFileFolder(path(QStringLiteral("any.csv")));
+    QString seenFilter, seenName, seenFolder, seenSuffix;
+    int seenAccept = -1;
+    QTimer::singleShot(0, this, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        seenFilter = dlg->selectedNameFilter();
+        seenAccept = dlg->acceptMode();
+        seenFolder = dlg->directory().absolutePath();
+        seenSuffix = dlg->defaultSuffix();
+        if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            seenName = name->text();
+        dlg->reject();
+    });
+    const std::optional<QString> chosen = RunCsvFileDialog(m_menu, purpose, save ? QStringLiteral("Mine.csv") : QString());
+    QVERIFY(!chosen);
+    QCOMPARE(seenFilter, filter);
+    QCOMPARE(seenAccept, int(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen));
+    QCOMPARE(seenFolder, QDir(m_dir.path()).absolutePath());
+    QCOMPARE(seenName, save ? QStringLiteral("Mine.csv") : QString());
+    QCOMPARE(seenSuffix, save ? QStringLiteral("csv") : QString());
+    QCOMPARE(State().FileTitle.toString(), QStringLiteral("Mine.kzs"));
+    // The book dialogs have no business with CSV files.
+    QVERIFY(!RunFileDialog(m_menu, purpose));
 }
 
 QTEST_MAIN(TestCsvImportScreen)
