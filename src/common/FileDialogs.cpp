@@ -27,16 +27,16 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
     const QString worth = QStringLiteral("Net Worth Database (*.kzw)");
     switch (purpose) {
     case FilePurpose::OpenFundBook:
-        k = {funds, QStringLiteral("kzs"), false};
+        k = {funds, QStringLiteral("kzs"), false, {}};
         return true;
     case FilePurpose::SaveFundBook:
-        k = {funds, QStringLiteral("kzs"), true};
+        k = {funds, QStringLiteral("kzs"), true, {}};
         return true;
     case FilePurpose::OpenNetWorth:
-        k = {worth, QStringLiteral("kzw"), false};
+        k = {worth, QStringLiteral("kzw"), false, {}};
         return true;
     case FilePurpose::SaveNetWorth:
-        k = {worth, QStringLiteral("kzw"), true};
+        k = {worth, QStringLiteral("kzw"), true, {}};
         return true;
     case FilePurpose::ImportCsv: {
         const QString csv = QStringLiteral("CSV files (*.csv *.CSV *.txt *.TXT)");
@@ -44,7 +44,7 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
         return true;
     }
     case FilePurpose::ExportCsv:
-        k = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"), true};
+        k = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"), true, {}};
         return true;
     }
     return false;
