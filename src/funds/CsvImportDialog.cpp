@@ -344,10 +344,10 @@ void CsvMapping::build()
     for (int k = 0; k < fields.size(); ++k) {
         const Field f = fields[k];
         const int x = 120 + (k % 4) * 2310, y = 4020 + (k / 4) * 420;
-        m_columns[f] = Choice(this, FieldName(f) + QStringLiteral("Column"), QRect(x + 1030, y, 1250, 315), {});
+        m_columns[f] = Choice(this, FieldName(f) + QStringLiteral("Column"), QRect(x + 1150, y, 1130, 315), {});
         m_columns[f]->setAccessibleName(FieldName(f) + QStringLiteral(" column"));
         FieldLabel(this, FieldName(f) + QStringLiteral("Label"), QString::fromLatin1(captions[f]),
-                   QRect(x, y, 1000, 315), m_columns[f]);
+                   QRect(x, y, 1120, 315), m_columns[f]);
     }
     m_delimiter->setAccessibleName(QStringLiteral("Delimiter"));
     m_decimal->setAccessibleName(QStringLiteral("Decimal mark"));
