@@ -18,6 +18,7 @@ struct DialogKind {
     QString filter;
     QString suffix;
     bool save;
+    QStringList filters; // when there is more than one to choose from
 };
 
 bool KindFor(FilePurpose purpose, DialogKind& k)
@@ -26,19 +27,60 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
     const QString worth = QStringLiteral("Net Worth Database (*.kzw)");
     switch (purpose) {
     case FilePurpose::OpenFundBook:
-        k = {funds, QStringLiteral("kzs"), false};
+        k = {funds, QStringLiteral("kzs"), false, {}};
         return true;
     case FilePurpose::SaveFundBook:
-        k = {funds, QStringLiteral("kzs"), true};
+        k = {funds, QStringLiteral("kzs"), true, {}};
         return true;
     case FilePurpose::OpenNetWorth:
-        k = {worth, QStringLiteral("kzw"), false};
+        k = {worth, QStringLiteral("kzw"), false, {}};
         return true;
     case FilePurpose::SaveNetWorth:
-        k = {worth, QStringLiteral("kzw"), true};
+        k = {worth, QStringLiteral("kzw"), true, {}};
+        return true;
+    case FilePurpose::ImportCsv: {
+        const QString csv = QStringLiteral("CSV files (*.csv *.CSV *.txt *.TXT)");
+        k = {csv, QString(), false, {csv, QStringLiteral("All files (*)")}};
+        return true;
+    }
+    case FilePurpose::ExportCsv:
+        k = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"), true, {}};
         return true;
     }
     return false;
+}
+
+// The path the user chose, or empty for Cancel.
+QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed)
+{
+    DialogKind kind;
+    if (!KindFor(purpose, kind))
+        return QString();
+    if (g_hook)
+        return g_hook(purpose, proposed);
+    QFileDialog dlg(parent, QStringLiteral("Directories - Folders"));
+    dlg.setObjectName(QStringLiteral("FileDir"));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (kind.filters.isEmpty())
+        dlg.setNameFilter(kind.filter);
+    else
+        dlg.setNameFilters(kind.filters);
+    dlg.selectNameFilter(kind.filter);
+    dlg.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (kind.save && !kind.suffix.isEmpty())
+        dlg.setDefaultSuffix(kind.suffix);
+    dlg.setDirectory(FileDialogFolder());
+    // The sample files beside the program stay one click away.
+    QList<QUrl> side = dlg.sidebarUrls();
+    const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
+    if (!side.contains(samples))
+        side.append(samples);
+    dlg.setSidebarUrls(side);
+    dlg.selectFile(proposed);
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+        return dlg.selectedFiles().constFirst();
+    return QString();
 }
 } // namespace
 
@@ -74,39 +116,26 @@ void SetFileDialogHook(std::function<QString(FilePurpose, const QString&)> hook)
 std::optional<QString> RunFileDialog(QWidget* parent, FilePurpose purpose)
 {
     SharedState& s = State();
+    if (purpose == FilePurpose::ImportCsv || purpose == FilePurpose::ExportCsv)
+        return std::nullopt; // not a book's file: RunCsvFileDialog
     const QString proposed = s.FileTitle.toString();
-    DialogKind kind;
-    QString path;
     const Screen::DialogScope scope(parent);
-    if (KindFor(purpose, kind)) {
-        if (g_hook) {
-            path = g_hook(purpose, proposed);
-        } else {
-            QFileDialog dlg(parent, QStringLiteral("Directories - Folders"));
-            dlg.setObjectName(QStringLiteral("FileDir"));
-            dlg.setOption(QFileDialog::DontUseNativeDialog);
-            dlg.setNameFilter(kind.filter);
-            dlg.selectNameFilter(kind.filter);
-            dlg.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-            dlg.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            if (kind.save)
-                dlg.setDefaultSuffix(kind.suffix);
-            dlg.setDirectory(FileDialogFolder());
-            // The sample files beside the program stay one click away.
-            QList<QUrl> side = dlg.sidebarUrls();
-            const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
-            if (!side.contains(samples))
-                side.append(samples);
-            dlg.setSidebarUrls(side);
-            dlg.selectFile(proposed);
-            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-                path = dlg.selectedFiles().constFirst();
-        }
-    }
+    const QString path = ChoosePath(parent, purpose, proposed);
     // Cancelled, or no dialog for this purpose: FileTitle stays as it was.
     if (path.isEmpty())
         return std::nullopt;
     const QFileInfo info(path);
     s.FileTitle = info.exists() ? info.fileName() : QString();
+    return path;
+}
+
+std::optional<QString> RunCsvFileDialog(QWidget* parent, FilePurpose purpose, const QString& proposed)
+{
+    if (purpose != FilePurpose::ImportCsv && purpose != FilePurpose::ExportCsv)
+        return std::nullopt;
+    const Screen::DialogScope scope(parent);
+    const QString path = ChoosePath(parent, purpose, proposed);
+    if (path.isEmpty())
+        return std::nullopt;
     return path;
 }

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-enum class FilePurpose { OpenFundBook, SaveFundBook, OpenNetWorth, SaveNetWorth };
+enum class FilePurpose { OpenFundBook, SaveFundBook, OpenNetWorth, SaveNetWorth, ImportCsv, ExportCsv };
 
 // The dialog starts in the folder of the last file opened or saved during
 // this run, else in the user's Documents folder; the program's own folder,
@@ -16,6 +16,13 @@ enum class FilePurpose { OpenFundBook, SaveFundBook, OpenNetWorth, SaveNetWorth 
 // FileTitle to its bare name (empty when the file does not exist yet);
 // returns nothing, with FileTitle unchanged, when cancelled or failed.
 std::optional<QString> RunFileDialog(QWidget* parent, FilePurpose purpose);
+
+// The dialog for a CSV file to import (an existing file, "*.csv" or any
+// file) or to export to ("*.csv" added to a name without a suffix), in the
+// same folder as the book dialogs, proposing `proposed`. FileTitle is
+// neither proposed nor changed: the book in memory keeps its name. Returns
+// nothing when cancelled.
+std::optional<QString> RunCsvFileDialog(QWidget* parent, FilePurpose purpose, const QString& proposed);
 
 // A file was opened or saved: the next dialog starts in its folder.
 void RememberFileFolder(const QString& path);

@@ -10,6 +10,7 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "funds/BookColumns.h"
+#include "funds/CsvImportDialog.h"
 #include "funds/CurrentValueCalc.h"
 #include "funds/FundScreens.h"
 #include "funds/FundTableScreen.h"
@@ -33,6 +34,10 @@ CurrValue::CurrValue(std::function<QWidget*()> next)
                                  QStringLiteral("Enter the current price per share for each Fund"),
                                  QRect(2160, 0, 5640, 285), Ui::Cyan());
     head->setAlignment(Qt::AlignCenter);
+    // Prices kept by another program (a broker's list, a spreadsheet), in
+    // the room beside the grid.
+    m_import = Ui::MakeButton(this, QStringLiteral("ImportPrices"), QStringLiteral("Import &Prices\nfrom CSV..."),
+                              QRect(90, 270, 1980, 600));
     m_grid = new Grid(this, QStringLiteral("Grid8"));
     m_grid->setGeometry(Ui::TwRect(2160, 270, 5640, 5640));
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
@@ -45,6 +50,7 @@ CurrValue::CurrValue(std::function<QWidget*()> next)
     connect(m_cancel, &QPushButton::clicked, this, &CurrValue::exitToMenu);
     connect(m_help, &QPushButton::clicked, this, &CurrValue::showHelp);
     connect(m_ok, &QPushButton::clicked, this, [this] { calculate(); });
+    connect(m_import, &QPushButton::clicked, this, &CurrValue::importPrices);
 
     // Grid set-up and filling.
     s.CurIdx = 2;
@@ -167,6 +173,19 @@ void CurrValue::clearPrice()
     m_grid->setCurrentCell(m_priceRow, m_priceCol);
     m_grid->setText(m_priceRow, m_priceCol, QString());
     State().FundTotals(Col::Value::Price, m_priceRow) = Currency();
+    m_priceText.clear();
+}
+
+void CurrValue::importPrices()
+{
+    if (!ImportPricesFromCsv(this))
+        return;
+    const SharedState& s = State();
+    for (int i = 1; i <= s.RowCount && i < m_grid->rows(); ++i) {
+        const Currency price = s.FundTotals(Col::Value::Price, i);
+        m_grid->setText(i, PriceColumn, price.isZero() ? QString() : Format(price, QStringLiteral("####,,###.00")));
+    }
+    // A price typed next starts afresh.
     m_priceText.clear();
 }
 

@@ -31,12 +31,15 @@ private:
     void keyPress(int code, const QString& text);
     void clearPrice();
     void showHelp();
+    // "Import &Prices from CSV...": the prices of the funds a file names.
+    void importPrices();
     void exitToMenu();
 
     Grid* m_grid = nullptr;
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;
     QPushButton* m_ok = nullptr;
+    QPushButton* m_import = nullptr;
     int m_priceRow = 0;
     int m_priceCol = 0;
     QString m_priceText;

@@ -14,6 +14,7 @@
 #include "common/SharedState.h"
 #include "common/FileDialogs.h"
 #include "funds/BookColumns.h"
+#include "funds/CsvImportDialog.h"
 #include "funds/FundBook.h"
 #include "funds/FundScreens.h"
 #include "funds/PerformanceScreen.h"
@@ -67,7 +68,13 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     // The file's guards, in a row of their own under the menu's commands.
     QPushButton* recent = CyanButton(this, "OpenRecent", "Open R&ecent File", QRect(135, 3735, 2715, 450));
     QPushButton* restore = CyanButton(this, "RestoreVersion", "Restore an Earlier &Version", QRect(6615, 3735, 2805, 450));
+    // Records to and from other programs, as CSV files.
+    QPushButton* exportCsv = CyanButton(this, "ExportCsv", "Expor&t Records as CSV", QRect(3045, 3735, 3375, 450));
     QPushButton* perf = CyanButton(this, "Performance", "&Performance", QRect(135, 4590, 2715, 450));
+    QPushButton* importCsv =
+        CyanButton(this, "ImportCsv", "&Import Records from CSV...", QRect(6615, 4590, 2805, 450));
+    setTabOrder(recent, exportCsv);
+    setTabOrder(exportCsv, restore);
     setExitButton(exit);
 
     QLabel* caption = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("   Information"),
@@ -99,6 +106,8 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund M
     command(recent, &FundMenu::openRecentFile);
     command(restore, &FundMenu::restoreVersion);
     command(perf, &FundMenu::showPerformance);
+    command(importCsv, &FundMenu::importCsv);
+    command(exportCsv, &FundMenu::exportCsv);
 
     // The summary line shows the book's counters as they are; the book's
     // tables are then made afresh for the commands to fill.
@@ -307,6 +316,17 @@ void FundMenu::saveFile()
     }
     ShowFundMenu();
     ShowBookInfo();
+}
+
+void FundMenu::importCsv()
+{
+    if (ImportRecordsFromCsv(this))
+        ShowBookInfo();
+}
+
+void FundMenu::exportCsv()
+{
+    ExportRecordsToCsv(this);
 }
 
 void FundMenu::editRecords()

@@ -28,6 +28,10 @@ public:
     // Lists the kept earlier versions of the book's file and reads the one
     // chosen into memory, marked changed.
     void restoreVersion();
+    // Records of a CSV file of another program added to the book, after a
+    // preview; the book's records written as such a file.
+    void importCsv();
+    void exportCsv();
     void editRecords();
     void sortRecords();
     void displayData();
