@@ -13,6 +13,7 @@
 #include "app/FontWarmup.h"
 #include "app/MenuMain.h"
 #include "app/Translations.h"
+#include "common/AccessibleNames.h"
 #include "common/Currency.h"
 #include "common/Navigation.h"
 #include "common/PersonalSettings.h"
@@ -84,6 +85,8 @@ MenuMain* StartUp()
     LoadStyleSettings();
     InstallTranslation(StartUpLanguage());
     InstallMenuCaptionTranslation();
+    // Entry boxes and grids get names a screen reader reads out.
+    InstallAccessibleNames();
     // On a screen smaller than the stage every window is drawn smaller.
     Ui::FitLayoutToScreen();
     WarmUpMenuFonts(Ui::Font(9.75), Ui::SerifFont(24));
