@@ -19,6 +19,7 @@ install(TARGETS pelbrook-app RUNTIME DESTINATION bin)
 # The chart module, loaded by the program on the first chart: <prefix>/lib/pelbrook.
 install(TARGETS pelbrook_charts LIBRARY DESTINATION lib/pelbrook)
 install(FILES ${PELBROOK_DATA} DESTINATION share/pelbrook)
+install(FILES ${PELBROOK_QM_FILES} DESTINATION share/pelbrook/translations)
 install(FILES dist/${PELBROOK_APP_ID}.desktop DESTINATION share/applications)
 install(FILES dist/${PELBROOK_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES dist/${PELBROOK_APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)

@@ -12,12 +12,15 @@
 #include "app/CommandLine.h"
 #include "app/FontWarmup.h"
 #include "app/MenuMain.h"
+#include "app/Translations.h"
+#include "common/AccessibleNames.h"
 #include "common/Currency.h"
 #include "common/Navigation.h"
 #include "common/PersonalSettings.h"
 #include "common/ProgramFiles.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
+#include "common/StyleSettings.h"
 #include "common/Ui.h"
 
 namespace {
@@ -78,6 +81,12 @@ MenuMain* StartUp()
     // for its lines per page by the first printout, and until then 59 stand.
     MeasurePageLinesOnFirstUse();
     ReadPersonalSettings();
+    // The number style and the language sit beside the personal settings.
+    LoadStyleSettings();
+    InstallTranslation(StartUpLanguage());
+    InstallMenuCaptionTranslation();
+    // Entry boxes and grids get names a screen reader reads out.
+    InstallAccessibleNames();
     // On a screen smaller than the stage every window is drawn smaller.
     Ui::FitLayoutToScreen();
     WarmUpMenuFonts(Ui::Font(9.75), Ui::SerifFont(24));

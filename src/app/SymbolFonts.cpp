@@ -1,5 +1,6 @@
 #include "app/SymbolFonts.h"
 
+#include <QComboBox>
 #include <QEventLoop>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include "common/NumberFormat.h"
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
+#include "common/StyleSettings.h"
 
 namespace {
 
@@ -59,19 +61,19 @@ bool IsQuote(const QKeyEvent* e)
 
 } // namespace
 
-SymbolFonts::SymbolFonts() : Screen(QStringLiteral("SymbolFonts"), QStringLiteral("Personalize"), 6000, 4680)
+SymbolFonts::SymbolFonts() : Screen(QStringLiteral("SymbolFonts"), tr("Personalize"), 6000, 5880)
 {
     Ui::SetBackground(this, Ui::Grey());
     placeAt(1800, 840);
 
-    m_frame = new QGroupBox(QStringLiteral("Change Printer Font"), this);
+    m_frame = new QGroupBox(tr("Change Printer Font"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(Ui::TwRect(240, 180, 5520, 2100));
     m_frame->setFont(Ui::Font(9.75));
-    const char* captions[4] = {"Standard Printer Font", "Courier New 10 point font", "Courier New 11 point font",
-                               "Courier New 12 point font"};
+    const QString captions[4] = {tr("Standard Printer Font"), tr("Courier New 10 point font"),
+                                 tr("Courier New 11 point font"), tr("Courier New 12 point font")};
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(QString::fromLatin1(captions[i]), m_frame);
+        auto* b = new QRadioButton(captions[i], m_frame);
         b->setObjectName(QStringLiteral("PtrFt_%1").arg(i));
         b->setGeometry(Ui::TwRect(360, 420 + i * 390, 4800, 360));
         b->setFont(Ui::Font(8.25));
@@ -82,7 +84,7 @@ SymbolFonts::SymbolFonts() : Screen(QStringLiteral("SymbolFonts"), QStringLitera
         });
     }
 
-    QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral("  Change Currency Symbol."),
+    QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), tr("  Change Currency Symbol."),
                                QRect(240, 2520, 3960, 420), Ui::Cyan());
     l2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_currency = Ui::MakeTextBox(this, QStringLiteral("InCurrency"), QRect(4440, 2520, 1320, 420), 9.75);
@@ -91,17 +93,38 @@ SymbolFonts::SymbolFonts() : Screen(QStringLiteral("SymbolFonts"), QStringLitera
     m_currency->setValidator(NoQuotes(m_currency));
     m_currency->installEventFilter(this);
 
-    QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Type in your name"),
+    QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), tr("Type in your name"),
                                QRect(240, 3120, 2280, 420), Ui::Cyan());
     l3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_name = Ui::MakeTextBox(this, QStringLiteral("InMyName"), QRect(2640, 3120, 3120, 420), 9.75);
     m_name->setValidator(NoQuotes(m_name));
     m_name->installEventFilter(this);
 
-    auto* bar = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 3780, 6000, 900), Ui::Grey());
+    // The number style and the language, kept in their own file beside
+    // "Personal.plb", whose line stays as it was.
+    QLabel* l4 = Ui::MakeLabel(this, QStringLiteral("Label4"), tr("&Number Style"), QRect(240, 3720, 2280, 420),
+                               Ui::Cyan());
+    l4->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_style = Ui::MakeCombo(this, QStringLiteral("InNumStyle"), QRect(2640, 3720, 3120, 420), 9.75);
+    m_style->setEditable(false);
+    for (NumberStyle st : {NumberStyle::English, NumberStyle::DotComma, NumberStyle::BlankComma})
+        m_style->addItem(NumberStyleName(st), int(st));
+    l4->setBuddy(m_style);
+
+    QLabel* l5 = Ui::MakeLabel(this, QStringLiteral("Label5"), tr("&Language"), QRect(240, 4320, 2280, 420),
+                               Ui::Cyan());
+    l5->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_language = Ui::MakeCombo(this, QStringLiteral("InLanguage"), QRect(2640, 4320, 3120, 420), 9.75);
+    m_language->setEditable(false);
+    // Each language by its own name; the first follows the system.
+    m_language->addItem(tr("As the system"), QString());
+    m_language->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    m_language->addItem(QStringLiteral("Deutsch"), QStringLiteral("de"));
+    l5->setBuddy(m_language);
+
+    auto* bar = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 4980, 6000, 900), Ui::Grey());
     bar->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    m_exit = Ui::MakeButton(this, QStringLiteral("ExitFonts"), QStringLiteral("E&xit to Menu"),
-                            QRect(1800, 3960, 2400, 510));
+    m_exit = Ui::MakeButton(this, QStringLiteral("ExitFonts"), tr("E&xit to Menu"), QRect(1800, 5160, 2400, 510));
     m_exit->raise();
     connect(m_exit, &QPushButton::clicked, this, &SymbolFonts::exitClicked);
     setExitButton(m_exit);
@@ -112,9 +135,21 @@ SymbolFonts::SymbolFonts() : Screen(QStringLiteral("SymbolFonts"), QStringLitera
     m_fonts[font]->setChecked(true);
     m_currency->setText(s.CurrSym);
     m_name->setText(s.UserName);
+    const StyleSettings& style = CurrentStyleSettings();
+    m_style->setCurrentIndex(std::max(0, m_style->findData(int(CurrentNumberStyle()))));
+    const int lang = m_language->findData(style.language);
+    if (lang >= 0) {
+        m_language->setCurrentIndex(lang);
+    } else {
+        // A language chosen in the file that is not offered here is kept.
+        m_language->addItem(style.language, style.language);
+        m_language->setCurrentIndex(m_language->count() - 1);
+    }
     setTabOrder(m_fonts[font], m_currency);
     setTabOrder(m_currency, m_name);
-    setTabOrder(m_name, m_exit);
+    setTabOrder(m_name, m_style);
+    setTabOrder(m_style, m_language);
+    setTabOrder(m_language, m_exit);
 }
 
 bool SymbolFonts::eventFilter(QObject* obj, QEvent* ev)
@@ -206,6 +241,11 @@ void SymbolFonts::exitClicked()
     s.CurrSym = TrimBlanks(m_currency->text());
     // A failed write is not reported: the values stay in use for this run.
     WritePersonalSettings();
+    // The style is in use at once; a new language from the next start.
+    StyleSettings chosen;
+    chosen.style = NumberStyle(m_style->currentData().toInt());
+    chosen.language = m_language->currentData().toString();
+    SaveStyleSettings(chosen);
     ShowUserName();
     emit closedForGood();
     unload();

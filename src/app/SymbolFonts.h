@@ -1,6 +1,7 @@
 #pragma once
 #include "common/Ui.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -8,8 +9,8 @@ class QPushButton;
 class QRadioButton;
 
 // The settings dialog "Personalize": printer font, currency symbol and the
-// user's name. Closing it by "E&xit to Menu" writes "Personal.plb" and shows
-// the name on the menu.
+// user's name, the number style and the language. Closing it by "E&xit to
+// Menu" writes "Personal.plb" and "Style.plb" and shows the name on the menu.
 class SymbolFonts : public Screen {
     Q_OBJECT
 public:
@@ -37,6 +38,8 @@ private:
     QRadioButton* m_fonts[4] = {};
     QLineEdit* m_currency = nullptr;
     QLineEdit* m_name = nullptr;
+    QComboBox* m_style = nullptr;
+    QComboBox* m_language = nullptr;
     QPushButton* m_exit = nullptr;
     bool m_done = false;
 };

@@ -39,7 +39,9 @@ Pattern ParsePattern(const QString& p)
     return r;
 }
 
-QString Render(Decimal v, const QString& pattern)
+NumberStyle g_style = NumberStyle::English;
+
+QString Render(Decimal v, const QString& pattern, NumberStyle style)
 {
     const Pattern p = ParsePattern(pattern);
     if (p.percent)
@@ -96,7 +98,17 @@ QString Render(Decimal v, const QString& pattern)
     }
     if (p.percent)
         out.push_back('%');
-    return QString::fromLatin1(out.c_str());
+    QString r = QString::fromLatin1(out.c_str());
+    if (style != NumberStyle::English) {
+        // Both marks at once: the digits never hold either.
+        for (QChar& ch : r) {
+            if (ch == QLatin1Char(','))
+                ch = GroupMark(style);
+            else if (ch == QLatin1Char('.'))
+                ch = DecimalMark(style);
+        }
+    }
+    return r;
 }
 
 Decimal FromCurrency(Currency c)
@@ -143,19 +155,88 @@ std::function<void()>& BeepHandler()
 
 } // namespace
 
+NumberStyle CurrentNumberStyle()
+{
+    return g_style;
+}
+
+void SetNumberStyle(NumberStyle style)
+{
+    g_style = style;
+}
+
+QChar DecimalMark(NumberStyle style)
+{
+    return style == NumberStyle::English ? QLatin1Char('.') : QLatin1Char(',');
+}
+
+QChar GroupMark(NumberStyle style)
+{
+    switch (style) {
+    case NumberStyle::DotComma:
+        return QLatin1Char('.');
+    case NumberStyle::BlankComma:
+        return QLatin1Char(' ');
+    case NumberStyle::English:
+        break;
+    }
+    return QLatin1Char(',');
+}
+
+QString NumberStyleName(NumberStyle style)
+{
+    return QStringLiteral("1") + GroupMark(style) + QStringLiteral("234") + DecimalMark(style) +
+           QStringLiteral("56");
+}
+
+bool NumberStyleFromName(const QString& name, NumberStyle* style)
+{
+    for (NumberStyle s : {NumberStyle::English, NumberStyle::DotComma, NumberStyle::BlankComma}) {
+        if (name == NumberStyleName(s)) {
+            *style = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+NumberStyle NumberStyleForLocale(QChar decimal, QChar group)
+{
+    if (decimal != QLatin1Char(','))
+        return NumberStyle::English;
+    if (group == QLatin1Char('.'))
+        return NumberStyle::DotComma;
+    if (group.isSpace() || group == QChar(0x202F) || group == QChar(0x2009))
+        return NumberStyle::BlankComma;
+    // A decimal comma with another grouping (an apostrophe, none): the
+    // period groups, as most such readers expect.
+    return NumberStyle::DotComma;
+}
+
+QString Format(Currency value, const QString& pattern, NumberStyle style)
+{
+    return Render(FromCurrency(value), pattern, style);
+}
+
+QString Format(double value, const QString& pattern, NumberStyle style)
+{
+    return Render(FromDouble(value), pattern, style);
+}
+
 QString Format(Currency value, const QString& pattern)
 {
-    return Render(FromCurrency(value), pattern);
+    return Format(value, pattern, g_style);
 }
 
 QString Format(double value, const QString& pattern)
 {
-    return Render(FromDouble(value), pattern);
+    return Format(value, pattern, g_style);
 }
 
 QString PlainText(Currency value)
 {
-    QString s = Format(value, QStringLiteral("0.0000"));
+    // Year numbers and counts: whole in practice, and the same in every style.
+    QString s = Format(value, QStringLiteral("0.0000"), NumberStyle::English);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
     if (s.endsWith(QLatin1Char('.')))
@@ -199,7 +280,7 @@ int FilterDigitKey(int code)
 
 int FilterDecimalKey(int code)
 {
-    if (code == '.')
+    if (code == DecimalMark(g_style).unicode())
         return code;
     return FilterDigitKey(code);
 }
@@ -261,10 +342,40 @@ Currency CheckedEntry(Currency v)
     return v;
 }
 
+double ReadTypedNumber(const QString& text, NumberStyle style)
+{
+    if (style == NumberStyle::English) {
+        QString t = text;
+        return ReadNumber(t.remove(QLatin1Char(',')));
+    }
+    QString t;
+    t.reserve(text.size());
+    for (const QChar ch : text) {
+        // The period groups in both comma styles, as the comma does in the
+        // English one; the blank style's own mark is a blank, which the
+        // reading rule ignores, or a no-break space.
+        if (ch == QLatin1Char('.') || ch == QChar(0x00A0))
+            continue;
+        t.append(ch == QLatin1Char(',') ? QLatin1Char('.') : ch);
+    }
+    return ReadNumber(t);
+}
+
+double ReadTypedNumber(const QString& text)
+{
+    return ReadTypedNumber(text, g_style);
+}
+
 double ReadFieldNumber(const QString& text, const QString& prefix)
+{
+    return ReadFieldNumber(text, prefix, g_style);
+}
+
+double ReadFieldNumber(const QString& text, const QString& prefix, NumberStyle style)
 {
     QString t = text;
     t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
     t.remove(QLatin1Char('\t'));
     t.remove(QLatin1Char('\n'));
     const QString p = prefix.trimmed();
@@ -274,8 +385,7 @@ double ReadFieldNumber(const QString& text, const QString& prefix)
         else if (t.startsWith(QLatin1Char('-')) && t.mid(1).startsWith(p))
             t.remove(1, p.size());
     }
-    t.remove(QLatin1Char(','));
     if (t.endsWith(QLatin1Char('%')))
         t.chop(1);
-    return ReadNumber(t);
+    return ReadTypedNumber(t, style);
 }

@@ -158,7 +158,7 @@ QVector<QStringList> Compute()
 
 Currency PriceFromTyped(const QString& typed)
 {
-    return Currency::fromDouble(ReadNumber(typed));
+    return Currency::fromDouble(ReadTypedNumber(typed));
 }
 
 } // namespace CurrentValue

@@ -93,7 +93,7 @@ FundValue ShowFundValue(const QString& typed)
     if (s.PrintHeads.inBounds(1))
         s.PrintHeads(1) = QString();
     const auto& t = s.FundTotals;
-    double price = ReadNumber(typed);
+    double price = ReadTypedNumber(typed);
     // A price beyond what an amount holds is no price to value a fund at.
     if (!Currency::tryFromDouble(price))
         return v;

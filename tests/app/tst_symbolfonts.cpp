@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -67,10 +68,14 @@ void TestSymbolFonts::init()
 
 void TestSymbolFonts::cleanup()
 {
-    // A failed test may leave its dialog open.
+    // A failed test may leave its dialog open. Deleting it deletes its drop-down
+    // lists' pop-ups, which are top-level windows of the list too.
+    QList<QPointer<SymbolFonts>> open;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<SymbolFonts*>(w))
-            delete w;
+        if (auto* d = qobject_cast<SymbolFonts*>(w))
+            open.append(d);
+    for (const QPointer<SymbolFonts>& d : open)
+        delete d.data();
     delete m_menu;
     m_menu = nullptr;
     delete m_messages;

@@ -19,7 +19,25 @@ private slots:
     void fieldReading();
     void filters_data();
     void filters();
+    void styledPatterns_data();
+    void styledPatterns();
+    void styleFollowsCurrent();
+    void styledTyping_data();
+    void styledTyping();
+    void styledFilter_data();
+    void styledFilter();
+    void styleNames();
 };
+
+Q_DECLARE_METATYPE(NumberStyle)
+
+namespace {
+// Puts the program's style back after a test that changes it.
+struct StyleScope {
+    explicit StyleScope(NumberStyle s) { SetNumberStyle(s); }
+    ~StyleScope() { SetNumberStyle(NumberStyle::English); }
+};
+} // namespace
 
 void TestNumberFormat::patterns_data()
 {
@@ -214,6 +232,146 @@ void TestNumberFormat::filters()
     beeps.reset();
     QCOMPARE(FilterDecimalKey(code), decimal);
     QCOMPARE(beeps.count(), decimal == 0 ? 1 : 0);
+}
+
+void TestNumberFormat::styledPatterns_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    struct Row {
+        const char* pattern;
+        double value;
+        const char* english;
+        const char* dot;
+        const char* blank;
+    };
+    const Row rows[] = {
+        {"###,,###.00", 1234.56, "1,234.56", "1.234,56", "1 234,56"},
+        {"####,,###.00", 1234567.891, "1,234,567.89", "1.234.567,89", "1 234 567,89"},
+        {"###,,###.00", 0.5, ".50", ",50", ",50"},
+        {"###,,###.00", -2.5, "-2.50", "-2,50", "-2,50"},
+        {"###,,###.00", 999, "999.00", "999,00", "999,00"},
+        {"##0.00", 0, "0.00", "0,00", "0,00"},
+        {"###.00", 1000, "1000.00", "1000,00", "1000,00"},
+        {"#,,###", 100000, "100,000", "100.000", "100 000"},
+        {"###", 2.5, "3", "3", "3"},
+        {"###,,###.0000", 1000, "1,000.0000", "1.000,0000", "1 000,0000"},
+        {"###.00%", 0.025, "2.50%", "2,50%", "2,50%"},
+        {"#,,###.000%", 10, "1,000.000%", "1.000,000%", "1 000,000%"},
+    };
+    for (const Row& r : rows) {
+        const QString name = QString::fromLatin1(r.pattern) + QLatin1Char(' ') + QString::number(r.value);
+        QTest::newRow(qPrintable(name + " en")) << NumberStyle::English << r.pattern << r.value << r.english;
+        QTest::newRow(qPrintable(name + " dot")) << NumberStyle::DotComma << r.pattern << r.value << r.dot;
+        QTest::newRow(qPrintable(name + " blank")) << NumberStyle::BlankComma << r.pattern << r.value << r.blank;
+    }
+}
+
+void TestNumberFormat::styledPatterns()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, pattern);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QCOMPARE(Format(Currency::fromDouble(value), pattern, style), expected);
+    QCOMPARE(Format(value, pattern, style), expected);
+}
+
+void TestNumberFormat::styleFollowsCurrent()
+{
+    QCOMPARE(CurrentNumberStyle(), NumberStyle::English);
+    {
+        StyleScope scope(NumberStyle::DotComma);
+        QCOMPARE(Format(Currency::fromInt(1000), QStringLiteral("###,,###.00")), QStringLiteral("1.000,00"));
+        QCOMPARE(ReadFieldNumber(QStringLiteral("   $1.000,50"), QStringLiteral("$")), 1000.5);
+        // Year numbers are the same in every style.
+        QCOMPARE(PlainText(Currency::fromDouble(2.5)), QStringLiteral("2.5"));
+        // Files keep the period.
+        QCOMPARE(ReadNumber(QStringLiteral("2.5")), 2.5);
+    }
+    QCOMPARE(Format(Currency::fromInt(1000), QStringLiteral("###,,###.00")), QStringLiteral("1,000.00"));
+}
+
+void TestNumberFormat::styledTyping_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<double>("value");
+    const NumberStyle en = NumberStyle::English, dot = NumberStyle::DotComma, blank = NumberStyle::BlankComma;
+    QTest::newRow("en both marks") << en << "1,234.56" << "" << 1234.56;
+    QTest::newRow("en 1,5 groups") << en << "1,5" << "" << 15.0;
+    QTest::newRow("en 1.5") << en << "1.5" << "" << 1.5;
+    QTest::newRow("dot both marks") << dot << "1.234,56" << "" << 1234.56;
+    QTest::newRow("dot comma only") << dot << "1234,5" << "" << 1234.5;
+    QTest::newRow("dot lone period groups") << dot << "1.5" << "" << 15.0;
+    QTest::newRow("dot english text") << dot << "1,234.56" << "" << 1.23456;
+    QTest::newRow("dot shown amount") << dot << "   $1.000,00" << "$" << 1000.0;
+    QTest::newRow("dot percent") << dot << "        12,50%" << "" << 12.5;
+    QTest::newRow("dot negative") << dot << "-2,5" << "" << -2.5;
+    QTest::newRow("dot second comma stops") << dot << "1,2,3" << "" << 1.2;
+    QTest::newRow("dot letter first") << dot << "abc" << "$" << 0.0;
+    QTest::newRow("blank both marks") << blank << "1 234,56" << "" << 1234.56;
+    QTest::newRow("blank no-break space") << blank << QString::fromUtf8("1\u00a0234,56") << "" << 1234.56;
+    QTest::newRow("blank comma only") << blank << "1234,5" << "" << 1234.5;
+    QTest::newRow("blank lone period groups") << blank << "1.5" << "" << 15.0;
+    QTest::newRow("blank shown amount") << blank << "  Fr100 000,25" << "Fr" << 100000.25;
+}
+
+void TestNumberFormat::styledTyping()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, text);
+    QFETCH(QString, prefix);
+    QFETCH(double, value);
+    QCOMPARE(ReadFieldNumber(text, prefix, style), value);
+    if (prefix.isEmpty())
+        QCOMPARE(ReadTypedNumber(text, style), value);
+}
+
+void TestNumberFormat::styledFilter_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("decimal");
+    QTest::newRow("en period") << NumberStyle::English << 46 << 46;
+    QTest::newRow("en comma") << NumberStyle::English << int(',') << 0;
+    QTest::newRow("dot comma") << NumberStyle::DotComma << int(',') << int(',');
+    QTest::newRow("dot period") << NumberStyle::DotComma << 46 << 0;
+    QTest::newRow("blank comma") << NumberStyle::BlankComma << int(',') << int(',');
+    QTest::newRow("blank period") << NumberStyle::BlankComma << 46 << 0;
+    QTest::newRow("blank digit") << NumberStyle::BlankComma << int('7') << int('7');
+}
+
+void TestNumberFormat::styledFilter()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(int, code);
+    QFETCH(int, decimal);
+    StyleScope scope(style);
+    BeepCounter beeps;
+    QCOMPARE(FilterDecimalKey(code), decimal);
+    QCOMPARE(beeps.count(), decimal == 0 ? 1 : 0);
+}
+
+void TestNumberFormat::styleNames()
+{
+    for (NumberStyle s : {NumberStyle::English, NumberStyle::DotComma, NumberStyle::BlankComma}) {
+        NumberStyle back = NumberStyle::English;
+        QVERIFY(NumberStyleFromName(NumberStyleName(s), &back));
+        QCOMPARE(back, s);
+    }
+    QCOMPARE(NumberStyleName(NumberStyle::DotComma), QStringLiteral("1.234,56"));
+    NumberStyle unchanged = NumberStyle::DotComma;
+    QVERIFY(!NumberStyleFromName(QStringLiteral("1'234.56"), &unchanged));
+    QCOMPARE(unchanged, NumberStyle::DotComma);
+    // What the locales write.
+    QCOMPARE(NumberStyleForLocale(QLatin1Char('.'), QLatin1Char(',')), NumberStyle::English);
+    QCOMPARE(NumberStyleForLocale(QLatin1Char(','), QLatin1Char('.')), NumberStyle::DotComma);
+    QCOMPARE(NumberStyleForLocale(QLatin1Char(','), QChar(0x202F)), NumberStyle::BlankComma);
+    QCOMPARE(NumberStyleForLocale(QLatin1Char(','), QChar(0x00A0)), NumberStyle::BlankComma);
 }
 
 QTEST_GUILESS_MAIN(TestNumberFormat)

@@ -1,0 +1,25 @@
+#pragma once
+// The program's language: a Qt translation catalogue "pelbrook_<code>.qm",
+// found beside the program (translations/ in the build folder) or in the
+// installed share/pelbrook/translations. English is the program's own text
+// and needs none.
+#include <QString>
+#include <QStringList>
+
+// Where the catalogues are looked for, in order.
+QStringList TranslationFolders();
+
+// Puts the catalogue of `language` ("de") in use, replacing one installed
+// before, from the first of `folders` that holds it. English, or a language
+// without a catalogue, leaves the program's own English texts. Returns
+// whether a catalogue is in use.
+bool InstallTranslation(const QString& language, const QStringList& folders);
+bool InstallTranslation(const QString& language);
+
+// The language of the settings ("language=" in Style.plb), else of the
+// system (LANGUAGE, LANG).
+QString StartUpLanguage();
+
+// Until the main menu builds its captions through tr(), its buttons take
+// their German (or other) captions here, once, when the menu is first shown.
+void InstallMenuCaptionTranslation();
