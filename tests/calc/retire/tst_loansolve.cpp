@@ -3,6 +3,7 @@
 #include "TestCore.h"
 #include "calc/retire/LoanSolve.h"
 #include "calc/retire/MortgageCalc.h"
+#include "calc/retire/RetireReports.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 
@@ -35,6 +36,8 @@ private slots:
     void solvedTermInYears();
     void largestAmounts_data();
     void largestAmounts();
+    void reportWithExtras();
+    void reportOfTheScreenAsItWas();
 };
 
 namespace {
@@ -639,6 +642,82 @@ void TestLoanSolve::largestAmounts()
         const PeriodRow& only = r.result.periods.rows[0];
         QVERIFY(std::abs((only.paidIn + only.repaid - r.solved.principal).raw()) <= 2);
     }
+}
+
+// The printout with extras: the extras among the entries, a column for them,
+// and the savings below the total line, lined up with the amounts.
+void TestLoanSolve::reportWithExtras()
+{
+    // 1,000.00 at 12 % over 6 months (172.55 a month, 1 % a month): 10.00 a
+    // month from month 2, 5,000.00 in month 2 of which only the 673.28 left
+    // is paid, 100.00 in month 5 which never comes. Without extras six
+    // payments of 172.548... are 1,035.29, 35.29 of them interest.
+    Input in = In(Loan, 1000, 12, 6, "      Monthly");
+    in.extras.monthly = Currency::fromInt(10);
+    in.extras.from = 2;
+    in.extras.oneOffs = {{2, Currency::fromInt(5000)}, {5, Currency::fromInt(100)}};
+    const LoanResult r = CalculateLoan(in, State());
+    RecordingPrinter p;
+    p.setTextHeight(240);
+    WriteMortgageReport(p, r);
+    const QString rule = QString(70, '_');
+    const QStringList expected{
+        QString(),
+        QString(),
+        Cols({{28, "Monthly Payments on a Loan"}}),
+        QString(),
+        Cols({{2, "Principal Amount of Loan"}, {47, "     $1,000.00"}}),
+        QString(),
+        Cols({{2, "Annual Interest Rate (%)"}, {47, "         12.00%"}}),
+        QString(),
+        Cols({{2, "Term in Months"}, {47, "             6"}}),
+        QString(),
+        Cols({{2, "Compounding Periods"}, {47, "       Monthly"}}),
+        QString(),
+        Cols({{2, "Monthly Principal and Interest Payment"}, {47, "       $172.55"}}),
+        QString(),
+        Cols({{2, "Total of Monthly Payments over One Year"}, {47, "     $2,070.60"}}),
+        QString(),
+        Cols({{2, "Total of All Payments"}, {47, "     $1,018.37"}}),
+        QString(),
+        Cols({{2, "Extra Payment each Month from Month 2"}, {47, "        $10.00"}}),
+        QString(),
+        Cols({{2, "Extra Payment in Month 2"}, {47, "     $5,000.00"}}),
+        Cols({{2, "Extra Payment in Month 5"}, {47, "       $100.00"}}),
+        QString(),
+        QString(),
+        Cols({{2, "Month   Interest Paid  Principal Paid      Extra Paid          Balance"}}),
+        Cols({{2, rule}}),
+        QString(),
+        Cols({{2, "  1"}, {9, "         10.00"}, {25, "        162.55"}, {41, "           .00"}, {58, "        837.45"}}),
+        Cols({{2, "  2"}, {9, "          8.37"}, {25, "        164.17"}, {41, "        673.28"}, {58, "           .00"}}),
+        Cols({{2, rule}}),
+        QString(),
+        Cols({{2, "Total:"}, {9, "        $18.37"}, {25, "       $326.72"}, {41, "       $673.28"}, {58, "          $.00"}}),
+        QString(),
+        Cols({{2, "Against the same loan without extra payments:"}}),
+        Cols({{25, "   With Extras"}, {41, "       Without"}, {58, "         Saved"}}),
+        Cols({{2, "Months"}, {25, "             2"}, {41, "             6"}, {58, "             4"}}),
+        Cols({{2, "Interest Paid"}, {25, "        $18.37"}, {41, "        $35.29"}, {58, "        $16.92"}}),
+        Cols({{2, "Total Paid"}, {25, "     $1,018.37"}, {41, "     $1,035.29"}, {58, "        $16.92"}}),
+    };
+    QCOMPARE(p.pages().size(), 1);
+    QCOMPARE(p.pages().at(0), expected);
+}
+
+// Without extras, solving for the payment, the report is the one the
+// screen has always printed, page breaks and all.
+void TestLoanSolve::reportOfTheScreenAsItWas()
+{
+    const Input in = In(Loan, 100000, 10, 480, "      Monthly");
+    const LoanResult r = CalculateLoan(in, State());
+    RecordingPrinter before, after;
+    before.setTextHeight(240);
+    after.setTextHeight(240);
+    WriteMortgageReport(before, in, Calculate(in, State()));
+    WriteMortgageReport(after, r);
+    QCOMPARE(after.documents(), before.documents());
+    QVERIFY(after.pages().size() > 8);
 }
 
 QTEST_APPLESS_MAIN(TestLoanSolve)
