@@ -119,8 +119,10 @@ std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::
     return std::nullopt;
 }
 
-std::optional<double> AnnualRateFor(double amount, double payment, int n, int g, int e)
+std::optional<double> AnnualRateFor(double amount, double payment, int n, int g, int e, int* iterations)
 {
+    if (iterations)
+        *iterations = 0;
     if (!(amount > 0) || !(payment > 0) || n <= 0 || !Finite(amount) || !Finite(payment))
         return std::nullopt;
     // The amount n payments repay falls as the rate rises: at a rate of 0 it
@@ -142,6 +144,8 @@ std::optional<double> AnnualRateFor(double amount, double payment, int n, int g,
     const std::optional<Root> r = FindRoot(f, df, 0.0, hi, RateTolerance);
     if (!r)
         return std::nullopt;
+    if (iterations)
+        *iterations = r->iterations;
     return r->x;
 }
 

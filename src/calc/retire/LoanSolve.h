@@ -56,7 +56,8 @@ std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::
 // spreadsheet's RATE, turned into the annual rate), to RateTolerance.
 // Nothing when no rate of 0 or more fits: the payments do not even add up to
 // the amount. Nothing also for an amount, payment or term of 0 or less.
-std::optional<double> AnnualRateFor(double amount, double payment, int n, int g, int e);
+// `iterations`, when given, receives the steps the search took.
+std::optional<double> AnnualRateFor(double amount, double payment, int n, int g, int e, int* iterations = nullptr);
 
 // Extra payments on top of the level payment: `monthly` each month from
 // month `from` on, and single amounts in given months (several in one month

@@ -170,8 +170,11 @@ void TestLoanSolve::spreadsheetAnswers()
     QVERIFY2(std::abs(LoanSolve::Payment(amount, i, months) - pmt) < 1e-8, "PMT");
     QVERIFY2(std::abs(LoanSolve::Amount(payment, i, months) - pv) < 1e-7, "PV");
     QVERIFY2(std::abs(*LoanSolve::Months(amount, i, nperPayment) - nper) < 1e-8, "NPER");
-    const std::optional<double> j = LoanSolve::AnnualRateFor(amount, payment, months, g, e);
+    int steps = 0;
+    const std::optional<double> j = LoanSolve::AnnualRateFor(amount, payment, months, g, e, &steps);
     QVERIFY(j);
+    // Newton's steps do the work: bisection alone would take some 30.
+    QVERIFY2(steps <= 10, qPrintable(QString::number(steps)));
     QVERIFY2(std::abs(*j * 100 - annual) < 1e-8, qPrintable(QString::number(*j * 100, 'f', 12)));
 
     // The screen's figures: the payment box (its own rule, a hair off the
