@@ -46,19 +46,44 @@ QStringList Headings(Mortgage::Mode mode, bool extras)
     return h;
 }
 
-// A box whose value is worked out: green like the result boxes, black text,
-// taking no typing and no focus.
+const char* const kOwnPalette = "pelbrookOwnPalette";
+
+// Keeps a widget's own palette, the first time, for Recolour.
+void KeepOwnPalette(QWidget* w)
+{
+    if (!w->property(kOwnPalette).isValid())
+        w->setProperty(kOwnPalette, QVariant::fromValue(w->palette()));
+}
+
+// A widget's own palette, or, worked out, the same with the disabled
+// colours of a result box: green, black text.
+void Recolour(QWidget* w, bool worked)
+{
+    QPalette p = w->property(kOwnPalette).value<QPalette>();
+    if (worked) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+            p.setColor(QPalette::Disabled, role, Ui::Green());
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            p.setColor(QPalette::Disabled, role, Qt::black);
+    }
+    w->setPalette(p);
+}
+
+// A box whose value is worked out looks like the result boxes and takes no
+// typing and no focus; otherwise it is the entry it was.
 void ShowAsWorkedOut(QWidget* box, bool worked)
 {
+    // Both palettes are kept before either changes: a combo box hands its
+    // palette on to its text box.
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QWidget* text = combo ? combo->lineEdit() : nullptr;
+    KeepOwnPalette(box);
+    if (text)
+        KeepOwnPalette(text);
     box->setEnabled(!worked);
-    QPalette p = box->palette();
-    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
-        p.setColor(QPalette::Disabled, role, worked ? Ui::Green() : p.color(QPalette::Active, role));
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
-        p.setColor(QPalette::Disabled, role, worked ? QColor(Qt::black) : p.color(QPalette::Active, role));
-    box->setPalette(p);
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo && combo->lineEdit())
-        combo->lineEdit()->setPalette(p);
+    Recolour(box, worked);
+    if (text)
+        Recolour(text, worked);
 }
 
 QLabel* MakeResultBox(QWidget* parent, const QString& name, QRect twips)

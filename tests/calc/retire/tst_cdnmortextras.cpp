@@ -344,6 +344,8 @@ void TestCdnMortExtras::loanWithExtrasAsAUserDoes()
 void TestCdnMortExtras::mortgageSolvedForTheRate()
 {
     open(Mortgage::Mortgages);
+    const QPalette plainRate = m_rate->palette();
+    const QPalette plainRateText = m_rate->lineEdit()->palette();
     TypeInto(m_principal, "200000", m_rate);
     TypeInto(m_term, "30", m_comp);
     QVERIFY(inDialog([](CdnMortExtras* d) {
@@ -387,6 +389,8 @@ void TestCdnMortExtras::mortgageSolvedForTheRate()
         Press(d, "Accept");
     }));
     QVERIFY(m_rate->isEnabled());
+    QCOMPARE(m_rate->palette(), plainRate); // the entry it was
+    QCOMPARE(m_rate->lineEdit()->palette(), plainRateText);
     calculate();
     QCOMPARE(boxes().value(0), QString("   $1,199.10"));
     QCOMPARE(gridRow(30).value(3), QString("-.40")); // the payment box's own rule, as always
