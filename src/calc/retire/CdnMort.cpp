@@ -13,7 +13,6 @@
 #include "common/SharedState.h"
 
 using namespace Mortgage;
-using Mortgage::Solve;
 
 namespace {
 

@@ -581,7 +581,13 @@ LoanResult CalculateLoan(const Input& in, SharedState& s)
         r.chart = extras ? TwoBalances(shown, without, s.ChartTitle)
                          : PeriodChart(shown, s.ChartTitle, ChartedValue::StartOfPeriod);
     } catch (const CalcError&) {
+        // Nothing of a table half worked out is shown.
         WrongEntry(r, s);
+        r.texts.clear();
+        r.boxes = QStringList(3);
+        r.periods = PeriodTable();
+        r.chart = ChartPoints();
+        out.hasExtras = false;
     }
     return out;
 }

@@ -86,12 +86,19 @@ inline void FixedExample()
 
 inline void PlanKInputs(double balance, double inflation, int years)
 {
-    g_planK = {C(balance), C(500), C(5), C(4), C(4), C(10), C(inflation), C(years)};
+    g_planK = {.balance = C(balance),
+               .salary = C(500),
+               .ownRate = C(5),
+               .companyRate = C(4),
+               .raise = C(4),
+               .growth = C(10),
+               .inflation = C(inflation),
+               .years = C(years)};
 }
 
 inline void MortgageInputs(Mortgage::Mode mode, double amount, double rate, int term, const QString& compounding)
 {
-    g_mortgage = {mode, C(amount), C(rate), C(term), compounding};
+    g_mortgage = {.mode = mode, .principal = C(amount), .rate = C(rate), .term = C(term), .compounding = compounding};
 }
 
 // The texts of the three result boxes.

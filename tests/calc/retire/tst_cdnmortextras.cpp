@@ -157,6 +157,15 @@ bool TestCdnMortExtras::inDialog(const std::function<void(CdnMortExtras*)>& act,
     bool reached = false;
     WhenShown(QStringLiteral("CdnMortExtras"), [&](QWidget* w) {
         reached = true;
+        // Keys go to the dialog once it is the active window, as for a user
+        // who sees it come up.
+        // (An activation of the screen the platform still had queued may
+        // come after the dialog's: the dialog is made active until it stays.)
+        (void)QTest::qWaitForWindowActive(w);
+        for (int k = 0; k < 100 && !w->isActiveWindow(); ++k) {
+            QApplication::setActiveWindow(w);
+            QTest::qWait(10);
+        }
         act(qobject_cast<CdnMortExtras*>(w));
     });
     if (byKey)
