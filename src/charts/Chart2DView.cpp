@@ -10,6 +10,7 @@
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QLegend>
+#include <QtCharts/QLineSeries>
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <QtCharts/QValueAxis>
@@ -70,6 +71,24 @@ void Chart2DView::showBars(const ChartPoints& pts, int style, bool grid)
     series->setBarWidth(n > 120 ? 1.0 : 0.7);
     series->append(set);
     c->addSeries(series);
+    // A second series is a line over the bars: red in colour, black and
+    // dashed in black and white, both named in a legend.
+    QLineSeries* line = nullptr;
+    if (!pts.secondValues.isEmpty()) {
+        line = new QLineSeries;
+        for (int i = 0; i < int(pts.secondValues.size()); ++i) {
+            line->append(i, pts.secondValues[i].toDouble());
+            dv.append(pts.secondValues[i].toDouble());
+        }
+        line->setPen(style ? QPen(QColor(220, 60, 50), 2.5) : QPen(Qt::black, 2, Qt::DashLine));
+        line->setName(pts.secondName);
+        set->setLabel(pts.seriesName);
+        c->addSeries(line);
+        c->legend()->setAlignment(Qt::AlignBottom);
+        c->legend()->setFont(PixelFont(12, false));
+        c->legend()->setLabelColor(TextColour());
+        c->legend()->show();
+    }
 
     // The point labels stand under their bars; a crowded number axis
     // shows every step-th label only.
@@ -102,6 +121,8 @@ void Chart2DView::showBars(const ChartPoints& pts, int style, bool grid)
     x->setLabelsAngle(widest + 6 > perLabel ? -90 : 0);
     c->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
+    if (line)
+        line->attachAxis(x);
 
     auto* y = new QValueAxis;
     const AxisScale s = NiceScale(dv);
@@ -118,6 +139,8 @@ void Chart2DView::showBars(const ChartPoints& pts, int style, bool grid)
     y->setLinePenColor(style ? QColor(90, 90, 90) : QColor(0, 0, 0));
     c->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
+    if (line)
+        line->attachAxis(y);
 }
 
 void Chart2DView::showPie(const ChartPoints& pts, int style)

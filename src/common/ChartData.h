@@ -15,4 +15,11 @@ struct ChartPoints {
     QList<Currency> values;
     // The year charts label their points with numbers (the year or month).
     bool numberLabels = false;
+    // A second series over the same points (a loan's balance without its
+    // extra payments beside the bars of the balance with them): empty for a
+    // chart of one series. The two-dimensional bars draw it as a line and
+    // name both series in a legend.
+    QList<Currency> secondValues;
+    QString seriesName;
+    QString secondName;
 };

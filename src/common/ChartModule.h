@@ -15,5 +15,5 @@ public:
     virtual void openChartScreen(QWidget* caller, const ChartPoints& points) = 0;
 };
 
-#define PELBROOK_CHART_MODULE_IID "org.pelbrook.Pelbrook.ChartModule/2"
+#define PELBROOK_CHART_MODULE_IID "org.pelbrook.Pelbrook.ChartModule/3"
 Q_DECLARE_INTERFACE(ChartModule, PELBROOK_CHART_MODULE_IID)

@@ -20,6 +20,71 @@ namespace {
 // enough that the four columns and the scroll bar fit the grid's width.
 constexpr int kGridBaseColTwips = 520;
 
+// The grid's columns: the number, interest, principal and balance, and with
+// extra payments their column before the balance (the five narrower, in the
+// same width).
+QList<GridColumn> GridColumns(bool extras)
+{
+    if (extras)
+        return {{kGridBaseColTwips + 480, Qt::AlignHCenter},
+                {kGridBaseColTwips + 880},
+                {kGridBaseColTwips + 880},
+                {kGridBaseColTwips + 880},
+                {kGridBaseColTwips + 960}};
+    return {{kGridBaseColTwips + 480, Qt::AlignHCenter},
+            {kGridBaseColTwips + 1300},
+            {kGridBaseColTwips + 1410},
+            {kGridBaseColTwips + 1410}};
+}
+
+QStringList Headings(Mortgage::Mode mode, bool extras)
+{
+    QStringList h = GridHeadings(mode);
+    if (extras)
+        h.insert(3, ExtraHeading());
+    return h;
+}
+
+const char* const kOwnPalette = "pelbrookOwnPalette";
+
+// Keeps a widget's own palette, the first time, for Recolour.
+void KeepOwnPalette(QWidget* w)
+{
+    if (!w->property(kOwnPalette).isValid())
+        w->setProperty(kOwnPalette, QVariant::fromValue(w->palette()));
+}
+
+// A widget's own palette, or, worked out, the same with the disabled
+// colours of a result box: green, black text.
+void Recolour(QWidget* w, bool worked)
+{
+    QPalette p = w->property(kOwnPalette).value<QPalette>();
+    if (worked) {
+        for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button})
+            p.setColor(QPalette::Disabled, role, Ui::Green());
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            p.setColor(QPalette::Disabled, role, Qt::black);
+    }
+    w->setPalette(p);
+}
+
+// A box whose value is worked out looks like the result boxes and takes no
+// typing and no focus; otherwise it is the entry it was.
+void ShowAsWorkedOut(QWidget* box, bool worked)
+{
+    // Both palettes are kept before either changes: a combo box hands its
+    // palette on to its text box.
+    auto* combo = qobject_cast<QComboBox*>(box);
+    QWidget* text = combo ? combo->lineEdit() : nullptr;
+    KeepOwnPalette(box);
+    if (text)
+        KeepOwnPalette(text);
+    box->setEnabled(!worked);
+    Recolour(box, worked);
+    if (text)
+        Recolour(text, worked);
+}
+
 QLabel* MakeResultBox(QWidget* parent, const QString& name, QRect twips)
 {
     QLabel* l = Ui::MakeLabel(parent, name, QString(), twips, Ui::Green());
@@ -71,10 +136,7 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
         .gridName = QStringLiteral("Grid4"),
         .gridTwips = QRect(2295, 60, 7170, 5835),
         .gridRows = 25,
-        .columns = {{kGridBaseColTwips + 480, Qt::AlignHCenter},
-                    {kGridBaseColTwips + 1300},
-                    {kGridBaseColTwips + 1410},
-                    {kGridBaseColTwips + 1410}},
+        .columns = GridColumns(false),
         .headings = GridHeadings(m_mode),
         .selectsFirstCell = true,
         .stripName = QStringLiteral("Label7"),
@@ -126,6 +188,16 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
     m_comperiod->installEventFilter(this);
     connect(m_comperiod, qOverload<int>(&QComboBox::activated), this, [this] { clearResults(); });
 
+    // Extra payments and what is solved for: a dialog, opened by a small
+    // button in the room the term's caption leaves on its right.
+    m_extrasButton = Ui::MakeButton(this, QStringLiteral("Extras"), QStringLiteral("&Extras..."),
+                                    QRect(1380, 1785, 840, 330), 8.25);
+    m_extrasButton->setToolTip(QStringLiteral("Extra payments, and what Calculate works out: the payment, the "
+                                              "amount, the term or the rate."));
+    m_extrasButton->setAutoDefault(true);
+    setTabOrder(m_comperiod, m_extrasButton);
+    connect(m_extrasButton, &QPushButton::clicked, this, &CdnMort::editOptions);
+
     s.EditPending = false;
 }
 
@@ -160,11 +232,71 @@ void CdnMort::compute()
                              .rate = m_rateField->value(),
                              .term = m_termField->value(),
                              .compounding = m_comperiod->currentText(),
-                             .currSym = State().CurrSym};
-    const CalcResult r = Mortgage::Calculate(in, State());
-    if (r.ok())
-        m_shownInput = in;
-    showResult(r);
+                             .currSym = State().CurrSym,
+                             .solve = m_options.solve,
+                             .payment = m_options.payment,
+                             .extras = m_options.extras};
+    const Mortgage::LoanResult r = Mortgage::CalculateLoan(in, State());
+    if (r.result.ok()) {
+        m_shownLoan = r;
+        // The value worked out goes into its box, in the box's pattern:
+        // what the next Calculate, the printout and the chart start from.
+        switch (m_options.solve) {
+        case Solve::Payment:
+            break;
+        case Solve::Amount:
+            m_principalField->setValue(r.solved.principal);
+            break;
+        case Solve::Term:
+            m_termField->setValue(r.solved.term);
+            break;
+        case Solve::Rate:
+            m_rateField->setValue(r.solved.rate);
+            break;
+        }
+    }
+    showResult(r.result);
+}
+
+void CdnMort::setOptions(const LoanOptions& options)
+{
+    if (options == m_options)
+        return;
+    m_options = options;
+    clearResults();
+    showOptions();
+}
+
+void CdnMort::showOptions()
+{
+    const bool extras = m_options.extras.any();
+    Grid* g = grid();
+    if (g->columnCount() != (extras ? 5 : 4)) {
+        const QList<GridColumn> cols = GridColumns(extras);
+        g->setCols(int(cols.size()));
+        for (int c = 0; c < cols.size(); ++c) {
+            g->setColumnWidth(c, Ui::Tw(cols[c].widthTwips));
+            g->setColAlignment(c, cols[c].align);
+        }
+        g->setHeadings(Headings(m_mode, extras));
+        selectFirstCell();
+    }
+    ShowAsWorkedOut(m_principal, m_options.solve == Solve::Amount);
+    ShowAsWorkedOut(m_rate, m_options.solve == Solve::Rate);
+    ShowAsWorkedOut(m_term, m_options.solve == Solve::Term);
+}
+
+void CdnMort::editOptions()
+{
+    // An entry being typed is read first, as the frame's buttons do.
+    if (State().EditPending) {
+        QWidget* focus = focusWidget();
+        for (EntryField* f : fields())
+            if (focus && (focus == f->box() || f->box()->isAncestorOf(focus)))
+                f->reread();
+    }
+    if (const std::optional<LoanOptions> chosen = ShowCdnMortExtras(this, m_mode, m_options))
+        setOptions(*chosen);
 }
 
 void CdnMort::showResultBoxes(const QStringList& texts)
@@ -181,7 +313,7 @@ QString CdnMort::helpText() const
 
 void CdnMort::toPrinter()
 {
-    PrintCalculatorReport(this, [this] { PrintMortgageReport(this, m_shownInput, shownResult()); });
+    PrintCalculatorReport(this, [this] { PrintMortgageReport(this, m_shownLoan); });
 }
 
 bool CdnMort::eventFilter(QObject* obj, QEvent* ev)

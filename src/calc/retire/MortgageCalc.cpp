@@ -6,6 +6,7 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "calc/ResultTable.h"
+#include "calc/retire/LoanSolve.h"
 
 namespace Mortgage {
 
@@ -145,28 +146,52 @@ double MonthlyRate(const Input& in)
     return CheckedDouble(std::pow(q, 1.0 / e) - 1.0);
 }
 
-CalcResult Calculate(const Input& in, SharedState& s)
+namespace {
+
+const QString kCountPattern = QStringLiteral("###");
+
+QString Money(Currency v)
 {
-    CalcResult r;
-    r.fillsGrid = true;
-    r.boxes = QStringList(3);
+    return Format(v, kAmountPattern);
+}
+
+// What the grid shows of an amount: rounded to the cent, a half away from
+// zero (as the patterns round).
+Currency Cents(Currency v)
+{
+    const int64_t step = Currency::Scale / 100;
+    const int64_t raw = v.raw();
+    const int64_t cents = (raw >= 0 ? raw + step / 2 : raw - step / 2) / step;
+    return Currency::fromRaw(cents * step);
+}
+
+void WrongEntry(CalcResult& r, SharedState& s)
+{
+    r.message = QStringLiteral("Wrong entry, try again");
+    r.title = QStringLiteral("Help");
     s.RowCount = 0;
+}
+
+// The grid's rows for a table of `periods` rows and `below` rows of its own
+// after the total row: the empty row, the total row and a spare at least,
+// and never fewer than 25.
+int GridRows(int periods, int below)
+{
+    const int rows = periods + 4 + below;
+    return rows < 25 ? 25 : rows;
+}
+
+// The payment for the amount, rate and term, and the table of years or
+// months it gives: the arithmetic of the screen as it has always been, with
+// the rate held in single precision and the discount factor of the single
+// precision quotient, so that the payment is a hair off the exact annuity
+// and the last balance a little off zero. Fills s.ValTable, the texts and
+// the boxes of `r`; on success its periods, RowCount, ChartTitle and chart.
+// M and i are the payment and the monthly rate it used.
+void PaymentTable(const Input& in, SharedState& s, CalcResult& r, double& M, double& i)
+{
     const Mode mode = in.mode;
     const double term = in.term.toDouble();
-    const int limit = TermLimit(mode);
-
-    // The grid holds the term plus the empty row, the total row and a spare.
-    // A refused term shows the rows of the first term beyond the limit, so a
-    // huge typed term never builds a huge grid.
-    const double shownTerm = std::min(term, double(limit + 1));
-    r.gridRows = shownTerm + 4 < 25 ? 25 : int(std::ceil(shownTerm)) + 4;
-
-    if (term >= limit + 1) {
-        r.message = TermLimitMessage(mode);
-        r.title = Caption(mode);
-        return r;
-    }
-
     try {
         const double P = in.principal.toDouble();
         const float j = float(in.rate.toDouble() / 100.0);
@@ -177,12 +202,12 @@ CalcResult Calculate(const Input& in, SharedState& s)
         // i uses q in double precision, the discount factor q rounded to
         // single precision: the payment is a hair off the exact annuity.
         const double q = 1.0 + double(j) / g;
-        const double i = MonthlyRate(in);
+        i = MonthlyRate(in);
         const float qs = float(q);
         const double v = CheckedDouble(1.0 / CheckedDouble(std::pow(double(qs), g * years)));
 
         double h = CheckedDouble(P * i);
-        const double M = CheckedDouble(h / (1.0 - v));
+        M = CheckedDouble(h / (1.0 - v));
         double l = M - h;
         r.boxes[MonthPIBox] = BoxText(in.currSym, M);
         r.boxes[TotYearBox] = BoxText(in.currSym, 12.0 * (std::floor(100.0 * M + 0.5) / 100.0));
@@ -209,7 +234,7 @@ CalcResult Calculate(const Input& in, SharedState& s)
                                 .balance = Currency::fromDouble(b)};
             table.rows.append(row);
             ResultTable::Store(s.ValTable, k, row, ResultTable::Loan);
-            r.texts.append({Format(Currency::fromInt(k), QStringLiteral("###")), Format(row.interest, kAmountPattern),
+            r.texts.append({Format(Currency::fromInt(k), kCountPattern), Format(row.interest, kAmountPattern),
                             Format(row.repaid, kAmountPattern), Format(row.balance, kAmountPattern)});
             totalInterest += interest;
             totalPrincipal += principal;
@@ -238,11 +263,333 @@ CalcResult Calculate(const Input& in, SharedState& s)
         // The balance at the start of each year or month: the amount borrowed first.
         r.chart = PeriodChart(table, s.ChartTitle, ChartedValue::StartOfPeriod);
     } catch (const CalcError&) {
-        r.message = QStringLiteral("Wrong entry, try again");
-        r.title = QStringLiteral("Help");
-        s.RowCount = 0;
+        WrongEntry(r, s);
     }
-    return r;
+}
+
+LoanSolve::ExtraPlan PlanOf(const Extras& x)
+{
+    LoanSolve::ExtraPlan p;
+    p.monthly = x.monthly.toDouble();
+    p.from = x.from;
+    for (const OneOff& o : x.oneOffs)
+        p.oneOffs.append({o.month, o.amount.toDouble()});
+    return p;
+}
+
+// A schedule's months gathered into the rows of the table: twelve a row for
+// mortgages (the last year as far as the loan runs), one for loans. The
+// total row holds the sums; the principal and the extras together repay
+// exactly the amount borrowed.
+PeriodTable Periods(const QVector<LoanSolve::Month>& months, int perRow, Currency amount)
+{
+    PeriodTable t;
+    t.start = amount;
+    double interest = 0, extra = 0;
+    for (int m = 0; m < months.size(); m += perRow) {
+        double rowInterest = 0, rowPrincipal = 0, rowExtra = 0;
+        const int end = std::min(int(months.size()), m + perRow);
+        for (int k = m; k < end; ++k) {
+            rowInterest += months[k].interest;
+            rowPrincipal += months[k].principal;
+            rowExtra += months[k].extra;
+        }
+        t.rows.append({.number = int(t.rows.size()) + 1,
+                       .paidIn = Currency::fromDouble(rowExtra),
+                       .interest = Currency::fromDouble(rowInterest),
+                       .repaid = Currency::fromDouble(rowPrincipal),
+                       .balance = Currency::fromDouble(months[end - 1].balance)});
+        interest += rowInterest;
+        extra += rowExtra;
+    }
+    t.total.number = int(t.rows.size());
+    t.total.interest = Currency::fromDouble(interest);
+    t.total.paidIn = Currency::fromDouble(extra);
+    t.total.repaid = amount - t.total.paidIn;
+    return t;
+}
+
+// The chart of the balance at the start of each period with the extras
+// (the bars) and without them (the line), over the periods of the loan
+// without them; after the loan with extras is repaid its balance is 0.
+ChartPoints TwoBalances(const PeriodTable& with, const PeriodTable& without, const QString& title)
+{
+    ChartPoints p = PeriodChart(without, title, ChartedValue::StartOfPeriod);
+    p.secondValues = p.values;
+    p.values.clear();
+    const int n = int(with.rows.size());
+    for (int k = 1; k <= p.labels.size(); ++k) {
+        if (k == 1)
+            p.values.append(with.start);
+        else
+            p.values.append(k - 1 <= n ? with.rows[k - 2].balance : Currency());
+    }
+    p.seriesName = QStringLiteral("With extra payments");
+    p.secondName = QStringLiteral("Without extra payments");
+    return p;
+}
+
+} // namespace
+
+Currency Savings::interestSaved() const
+{
+    return Cents(interestWithout) - Cents(interestWith);
+}
+
+Currency Savings::paidSaved() const
+{
+    return Cents(paidWithout) - Cents(paidWith);
+}
+
+bool Extras::any() const
+{
+    if (monthly > Currency())
+        return true;
+    return std::any_of(oneOffs.cbegin(), oneOffs.cend(), [](const OneOff& o) { return o.amount > Currency(); });
+}
+
+int TermLimitMonths(Mode m)
+{
+    return m == Loan ? TermLimit(m) : TermLimit(m) * 12;
+}
+
+QString NeverPaysOffMessage()
+{
+    return QStringLiteral("This payment never pays off the loan: it does not even cover the first month's interest.");
+}
+
+QString TooLongMessage(Mode m)
+{
+    return m == Loan ? QStringLiteral("This payment takes more than 480 months to pay off the loan.")
+                     : QStringLiteral("This payment takes more than 50 years to pay off the mortgage.");
+}
+
+QString NoRateMessage()
+{
+    return QStringLiteral(
+        "No interest rate fits: the payments over the term add up to less than the amount borrowed.");
+}
+
+QString ExtraHeading()
+{
+    return QStringLiteral("      Extra     Payment");
+}
+
+CalcResult Calculate(const Input& in, SharedState& s)
+{
+    return CalculateLoan(in, s).result;
+}
+
+LoanResult CalculateLoan(const Input& in, SharedState& s)
+{
+    LoanResult out;
+    out.solved = in;
+    CalcResult& r = out.result;
+    r.fillsGrid = true;
+    r.boxes = QStringList(3);
+    s.RowCount = 0;
+    const Mode mode = in.mode;
+    const bool extras = in.extras.any();
+    const int perRow = mode == Loan ? 1 : 12;
+    const int limit = TermLimit(mode);
+
+    // A given term: the grid holds it (as far as the first term beyond the
+    // limit) before anything is worked out, and one beyond the limit is
+    // refused. A term solved for is not known yet.
+    if (in.solve != Solve::Term) {
+        const double term = in.term.toDouble();
+        const double shownTerm = std::min(term, double(limit + 1));
+        r.gridRows = shownTerm + 4 < 25 ? 25 : int(std::ceil(shownTerm)) + 4;
+        if (term >= limit + 1) {
+            r.message = TermLimitMessage(mode);
+            r.title = Caption(mode);
+            return out;
+        }
+    } else {
+        r.gridRows = 25;
+    }
+
+    double M = 0, i = 0;
+    // All payments of the table without extras, as its total row holds them.
+    Currency paymentsWithout;
+    if (in.solve == Solve::Payment) {
+        PaymentTable(in, s, r, M, i);
+        out.monthlyRate = i;
+        out.months = RoundToInt16(in.term) * perRow;
+        if (!r.ok() || !extras)
+            return out;
+        paymentsWithout = s.ValTable(ResultTable::Payments, int(r.periods.rows.size()) + 1);
+    }
+
+    try {
+        int g = 12, e = 1;
+        Compounding(in.compounding, g, e);
+        // The payment is given: the other three are taken at their full
+        // precision (the rate as entered, not held in single precision).
+        Currency amount = in.principal;
+        int months = 0;
+        if (in.solve == Solve::Payment) {
+            months = out.months;
+        } else {
+            M = in.payment.toDouble();
+            i = LoanSolve::MonthlyRate(in.rate.toDouble() / 100.0, g, e);
+            if (in.solve != Solve::Term)
+                months = RoundToInt16(in.term) * perRow;
+            if (in.solve != Solve::Term && months <= 0) {
+                WrongEntry(r, s);
+                return out;
+            }
+        }
+
+        switch (in.solve) {
+        case Solve::Payment:
+            break;
+        case Solve::Amount:
+            if (!(M > 0)) {
+                WrongEntry(r, s);
+                return out;
+            }
+            // To the cent, as it is shown: the table repays the amount the
+            // screen shows, its last payment taking the odd fraction.
+            amount = Cents(Currency::fromDouble(CheckedDouble(LoanSolve::Amount(M, i, months))));
+            out.solved.principal = amount;
+            break;
+        case Solve::Term: {
+            const double P = amount.toDouble();
+            if (!(P > 0) || !(M > 0) || !std::isfinite(i)) {
+                WrongEntry(r, s);
+                return out;
+            }
+            // A payment that repays less than the smallest amount a month
+            // (the rate's last binary digit may leave it a hair above the
+            // interest) never pays off the loan either.
+            if (M - CheckedDouble(P * i) <= LoanSolve::PaidOff) {
+                r.message = NeverPaysOffMessage();
+                r.title = Caption(mode);
+                return out;
+            }
+            const int most = TermLimitMonths(mode);
+            const QVector<LoanSolve::Month> run = LoanSolve::Schedule(P, i, M, {}, 0, most);
+            if (run.isEmpty() || run.last().balance > 0) {
+                r.message = TooLongMessage(mode);
+                r.title = Caption(mode);
+                return out;
+            }
+            months = int(run.size());
+            out.solved.term = Currency::fromInt((months + perRow - 1) / perRow);
+            break;
+        }
+        case Solve::Rate: {
+            if (!(amount > Currency()) || !(M > 0)) {
+                WrongEntry(r, s);
+                return out;
+            }
+            const std::optional<double> j = LoanSolve::AnnualRateFor(amount.toDouble(), M, months, g, e);
+            if (!j) {
+                r.message = NoRateMessage();
+                r.title = Caption(mode);
+                return out;
+            }
+            i = LoanSolve::MonthlyRate(*j, g, e);
+            out.solved.rate = Currency::fromDouble(*j * 100.0);
+            break;
+        }
+        }
+        out.monthlyRate = i;
+        out.months = months;
+        const double P = amount.toDouble();
+        CheckedDouble(P * i);
+        CheckedDouble(M);
+
+        // The loan as agreed, without extras: the table above for a solved
+        // payment; for a given payment the schedule that pays it each month,
+        // its last payment only what is left.
+        PeriodTable without;
+        if (in.solve == Solve::Payment)
+            without = r.periods;
+        else
+            without = Periods(LoanSolve::Schedule(P, i, M, {}, months, months), perRow, amount);
+        PeriodTable shown = without;
+        int monthsWith = months;
+        if (extras) {
+            const QVector<LoanSolve::Month> run = LoanSolve::Schedule(P, i, M, PlanOf(in.extras), months, months);
+            monthsWith = int(run.size());
+            shown = Periods(run, perRow, amount);
+        }
+
+        const int K = int(shown.rows.size());
+        const int cols = extras ? 5 : 4;
+        const Currency payments = amount + shown.total.interest;
+        r.periods = shown;
+        r.texts.clear();
+        r.texts.reserve(K + 8);
+        auto cells = [extras](const QString& n, const QString& interest, const QString& repaid, const QString& extra,
+                              const QString& balance) {
+            return extras ? QStringList{n, interest, repaid, extra, balance} : QStringList{n, interest, repaid, balance};
+        };
+        for (const PeriodRow& row : shown.rows) {
+            ResultTable::Store(s.ValTable, row.number, row, ResultTable::Loan);
+            r.texts.append(cells(Format(Currency::fromInt(row.number), kCountPattern), Money(row.interest),
+                                 Money(row.repaid), Money(row.paidIn), Money(row.balance)));
+        }
+        ResultTable::Store(s.ValTable, K + 1, shown.total, ResultTable::Loan);
+        s.ValTable(ResultTable::Payments, K + 1) = payments;
+        // Nothing of a longer table worked out before stays past the total row.
+        for (int row = K + 2; row <= int(without.rows.size()) + 1; ++row)
+            for (int c = ResultTable::Period; c <= ResultTable::Payments; ++c)
+                s.ValTable(c, row) = Currency();
+        const QString& sym = in.currSym;
+        r.texts.append(QStringList(cols));
+        r.texts.append(cells(QStringLiteral("Total:"), sym + Money(shown.total.interest), sym + Money(shown.total.repaid),
+                             sym + Money(shown.total.paidIn), sym + Money(shown.total.balance)));
+
+        int below = 0;
+        if (extras) {
+            Savings& sv = out.savings;
+            out.hasExtras = true;
+            sv.monthsWith = monthsWith;
+            sv.monthsWithout = months;
+            sv.interestWith = shown.total.interest;
+            sv.interestWithout = without.total.interest;
+            sv.paidWith = payments;
+            sv.paidWithout = in.solve == Solve::Payment ? paymentsWithout : amount + without.total.interest;
+            r.texts.append(QStringList(cols));
+            r.texts.append({QString(), QStringLiteral("With Extras"), QStringLiteral("Without"), QStringLiteral("Saved"),
+                            QString()});
+            auto count = [](int n) { return Format(Currency::fromInt(n), kCountPattern); };
+            r.texts.append({QStringLiteral("Months"), count(sv.monthsWith), count(sv.monthsWithout),
+                            count(sv.monthsSaved()), QString()});
+            r.texts.append({QStringLiteral("Interest"), sym + Money(Cents(sv.interestWith)),
+                            sym + Money(Cents(sv.interestWithout)), sym + Money(sv.interestSaved()), QString()});
+            r.texts.append({QStringLiteral("Total Paid"), sym + Money(Cents(sv.paidWith)),
+                            sym + Money(Cents(sv.paidWithout)), sym + Money(sv.paidSaved()), QString()});
+            below = 5;
+        } else if (in.solve == Solve::Term && mode == Mortgages) {
+            // The years round the months up: the months themselves stand below.
+            r.texts.append(QStringList(cols));
+            r.texts.append({QStringLiteral("Months:"), Format(Currency::fromInt(months), kCountPattern), QString(),
+                            QString()});
+            below = 2;
+        }
+        r.gridRows = GridRows(K, below);
+
+        r.boxes[MonthPIBox] = BoxText(sym, M);
+        r.boxes[TotYearBox] = BoxText(sym, 12.0 * (std::floor(100.0 * M + 0.5) / 100.0));
+        r.boxes[AllPaymentsBox] = RightJustify(sym + Format(payments, kBoxPattern), kBoxWidth);
+        s.RowCount = int16_t(K);
+        s.ChartTitle = ChartTitle(mode);
+        r.chart = extras ? TwoBalances(shown, without, s.ChartTitle)
+                         : PeriodChart(shown, s.ChartTitle, ChartedValue::StartOfPeriod);
+    } catch (const CalcError&) {
+        // Nothing of a table half worked out is shown.
+        WrongEntry(r, s);
+        r.texts.clear();
+        r.boxes = QStringList(3);
+        r.periods = PeriodTable();
+        r.chart = ChartPoints();
+        out.hasExtras = false;
+    }
+    return out;
 }
 
 } // namespace Mortgage

@@ -16,11 +16,21 @@ void PrintPlanKReport(QWidget* parent, const PlanKInput& in, const CalcResult& r
                     [&](TextPrinter& p) { WritePlanKReport(p, in, result); });
 }
 
+namespace {
+QString MortgageDocument(Mortgage::Mode mode)
+{
+    return mode == Mortgage::Loan ? QStringLiteral("Monthly Payments on a Loan") : QStringLiteral("Mortgage Table");
+}
+} // namespace
+
 void PrintMortgageReport(QWidget* parent, const Mortgage::Input& in, const CalcResult& result)
 {
     if (ConfirmPrintout(parent))
-        RunPrintout(parent,
-                    in.mode == Mortgage::Loan ? QStringLiteral("Monthly Payments on a Loan")
-                                              : QStringLiteral("Mortgage Table"),
-                    [&](TextPrinter& p) { WriteMortgageReport(p, in, result); });
+        RunPrintout(parent, MortgageDocument(in.mode), [&](TextPrinter& p) { WriteMortgageReport(p, in, result); });
+}
+
+void PrintMortgageReport(QWidget* parent, const Mortgage::LoanResult& loan)
+{
+    if (ConfirmPrintout(parent))
+        RunPrintout(parent, MortgageDocument(loan.solved.mode), [&](TextPrinter& p) { WriteMortgageReport(p, loan); });
 }

@@ -10,3 +10,4 @@ class QWidget;
 void PrintIncomeReport(QWidget* parent, const IncomeInput& in, const CalcResult& result);
 void PrintPlanKReport(QWidget* parent, const PlanKInput& in, const CalcResult& result);
 void PrintMortgageReport(QWidget* parent, const Mortgage::Input& in, const CalcResult& result);
+void PrintMortgageReport(QWidget* parent, const Mortgage::LoanResult& loan);

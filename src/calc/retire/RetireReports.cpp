@@ -86,33 +86,139 @@ void WritePlanKReport(TextPrinter& p, const PlanKInput& in, const CalcResult& re
     EndPrintout(p);
 }
 
-void WriteMortgageReport(TextPrinter& p, const Mortgage::Input& in, const CalcResult& result)
+namespace {
+
+// A text whose last character stands in column `end` of a line starting at
+// column 2: the headings over the right-justified amounts.
+void PlaceEnding(QString& line, int end, const QString& text)
 {
-    const bool loan = in.mode == Mortgage::Loan;
-    const TableHeading heading{
-        loan ? QStringLiteral("Month         Interest Paid           Principal Paid                Balance")
-             : QStringLiteral("Year          Interest Paid           Principal Paid                Balance"),
+    const int at = end - 2 - int(text.size()) + 1;
+    line = line.leftJustified(at, QLatin1Char(' '));
+    line += text;
+}
+
+QString SolvedName(Mortgage::Solve s)
+{
+    switch (s) {
+    case Mortgage::Solve::Payment:
+        return QStringLiteral("Payment");
+    case Mortgage::Solve::Amount:
+        return QStringLiteral("Amount");
+    case Mortgage::Solve::Term:
+        return QStringLiteral("Term");
+    case Mortgage::Solve::Rate:
+        return QStringLiteral("Interest Rate");
+    }
+    return QString();
+}
+
+// With extra payments the table has five columns: the number, then each
+// amount fourteen wide ending in these columns.
+constexpr int kExtraTableEnds[] = {22, 38, 54, 71};
+
+void WriteMortgage(TextPrinter& p, const Mortgage::Input& in, const CalcResult& result,
+                   const Mortgage::LoanResult* loan)
+{
+    const bool loanMode = in.mode == Mortgage::Loan;
+    const bool extras = loan && loan->hasExtras;
+    const QString number = loanMode ? QStringLiteral("Month") : QStringLiteral("Year");
+    TableHeading heading{
+        loanMode ? QStringLiteral("Month         Interest Paid           Principal Paid                Balance")
+                 : QStringLiteral("Year          Interest Paid           Principal Paid                Balance"),
         Rule(75)};
+    if (extras) {
+        QString h = number;
+        const QString titles[] = {QStringLiteral("Interest Paid"), QStringLiteral("Principal Paid"),
+                                  QStringLiteral("Extra Paid"), QStringLiteral("Balance")};
+        for (int k = 0; k < 4; ++k)
+            PlaceEnding(h, kExtraTableEnds[k], titles[k]);
+        heading = {h, Rule(kExtraTableEnds[3] - 1)};
+    }
     auto box = [&result](Mortgage::Box b) { return RightJustify(result.boxes.value(b), 14); };
 
-    if (loan)
+    if (loanMode)
         PrintReportTitle(p, 28, QStringLiteral("Monthly Payments on a Loan"));
     else
         PrintReportTitle(p, 32, QStringLiteral(" Mortgage Table"));
     p.endLine();
-    PrintInputLine(p, loan ? QStringLiteral("Principal Amount of Loan") : QStringLiteral("Amount of Mortgate"), 47,
+    PrintInputLine(p, loanMode ? QStringLiteral("Principal Amount of Loan") : QStringLiteral("Amount of Mortgate"), 47,
                    CurrencyField(in.principal, QStringLiteral("#####,,###.00"), 14));
     PrintInputLine(p, QStringLiteral("Annual Interest Rate (%)"), 47, Rate(in.rate, 15), 15);
-    PrintInputLine(p, loan ? QStringLiteral("Term in Months") : QStringLiteral("Term in Years"), 47,
+    PrintInputLine(p, loanMode ? QStringLiteral("Term in Months") : QStringLiteral("Term in Years"), 47,
                    RJ(in.term, QStringLiteral("###"), 14));
     PrintInputLine(p, QStringLiteral("Compounding Periods"), 47, RightJustify(in.compounding, 14));
     PrintInputLine(p, QStringLiteral("Monthly Principal and Interest Payment"), 47, box(Mortgage::MonthPIBox));
     PrintInputLine(p, QStringLiteral("Total of Monthly Payments over One Year"), 47, box(Mortgage::TotYearBox));
     PrintInputLine(p, QStringLiteral("Total of All Payments"), 47, box(Mortgage::AllPaymentsBox));
+    int counter = 22;
+    if (loan && in.solve != Mortgage::Solve::Payment) {
+        PrintInputLine(p, QStringLiteral("Worked out from the Monthly Payment"), 47,
+                       RightJustify(SolvedName(in.solve), 14));
+        counter += 2;
+    }
+    if (extras) {
+        const Mortgage::Extras& x = in.extras;
+        if (x.monthly > Currency()) {
+            PrintInputLine(p, QStringLiteral("Extra Payment each Month from Month %1").arg(x.from), 47,
+                           CurrencyField(x.monthly, QStringLiteral("#####,,###.00"), 14));
+            counter += 2;
+        }
+        for (const Mortgage::OneOff& o : x.oneOffs) {
+            p.printAt(2, QStringLiteral("Extra Payment in Month %1").arg(o.month));
+            p.printAt(47, CurrencyField(o.amount, QStringLiteral("#####,,###.00"), 14));
+            p.endLine();
+            ++counter;
+        }
+        if (!x.oneOffs.isEmpty()) {
+            p.endLine();
+            ++counter;
+        }
+    }
     p.endLine();
     heading(p);
-    const QList<ReportField> fields{
-        {&PeriodRow::interest, 15, 14}, {&PeriodRow::repaid, 40, 14}, {&PeriodRow::balance, 63, 14}};
-    PrintPeriodTable(p, result.periods, heading, 22, 7, fields, fields);
+    if (!extras) {
+        const QList<ReportField> fields{
+            {&PeriodRow::interest, 15, 14}, {&PeriodRow::repaid, 40, 14}, {&PeriodRow::balance, 63, 14}};
+        PrintPeriodTable(p, result.periods, heading, counter, 7, fields, fields);
+        EndPrintout(p);
+        return;
+    }
+    Currency PeriodRow::*const values[] = {&PeriodRow::interest, &PeriodRow::repaid, &PeriodRow::paidIn,
+                                           &PeriodRow::balance};
+    QList<ReportField> fields;
+    for (int k = 0; k < 4; ++k)
+        fields.append({values[k], kExtraTableEnds[k] - 13, 14});
+    PrintPeriodTable(p, result.periods, heading, counter, 7, fields, fields);
+
+    // What the extras save, against the same loan without them.
+    const Mortgage::Savings& sv = loan->savings;
+    auto line = [&p](const QString& what, const QString& with, const QString& without, const QString& saved) {
+        p.printAt(2, what);
+        const QString cells[] = {with, without, saved};
+        for (int k = 0; k < 3; ++k)
+            p.printAt(kExtraTableEnds[k + 1] - 13, RightJustify(cells[k], 14));
+        p.endLine();
+    };
+    auto count = [](int n) { return Format(Currency::fromInt(n), QStringLiteral("###")); };
+    auto money = [](Currency v) { return CurrencyField(v, kMoney, 14); };
+    p.endLine();
+    p.printAt(2, QStringLiteral("Against the same loan without extra payments:"));
+    p.endLine();
+    line(QString(), QStringLiteral("With Extras"), QStringLiteral("Without"), QStringLiteral("Saved"));
+    line(QStringLiteral("Months"), count(sv.monthsWith), count(sv.monthsWithout), count(sv.monthsSaved()));
+    line(QStringLiteral("Interest Paid"), money(sv.interestWith), money(sv.interestWithout), money(sv.interestSaved()));
+    line(QStringLiteral("Total Paid"), money(sv.paidWith), money(sv.paidWithout), money(sv.paidSaved()));
     EndPrintout(p);
+}
+
+} // namespace
+
+void WriteMortgageReport(TextPrinter& p, const Mortgage::Input& in, const CalcResult& result)
+{
+    WriteMortgage(p, in, result, nullptr);
+}
+
+void WriteMortgageReport(TextPrinter& p, const Mortgage::LoanResult& loan)
+{
+    WriteMortgage(p, loan.solved, loan.result, &loan);
 }

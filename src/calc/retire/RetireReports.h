@@ -17,3 +17,9 @@ void WritePlanKReport(TextPrinter& printer, const PlanKInput& in, const CalcResu
 // Mortgages and loans: the entries, the compounding chosen, the three result
 // boxes as the calculation gave their texts, and the table of years or months.
 void WriteMortgageReport(TextPrinter& printer, const Mortgage::Input& in, const CalcResult& result);
+// The same from a calculation with its solving and extras: its entries as
+// solved (the value worked out in its place), what was solved for, the
+// extra payments, the table with their column, and below its total line
+// the savings against the loan without them. With no extras and the
+// payment solved for, the report above.
+void WriteMortgageReport(TextPrinter& printer, const Mortgage::LoanResult& loan);

@@ -41,7 +41,12 @@ void TestRetirePrintouts::bigMortgageEveryDigit()
     State().ValTable.allocate(5, 500);
     State().CurrSym = QStringLiteral("$");
     State().PtrFont = 3; // bold 12-point "Courier New": 80 columns on the page
-    const Mortgage::Input in{Mortgage::Mortgages, C(12500000), C(10), C(40), QStringLiteral(" SemiAnnually"), "$"};
+    const Mortgage::Input in{.mode = Mortgage::Mortgages,
+                             .principal = C(12500000),
+                             .rate = C(10),
+                             .term = C(40),
+                             .compounding = QStringLiteral(" SemiAnnually"),
+                             .currSym = "$"};
     const CalcResult r = Mortgage::Calculate(in, State());
     QCOMPARE(r.message, QString());
     QCOMPARE(State().RowCount, int16_t(40));
