@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QList>
 #include <QTranslator>
 #include "app/Calculators.h"
 #include "common/ProgramFiles.h"
@@ -11,9 +12,9 @@
 
 namespace {
 
-QTranslator*& Installed()
+QList<QTranslator*>& Installed()
 {
-    static QTranslator* t = nullptr;
+    static QList<QTranslator*> t;
     return t;
 }
 
@@ -51,22 +52,32 @@ QStringList TranslationFolders()
 
 bool InstallTranslation(const QString& language, const QStringList& folders)
 {
-    if (QTranslator* old = Installed()) {
+    for (QTranslator* old : Installed()) {
         QCoreApplication::removeTranslator(old);
         delete old;
-        Installed() = nullptr;
     }
+    Installed().clear();
     if (language.isEmpty() || language == QLatin1String("en"))
         return false;
-    auto* t = new QTranslator(qApp);
+    // The catalogue of a language is "pelbrook_<language>.qm" and, for the
+    // parts of the program kept apart, "pelbrook-<part>_<language>.qm", all
+    // in the first folder that holds the first of them.
     for (const QString& folder : folders) {
-        if (t->load(QStringLiteral("pelbrook_") + language, folder)) {
-            QCoreApplication::installTranslator(t);
-            Installed() = t;
-            return true;
+        QStringList names{QStringLiteral("pelbrook_") + language + QStringLiteral(".qm")};
+        names += QDir(folder).entryList({QStringLiteral("pelbrook-*_") + language + QStringLiteral(".qm")},
+                                        QDir::Files, QDir::Name);
+        for (const QString& name : names) {
+            auto* t = new QTranslator(qApp);
+            if (t->load(name, folder)) {
+                QCoreApplication::installTranslator(t);
+                Installed().append(t);
+            } else {
+                delete t;
+            }
         }
+        if (!Installed().isEmpty())
+            return true;
     }
-    delete t;
     return false;
 }
 

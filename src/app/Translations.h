@@ -10,7 +10,8 @@
 QStringList TranslationFolders();
 
 // Puts the catalogue of `language` ("de") in use, replacing one installed
-// before, from the first of `folders` that holds it. English, or a language
+// before, from the first of `folders` that holds it: pelbrook_de.qm and the
+// parts' catalogues beside it (pelbrook-funds_de.qm, ...). English, or a language
 // without a catalogue, leaves the program's own English texts. Returns
 // whether a catalogue is in use.
 bool InstallTranslation(const QString& language, const QStringList& folders);
