@@ -1,5 +1,7 @@
 #include "calc/CalculatorButtons.h"
 
+#include <QCoreApplication>
+
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/SharedState.h"
@@ -9,7 +11,8 @@ void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource, const ChartPo
 {
     SharedState& s = State();
     if (s.RowCount == 0) {
-        ShowMessage(screen, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
+        ShowMessage(screen, QCoreApplication::translate("CalculatorButtons", "No Data to work with. Calculate."),
+                    QCoreApplication::translate("CalculatorButtons", "Advisory"));
         return;
     }
     s.ChartSource = chartSource;
@@ -19,7 +22,8 @@ void ShowCalculatorGraph(QWidget* screen, ChartOrigin chartSource, const ChartPo
 void PrintCalculatorReport(QWidget* screen, const std::function<void()>& report)
 {
     if (State().RowCount == 0) {
-        ShowMessage(screen, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
+        ShowMessage(screen, QCoreApplication::translate("CalculatorButtons", "No data to print. Calculate."),
+                    QCoreApplication::translate("CalculatorButtons", "Help"));
         return;
     }
     report();

@@ -111,13 +111,13 @@ void CalculatorFrame::calculate()
     // A number typed beyond what an amount holds is refused before anything
     // is worked out with it: no rows, no result boxes, RowCount as discarded.
     if (HoldsTooLargeEntry(this)) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
         return;
     }
     try {
         compute();
     } catch (const CalcError&) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
     }
 }
 

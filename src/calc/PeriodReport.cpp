@@ -1,5 +1,7 @@
 #include "calc/PeriodReport.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 #include "common/NumberFormat.h"
@@ -92,7 +94,7 @@ void PrintPeriodTable(TextPrinter& p, const PeriodTable& t, const TableHeading& 
         start.*opening->value = t.start;
         openingLine = layout.line({*opening}, start, false);
     }
-    PrintColumns::Line totalLine{{PeriodColumns::TotalLabel, QStringLiteral("Total:")}};
+    PrintColumns::Line totalLine{{PeriodColumns::TotalLabel, QCoreApplication::translate("PeriodReport", "Total:")}};
     totalLine += layout.line(totals, t.total, true);
     for (const PrintColumns::Line& line : rows)
         columns.fit(line);

@@ -103,12 +103,12 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
 
     m_label1 = Ui::MakeLabel(this, QStringLiteral("Label1"), AmountLabel(m_mode), QRect(0, 60, 2265, 820), Ui::Cyan());
     m_principal = Ui::MakeTextBox(this, QStringLiteral("InPrincipal"), QRect(270, 510, 1700, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Annual Interest Rate (%)."),
-                  QRect(0, 900, 2265, 825), Ui::Cyan());
+    Ui::MakeLabel(this, QStringLiteral("Label2"), tr(" Annual Interest Rate (%)."), QRect(0, 900, 2265, 825),
+                  Ui::Cyan());
     m_rate = Ui::MakeCombo(this, QStringLiteral("InRate"), QRect(270, 1350, 1700, 315));
     m_label3 = Ui::MakeLabel(this, QStringLiteral("Label3"), TermLabel(m_mode), QRect(0, 1740, 2265, 795), Ui::Cyan());
     m_term = Ui::MakeCombo(this, QStringLiteral("InTerm"), QRect(270, 2160, 1700, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label6"), QStringLiteral(" Interest Compounding      Periods per Year."),
+    Ui::MakeLabel(this, QStringLiteral("Label6"), tr(" Interest Compounding      Periods per Year."),
                   QRect(0, 2550, 2265, 825), Ui::Cyan());
     m_comperiod = Ui::MakeCombo(this, QStringLiteral("Comperiod"), QRect(270, 3000, 1700, 315));
     m_comperiod->setEditable(false);
@@ -119,14 +119,13 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
         p.setColor(QPalette::ButtonText, Qt::black);
         m_comperiod->setPalette(p);
     }
-    Ui::MakeLabel(this, QStringLiteral("Label4"), QStringLiteral(" Monthly Principal Plus      Interest Payment."),
+    Ui::MakeLabel(this, QStringLiteral("Label4"), tr(" Monthly Principal Plus      Interest Payment."),
                   QRect(0, 3390, 2265, 825), Ui::Cyan());
     m_monthPI = MakeResultBox(this, QStringLiteral("InMonthPI"), QRect(300, 3840, 1695, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Total of Monthly               Payments each Year."),
+    Ui::MakeLabel(this, QStringLiteral("Label5"), tr(" Total of Monthly               Payments each Year."),
                   QRect(0, 4230, 2265, 855), Ui::Cyan());
     m_totYear = MakeResultBox(this, QStringLiteral("TotYear"), QRect(270, 4710, 1695, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label8"), QStringLiteral(" Total of all Payments."), QRect(0, 5100, 2265, 795),
-                  Ui::Cyan());
+    Ui::MakeLabel(this, QStringLiteral("Label8"), tr(" Total of all Payments."), QRect(0, 5100, 2265, 795), Ui::Cyan());
     m_allPayments = MakeResultBox(this, QStringLiteral("AllPayments"), QRect(270, 5520, 1695, 315));
 
     s.ValTable.allocate(5, 500);
@@ -141,11 +140,11 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
         .selectsFirstCell = true,
         .stripName = QStringLiteral("Label7"),
         .stripTwips = QRect(0, 5940, 9480, 420),
-        .buttons = {{{QStringLiteral("ExitButt"), QStringLiteral("E&xit to Menu"), QRect(360, 6000, 1545, 325)},
-                     {QStringLiteral("Ptr3"), QStringLiteral(" To &Printer"), QRect(2340, 6000, 1455, 325)},
-                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), QRect(4185, 6000, 1500, 325)},
-                     {QStringLiteral("Help4"), QStringLiteral("&Help"), QRect(5985, 6000, 1455, 325)},
-                     {QStringLiteral("Calc4"), QStringLiteral("&Calculate"), QRect(7785, 6000, 1455, 325)}}},
+        .buttons = {{{QStringLiteral("ExitButt"), tr("E&xit to Menu"), QRect(360, 6000, 1545, 325)},
+                     {QStringLiteral("Ptr3"), tr(" To &Printer"), QRect(2340, 6000, 1455, 325)},
+                     {QStringLiteral("Graphs"), tr("&Show Graph"), QRect(4185, 6000, 1500, 325)},
+                     {QStringLiteral("Help4"), tr("&Help"), QRect(5985, 6000, 1455, 325)},
+                     {QStringLiteral("Calc4"), tr("&Calculate"), QRect(7785, 6000, 1455, 325)}}},
         .buttonsReadField = true,
     });
     // The example values stand level with the boxes they go into.
@@ -190,10 +189,10 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
 
     // Extra payments and what is solved for: a dialog, opened by a small
     // button in the room the term's caption leaves on its right.
-    m_extrasButton = Ui::MakeButton(this, QStringLiteral("Extras"), QStringLiteral("&Extras..."),
-                                    QRect(1380, 1785, 840, 330), 8.25);
-    m_extrasButton->setToolTip(QStringLiteral("Extra payments, and what Calculate works out: the payment, the "
-                                              "amount, the term or the rate."));
+    m_extrasButton = Ui::MakeButton(this, QStringLiteral("Extras"), tr("&Extras..."), QRect(1380, 1785, 840, 330),
+                                    8.25);
+    m_extrasButton->setToolTip(tr("Extra payments, and what Calculate works out: the payment, the "
+                                  "amount, the term or the rate."));
     m_extrasButton->setAutoDefault(true);
     setTabOrder(m_comperiod, m_extrasButton);
     connect(m_extrasButton, &QPushButton::clicked, this, &CdnMort::editOptions);

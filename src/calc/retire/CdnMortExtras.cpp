@@ -124,8 +124,8 @@ CdnMortExtras::CdnMortExtras(QWidget* parent, Mode mode, const LoanOptions& curr
                        tr("Extra payment each month"), tr("An amount paid on top of every monthly payment."), false);
     m_from = labelled(QStringLiteral("LabelFrom"), tr(" &From Month"), QRect(RightLeft, 600, 2040, RowHeight),
                       QStringLiteral("InExtraFrom"), QRect(RightLeft + 2160, 600, ColumnWidth - 2160, RowHeight),
-                      tr("Extra payments from month"), tr("The first month the extra amount is paid (1 for the first)."),
-                      true);
+                      tr("Extra payments from month"),
+                      tr("The first month the extra amount is paid (1 for the first)."), true);
 
     QLabel* once = Ui::MakeLabel(this, QStringLiteral("LabelOnce"), tr(" O&ne-off Payments: Month and Amount"),
                                  QRect(RightLeft, 1080, ColumnWidth, RowHeight), Ui::Cyan());
@@ -259,7 +259,7 @@ std::optional<Currency> CdnMortExtras::amountIn(QLineEdit* box)
         return Currency();
     const std::optional<Currency> v = Currency::tryFromDouble(ReadFieldNumber(box->text(), State().CurrSym));
     if (!v) {
-        refuse(box, QStringLiteral("Wrong entry, try again"));
+        refuse(box, tr("Wrong entry, try again"));
         return std::nullopt;
     }
     return v;

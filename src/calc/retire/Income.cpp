@@ -38,23 +38,19 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
     s.HelpShown = false;
 
     const QColor cyan = Ui::Cyan();
-    Ui::MakeLabel(this, QStringLiteral("Label1"),
-                  QStringLiteral(" Current Value of your         Investment on Retirement"), QRect(0, 60, 2355, 915),
-                  cyan);
+    Ui::MakeLabel(this, QStringLiteral("Label1"), tr(" Current Value of your         Investment on Retirement"),
+                  QRect(0, 60, 2355, 915), cyan);
     m_inInvest = Ui::MakeCombo(this, QStringLiteral("InInvest"), QRect(300, 600, 1700, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Annual Interest/Growth      Rate (%)."),
+    Ui::MakeLabel(this, QStringLiteral("Label2"), tr(" Annual Interest/Growth      Rate (%)."),
                   QRect(0, 990, 2355, 915), cyan);
     m_inRate = Ui::MakeCombo(this, QStringLiteral("InRate"), QRect(300, 1530, 1700, 315));
     m_label4 = Ui::MakeLabel(this, QStringLiteral("Label4"), QString(), QRect(0, 1920, 2355, 915), cyan);
     m_inRateDrawn = Ui::MakeCombo(this, QStringLiteral("InRateDrawn"), QRect(300, 2460, 1700, 315));
-    m_label3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Time in Years."),
-                             QRect(0, 2850, 2355, 915), cyan);
+    m_label3 = Ui::MakeLabel(this, QStringLiteral("Label3"), tr(" Time in Years."), QRect(0, 2850, 2355, 915), cyan);
     m_inTerm = Ui::MakeCombo(this, QStringLiteral("InTerm"), QRect(300, 3360, 1700, 315));
-    Ui::MakeLabel(this, QStringLiteral("Label5"), QStringLiteral(" Withdrawal choices:"), QRect(0, 4560, 2355, 1335),
-                  cyan);
-    m_option1 = MakeOption(this, QStringLiteral("Option1"), QStringLiteral("Percentage"), QRect(150, 4980, 1680, 330));
-    m_option2 = MakeOption(this, QStringLiteral("Option2"), QStringLiteral("Fixed Amount"),
-                           QRect(150, 5370, 1860, 375));
+    Ui::MakeLabel(this, QStringLiteral("Label5"), tr(" Withdrawal choices:"), QRect(0, 4560, 2355, 1335), cyan);
+    m_option1 = MakeOption(this, QStringLiteral("Option1"), tr("Percentage"), QRect(150, 4980, 1680, 330));
+    m_option2 = MakeOption(this, QStringLiteral("Option2"), tr("Fixed Amount"), QRect(150, 5370, 1860, 375));
 
     // The columns start from a width that lets all of them, with the scroll
     // bar, fit the grid.
@@ -70,11 +66,11 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
         .selectsFirstCell = true,
         .stripName = QStringLiteral("Label6"),
         .stripTwips = QRect(0, 5940, 9475, 420),
-        .buttons = {{{QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"), QRect(225, 6000, 1545, 325)},
-                     {QStringLiteral("Ptr"), QStringLiteral("To &Printer"), QRect(2205, 6000, 1455, 325)},
-                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), QRect(4095, 6000, 1500, 325)},
-                     {QStringLiteral("Help2"), QStringLiteral("&Help"), QRect(5985, 6000, 1455, 325)},
-                     {QStringLiteral("Calc"), QStringLiteral("&Calculate"), QRect(7740, 6000, 1455, 325)}}},
+        .buttons = {{{QStringLiteral("ExitButton"), tr("E&xit to Menu"), QRect(225, 6000, 1545, 325)},
+                     {QStringLiteral("Ptr"), tr("To &Printer"), QRect(2205, 6000, 1455, 325)},
+                     {QStringLiteral("Graphs"), tr("&Show Graph"), QRect(4095, 6000, 1500, 325)},
+                     {QStringLiteral("Help2"), tr("&Help"), QRect(5985, 6000, 1455, 325)},
+                     {QStringLiteral("Calc"), tr("&Calculate"), QRect(7740, 6000, 1455, 325)}}},
     });
     Ui::SetBackground(button(Help), cyan);
     Ui::SetBackground(button(Calc), cyan);
@@ -166,13 +162,13 @@ void Income::setupWithdrawal()
     if (opt == IncomeOption::Percentage) {
         m_inTerm->show();
         m_label3->show();
-        m_label4->setText(QStringLiteral(" Annual Income Withdrawn  as a (%) of Current Value."));
+        m_label4->setText(tr(" Annual Income Withdrawn  as a (%) of Current Value."));
         m_drawnField->load();
         m_termField->load();
     } else {
         m_inTerm->hide();
         m_label3->hide();
-        m_label4->setText(QStringLiteral(" Monthly Amount of Cash     Withdrawn."));
+        m_label4->setText(tr(" Monthly Amount of Cash     Withdrawn."));
         m_inTerm->clear();
         m_investField->setValue(Currency::fromInt(100000));
         m_drawnField->load();

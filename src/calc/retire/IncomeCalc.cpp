@@ -1,5 +1,7 @@
 #include "calc/retire/IncomeCalc.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include "common/HelpText.h"
@@ -43,27 +45,30 @@ Currency IncomeMonthlyRate(Currency yearlyPercent)
 
 QString IncomeCaption()
 {
-    return QStringLiteral("Retirement Income Calculation");
+    return QCoreApplication::translate("Income", "Retirement Income Calculation");
 }
 
 QStringList IncomeHeadings()
 {
-    return {QStringLiteral(" Year Number"), QStringLiteral("   Interest/Growth    Compounded"),
-            QStringLiteral("   Annual Income     Withdrawn"), QStringLiteral("       Current         Value")};
+    return {QCoreApplication::translate("Income", " Year Number"),
+            QCoreApplication::translate("Income", "   Interest/Growth    Compounded"),
+            QCoreApplication::translate("Income", "   Annual Income     Withdrawn"),
+            QCoreApplication::translate("Income", "       Current         Value")};
 }
 
 CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
 {
     const bool fixed = in.option == IncomeOption::FixedAmount;
-    const QString wrongEntry = QStringLiteral("Wrong entry, try again");
-    const QString cannotWithdraw = QStringLiteral("Cannot withdraw Annually more than you have in Savings.");
+    const QString wrongEntry = QCoreApplication::translate("Income", "Wrong entry, try again");
+    const QString cannotWithdraw = QCoreApplication::translate(
+        "Income", "Cannot withdraw Annually more than you have in Savings.");
     try {
         Currency v = in.capital;
         const float r = float(in.rate.toDouble() / 100.0);
         const int n = fixed ? 0 : RoundToInt16(in.years);
         const double w = in.drawn.toDouble() / 100.0;
         if (n >= 51)
-            return Failure(QStringLiteral("Wrong entry, 50 Years limit."), IncomeCaption());
+            return Failure(QCoreApplication::translate("Income", "Wrong entry, 50 Years limit."), IncomeCaption());
 
         Currency totalGrowth, totalDrawn, finalValue;
         PeriodTable years;
@@ -152,64 +157,70 @@ CalcResult CalculateIncome(const IncomeInput& in, SharedState& s)
         for (const PeriodRow& row : years.rows)
             res.texts[row.number - 1] = {PlainText(Currency::fromInt(row.number)), Format(row.interest, kAmount),
                                          Format(row.drawn, kAmount), Format(row.balance, kAmount)};
-        res.texts[t] = {QStringLiteral("Total:"), in.currSym + Format(years.total.interest, kTotal),
-                        in.currSym + Format(years.total.drawn, kTotal),
-                        in.currSym + Format(years.total.balance, kTotal)};
+        res.texts[t] = {
+            QCoreApplication::translate("Income", "Total:"), in.currSym + Format(years.total.interest, kTotal),
+            in.currSym + Format(years.total.drawn, kTotal), in.currSym + Format(years.total.balance, kTotal)};
 
         s.RowCount = int16_t(t - 1);
         if (fixed) {
             s.ChartSource = ChartOrigin::IncomeStartOfYear;
-            s.ChartTitle = QStringLiteral("Retirement value at start of each Year");
+            s.ChartTitle = QCoreApplication::translate("Income", "Retirement value at start of each Year");
         } else {
             s.ChartSource = ChartOrigin::IncomeEndOfYear;
-            s.ChartTitle = QStringLiteral("Retirement value at end of each Year");
+            s.ChartTitle = QCoreApplication::translate("Income", "Retirement value at end of each Year");
         }
         res.periods = years;
         res.chart = PeriodChart(years, s.ChartTitle, fixed ? ChartedValue::StartOfPeriod : ChartedValue::EndOfPeriod);
         return res;
     } catch (const CalcError&) {
-        return Failure(wrongEntry, QStringLiteral("Help"));
+        return Failure(wrongEntry, QCoreApplication::translate("Income", "Help"));
     }
 }
 
 QString IncomeHelpText(IncomeOption option, const QString& currSym)
 {
-    const QString definitionIncome = QStringLiteral(
+    const QString definitionIncome = QCoreApplication::translate(
+        "Income",
         "Annual Income Withdrawn is defined as being made up of Annual Interest/Growth and the sale of "
         "some investments if neccessary to give the income you require.");
-    const QString definitionCash = QStringLiteral(
+    const QString definitionCash = QCoreApplication::translate(
+        "Income",
         "Annual Amount of Cash Withdrawn is defined as being made up of Annual Interest/Growth and the "
         "sale of some of your investments if neccessary to give the income you require.");
     QStringList lines;
     if (option == IncomeOption::Percentage) {
         lines.fill(QString(), 24);
-        lines[0] = QStringLiteral("                    With Percentage Option highlighted.");
+        lines[0] = QCoreApplication::translate("Income", "                    With Percentage Option highlighted.");
         lines[3] = QStringLiteral("100,000.00");
         lines[7] = QStringLiteral("         20%");
         lines[12] = QStringLiteral("        15%");
         lines[17] = QStringLiteral("          25");
-        lines[19] = QStringLiteral("Shows ") + currSym
-            + QStringLiteral("100,000.00 lump sum invested on retirement at 20% Interest/Growth rate "
-                             "compounded annually for 25 years and taking out 15% at the end of each "
-                             "year from the Current Value at the start of each Year. Notice that both "
-                             "the Annual Income and the Current Value each increase by 5% annually.");
+        lines[19] = QCoreApplication::translate("Income", "Shows ") + currSym
+            + QCoreApplication::translate("Income",
+                                          "100,000.00 lump sum invested on retirement at 20% Interest/Growth rate "
+                                          "compounded annually for 25 years and taking out 15% at the end of each "
+                                          "year from the Current Value at the start of each Year. Notice that both "
+                                          "the Annual Income and the Current Value each increase by 5% annually.");
         lines[21] = definitionIncome;
         lines[23] = HelpEnd(50);
     } else {
         lines.fill(QString(), 23);
-        lines[0] = QStringLiteral("                   With Fixed Amount Option highlighted.");
+        lines[0] = QCoreApplication::translate("Income", "                   With Fixed Amount Option highlighted.");
         lines[3] = QStringLiteral("100,000.00");
         lines[7] = QStringLiteral("        10%");
         lines[12] = QStringLiteral("   1,000.00");
-        lines[14] = QStringLiteral(
+        lines[14] = QCoreApplication::translate(
+            "Income",
             "Shows taking out a fixed amount monthly. If you are taking out more cash annually than is "
             "being generated by the Interest/Growth rate, shows number of years before Capital is gone.");
-        lines[16] = QStringLiteral(
+        lines[16] = QCoreApplication::translate(
+            "Income",
             "If the Annual Income is less than the Interest/Growth rate then the calculation ends at 50 "
             "years. Table shows annual totals based on monthly calculation of Annual Income, "
             "Interest/Growth and Current Value.");
         lines[18] = definitionCash;
-        lines[20] = QStringLiteral("See 'How to use the Program' for more complex retirement planning.");
+        lines[20] = QCoreApplication::translate("Income",
+                                                "See 'How to use the Program' for more complex retirement planning.");
         lines[22] = HelpEnd(50);
     }
     return lines.join(QStringLiteral("\r\n"));

@@ -70,8 +70,8 @@ std::optional<double> Months(double amount, double i, double payment)
     return -std::log1p(-share) / std::log1p(i);
 }
 
-std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::function<double(double)>& df,
-                             double lo, double hi, double tol, int maxIterations)
+std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::function<double(double)>& df, double lo,
+                             double hi, double tol, int maxIterations)
 {
     const double flo = f(lo), fhi = f(hi);
     if (!Finite(flo) || !Finite(fhi))
@@ -104,7 +104,7 @@ std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::
         const double newton = Finite(dfx) && dfx != 0 ? x - fx / dfx : NAN;
         const double inLo = std::min(below, above), inHi = std::max(below, above);
         const bool newtonOk = Finite(newton) && newton > inLo && newton < inHi
-                              && std::abs(newton - x) < 0.5 * std::abs(stepBefore);
+            && std::abs(newton - x) < 0.5 * std::abs(stepBefore);
         stepBefore = step;
         const double next = newtonOk ? newton : 0.5 * (below + above);
         step = next - x;

@@ -1,5 +1,7 @@
 #include "calc/retire/MortgageCalc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include "common/HelpText.h"
@@ -37,28 +39,32 @@ QString BoxText(const QString& sym, double v)
 
 QString Caption(Mode m)
 {
-    return m == Loan ? QStringLiteral("Monthly Payments on a Loan") : QStringLiteral("Mortgage Tables");
+    return m == Loan ? QCoreApplication::translate("CdnMort", "Monthly Payments on a Loan")
+                     : QCoreApplication::translate("CdnMort", "Mortgage Tables");
 }
 
 QString AmountLabel(Mode m)
 {
-    return m == Loan ? QStringLiteral(" Amount of Loan.") : QStringLiteral(" Amount of Mortgage.");
+    return m == Loan ? QCoreApplication::translate("CdnMort", " Amount of Loan.")
+                     : QCoreApplication::translate("CdnMort", " Amount of Mortgage.");
 }
 
 QString TermLabel(Mode m)
 {
-    return m == Loan ? QStringLiteral(" Term in Months.") : QStringLiteral(" Term in Years.");
+    return m == Loan ? QCoreApplication::translate("CdnMort", " Term in Months.")
+                     : QCoreApplication::translate("CdnMort", " Term in Years.");
 }
 
 QString ChartTitle(Mode m)
 {
-    return m == Loan ? QStringLiteral("Loan balance at start of each Month")
-                     : QStringLiteral("Mortgage balance at start of each Year");
+    return m == Loan ? QCoreApplication::translate("CdnMort", "Loan balance at start of each Month")
+                     : QCoreApplication::translate("CdnMort", "Mortgage balance at start of each Year");
 }
 
 QString TermLimitMessage(Mode m)
 {
-    return m == Loan ? QStringLiteral("Wrong entry, 40 Years limit.") : QStringLiteral("Wrong entry, 50 Years limit.");
+    return m == Loan ? QCoreApplication::translate("CdnMort", "Wrong entry, 40 Years limit.")
+                     : QCoreApplication::translate("CdnMort", "Wrong entry, 50 Years limit.");
 }
 
 int TermLimit(Mode m)
@@ -91,9 +97,11 @@ QStringList RateList()
 
 QStringList GridHeadings(Mode m)
 {
-    return {m == Loan ? QStringLiteral("Month Number") : QStringLiteral("Year Number"),
-            QStringLiteral("    Interest     Payment"), QStringLiteral("    Principal     Payment"),
-            QStringLiteral("  Remaining     Balance")};
+    return {m == Loan ? QCoreApplication::translate("CdnMort", "Month Number")
+                      : QCoreApplication::translate("CdnMort", "Year Number"),
+            QCoreApplication::translate("CdnMort", "    Interest     Payment"),
+            QCoreApplication::translate("CdnMort", "    Principal     Payment"),
+            QCoreApplication::translate("CdnMort", "  Remaining     Balance")};
 }
 
 QStringList CompoundingList()
@@ -126,13 +134,18 @@ QString HelpText(Mode m)
     lines[7] = loan ? QStringLiteral("        10%") : QStringLiteral("         10%");
     lines[11] = loan ? QStringLiteral("        48") : QStringLiteral("         25");
     lines[15] = loan ? QStringLiteral(" BiMonthly") : QStringLiteral(" SemiAnnually");
-    lines[19] = loan ? QStringLiteral(" Table shows at the end of each Month the Interest and Principal paid and")
-                     : QStringLiteral(" Table shows at the end of each year the Interest and Principal paid and");
-    lines[20] = loan ? QStringLiteral(" the remaining Balance of the Loan or Mortgage.")
-                     : QStringLiteral(" the remaining Balance of the Mortgage.");
-    lines[22] = QStringLiteral(" Click Interest Compounding Periods for different periods. Read How to use");
-    lines[23] = QStringLiteral(" Programs for details of compounding periods used in different countries.");
-    lines[25] = QStringLiteral(" American = Monthly.  Canadian = SemiAnnually.");
+    lines[19] = loan
+        ? QCoreApplication::translate("CdnMort",
+                                      " Table shows at the end of each Month the Interest and Principal paid and")
+        : QCoreApplication::translate("CdnMort",
+                                      " Table shows at the end of each year the Interest and Principal paid and");
+    lines[20] = loan ? QCoreApplication::translate("CdnMort", " the remaining Balance of the Loan or Mortgage.")
+                     : QCoreApplication::translate("CdnMort", " the remaining Balance of the Mortgage.");
+    lines[22] = QCoreApplication::translate(
+        "CdnMort", " Click Interest Compounding Periods for different periods. Read How to use");
+    lines[23] = QCoreApplication::translate(
+        "CdnMort", " Programs for details of compounding periods used in different countries.");
+    lines[25] = QCoreApplication::translate("CdnMort", " American = Monthly.  Canadian = SemiAnnually.");
     lines[28] = HelpEnd(50);
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -167,8 +180,8 @@ Currency Cents(Currency v)
 
 void WrongEntry(CalcResult& r, SharedState& s)
 {
-    r.message = QStringLiteral("Wrong entry, try again");
-    r.title = QStringLiteral("Help");
+    r.message = QCoreApplication::translate("CdnMort", "Wrong entry, try again");
+    r.title = QCoreApplication::translate("CdnMort", "Help");
     s.RowCount = 0;
 }
 
@@ -255,7 +268,8 @@ void PaymentTable(const Input& in, SharedState& s, CalcResult& r, double& M, dou
         r.boxes[AllPaymentsBox] = RightJustify(in.currSym + Format(payments, kBoxPattern), kBoxWidth);
 
         r.texts.append(QStringList(4));
-        r.texts.append({QStringLiteral("Total:"), in.currSym + Format(table.total.interest, kAmountPattern),
+        r.texts.append({QCoreApplication::translate("CdnMort", "Total:"),
+                        in.currSym + Format(table.total.interest, kAmountPattern),
                         in.currSym + Format(table.total.repaid, kAmountPattern),
                         in.currSym + Format(table.total.balance, kAmountPattern)});
         s.RowCount = int16_t(K);
@@ -324,8 +338,8 @@ ChartPoints TwoBalances(const PeriodTable& with, const PeriodTable& without, con
         else
             p.values.append(k - 1 <= n ? with.rows[k - 2].balance : Currency());
     }
-    p.seriesName = QStringLiteral("With extra payments");
-    p.secondName = QStringLiteral("Without extra payments");
+    p.seriesName = QCoreApplication::translate("CdnMort", "With extra payments");
+    p.secondName = QCoreApplication::translate("CdnMort", "Without extra payments");
     return p;
 }
 
@@ -355,24 +369,26 @@ int TermLimitMonths(Mode m)
 
 QString NeverPaysOffMessage()
 {
-    return QStringLiteral("This payment never pays off the loan: it does not even cover the first month's interest.");
+    return QCoreApplication::translate(
+        "CdnMort", "This payment never pays off the loan: it does not even cover the first month's interest.");
 }
 
 QString TooLongMessage(Mode m)
 {
-    return m == Loan ? QStringLiteral("This payment takes more than 480 months to pay off the loan.")
-                     : QStringLiteral("This payment takes more than 50 years to pay off the mortgage.");
+    return m == Loan
+        ? QCoreApplication::translate("CdnMort", "This payment takes more than 480 months to pay off the loan.")
+        : QCoreApplication::translate("CdnMort", "This payment takes more than 50 years to pay off the mortgage.");
 }
 
 QString NoRateMessage()
 {
-    return QStringLiteral(
-        "No interest rate fits: the payments over the term add up to less than the amount borrowed.");
+    return QCoreApplication::translate(
+        "CdnMort", "No interest rate fits: the payments over the term add up to less than the amount borrowed.");
 }
 
 QString ExtraHeading()
 {
-    return QStringLiteral("      Extra     Payment");
+    return QCoreApplication::translate("CdnMort", "      Extra     Payment");
 }
 
 CalcResult Calculate(const Input& in, SharedState& s)
@@ -525,7 +541,8 @@ LoanResult CalculateLoan(const Input& in, SharedState& s)
         r.texts.reserve(K + 8);
         auto cells = [extras](const QString& n, const QString& interest, const QString& repaid, const QString& extra,
                               const QString& balance) {
-            return extras ? QStringList{n, interest, repaid, extra, balance} : QStringList{n, interest, repaid, balance};
+            return extras ? QStringList{n, interest, repaid, extra, balance}
+                          : QStringList{n, interest, repaid, balance};
         };
         for (const PeriodRow& row : shown.rows) {
             ResultTable::Store(s.ValTable, row.number, row, ResultTable::Loan);
@@ -540,8 +557,9 @@ LoanResult CalculateLoan(const Input& in, SharedState& s)
                 s.ValTable(c, row) = Currency();
         const QString& sym = in.currSym;
         r.texts.append(QStringList(cols));
-        r.texts.append(cells(QStringLiteral("Total:"), sym + Money(shown.total.interest), sym + Money(shown.total.repaid),
-                             sym + Money(shown.total.paidIn), sym + Money(shown.total.balance)));
+        r.texts.append(cells(QCoreApplication::translate("CdnMort", "Total:"), sym + Money(shown.total.interest),
+                             sym + Money(shown.total.repaid), sym + Money(shown.total.paidIn),
+                             sym + Money(shown.total.balance)));
 
         int below = 0;
         if (extras) {
@@ -554,21 +572,22 @@ LoanResult CalculateLoan(const Input& in, SharedState& s)
             sv.paidWith = payments;
             sv.paidWithout = in.solve == Solve::Payment ? paymentsWithout : amount + without.total.interest;
             r.texts.append(QStringList(cols));
-            r.texts.append({QString(), QStringLiteral("With Extras"), QStringLiteral("Without"), QStringLiteral("Saved"),
-                            QString()});
+            r.texts.append({QString(), QCoreApplication::translate("CdnMort", "With Extras"),
+                            QCoreApplication::translate("CdnMort", "Without"),
+                            QCoreApplication::translate("CdnMort", "Saved"), QString()});
             auto count = [](int n) { return Format(Currency::fromInt(n), kCountPattern); };
-            r.texts.append({QStringLiteral("Months"), count(sv.monthsWith), count(sv.monthsWithout),
-                            count(sv.monthsSaved()), QString()});
-            r.texts.append({QStringLiteral("Interest"), sym + Money(Cents(sv.interestWith)),
+            r.texts.append({QCoreApplication::translate("CdnMort", "Months"), count(sv.monthsWith),
+                            count(sv.monthsWithout), count(sv.monthsSaved()), QString()});
+            r.texts.append({QCoreApplication::translate("CdnMort", "Interest"), sym + Money(Cents(sv.interestWith)),
                             sym + Money(Cents(sv.interestWithout)), sym + Money(sv.interestSaved()), QString()});
-            r.texts.append({QStringLiteral("Total Paid"), sym + Money(Cents(sv.paidWith)),
+            r.texts.append({QCoreApplication::translate("CdnMort", "Total Paid"), sym + Money(Cents(sv.paidWith)),
                             sym + Money(Cents(sv.paidWithout)), sym + Money(sv.paidSaved()), QString()});
             below = 5;
         } else if (in.solve == Solve::Term && mode == Mortgages) {
             // The years round the months up: the months themselves stand below.
             r.texts.append(QStringList(cols));
-            r.texts.append({QStringLiteral("Months:"), Format(Currency::fromInt(months), kCountPattern), QString(),
-                            QString()});
+            r.texts.append({QCoreApplication::translate("CdnMort", "Months:"),
+                            Format(Currency::fromInt(months), kCountPattern), QString(), QString()});
             below = 2;
         }
         r.gridRows = GridRows(K, below);

@@ -1,5 +1,7 @@
 #include "calc/retire/RetireReports.h"
 
+#include <QCoreApplication>
+
 #include "calc/PeriodReport.h"
 #include "common/NumberFormat.h"
 #include "common/PrintPages.h"
@@ -24,19 +26,24 @@ void WriteIncomeReport(TextPrinter& p, const IncomeInput& in, const CalcResult& 
 {
     const bool fixed = in.option == IncomeOption::FixedAmount;
     const TableHeading heading{
-        QStringLiteral("Year         Interest/Growth         Annual Income         Current Value"), Rule(72)};
+        QCoreApplication::translate("Income",
+                                    "Year         Interest/Growth         Annual Income         Current Value"),
+        Rule(72)};
 
-    PrintReportTitle(p, 27, QStringLiteral("Retirement Income Calculation"));
+    PrintReportTitle(p, 27, QCoreApplication::translate("Income", "Retirement Income Calculation"));
     p.endLine();
     p.endLine();
-    PrintInputLine(p, QStringLiteral("Current Value of your Investments on Retirement"), 51,
+    PrintInputLine(p, QCoreApplication::translate("Income", "Current Value of your Investments on Retirement"), 51,
                    CurrencyField(in.capital, kMoney, 14));
-    PrintInputLine(p, QStringLiteral("Annual Interest/Growth Rate (%)"), 52, Rate(in.rate, 14));
+    PrintInputLine(p, QCoreApplication::translate("Income", "Annual Interest/Growth Rate (%)"), 52, Rate(in.rate, 14));
     if (fixed) {
-        PrintInputLine(p, QStringLiteral("Monthly Amount of Cash Withdrawn"), 51, CurrencyField(in.drawn, kMoney, 14));
+        PrintInputLine(p, QCoreApplication::translate("Income", "Monthly Amount of Cash Withdrawn"), 51,
+                       CurrencyField(in.drawn, kMoney, 14));
     } else {
-        PrintInputLine(p, QStringLiteral("Annual Income Withdrawn as a (%) of Current Value"), 52, Rate(in.drawn, 14));
-        PrintInputLine(p, QStringLiteral("Time in Years"), 51, RJ(in.years, QStringLiteral("###"), 14));
+        PrintInputLine(p, QCoreApplication::translate("Income", "Annual Income Withdrawn as a (%) of Current Value"),
+                       52, Rate(in.drawn, 14));
+        PrintInputLine(p, QCoreApplication::translate("Income", "Time in Years"), 51,
+                       RJ(in.years, QStringLiteral("###"), 14));
     }
     p.endLine();
     heading(p);
@@ -50,24 +57,28 @@ void WriteIncomeReport(TextPrinter& p, const IncomeInput& in, const CalcResult& 
 
 void WritePlanKReport(TextPrinter& p, const PlanKInput& in, const CalcResult& result)
 {
-    const TableHeading heading{
-        QStringLiteral(" Year   Annual Salary   Contributions   Interest/Growth    Current Value"),
-        QLatin1Char(' ') + Rule(71)};
+    const TableHeading heading{QCoreApplication::translate(
+                                   "PlanK", " Year   Annual Salary   Contributions   Interest/Growth    Current Value"),
+                               QLatin1Char(' ') + Rule(71)};
     auto pct = [](Currency v) { return RightJustify(Format(v, QStringLiteral("###.00")) + QLatin1Char('%'), 14); };
 
-    PrintReportTitle(p, 25, QStringLiteral("Investment Growth - 401K Plan"));
+    PrintReportTitle(p, 25, QCoreApplication::translate("PlanK", "Investment Growth - 401K Plan"));
     p.endLine();
     p.endLine();
-    PrintInputLine(p, QStringLiteral("Current balance in your 401K account"), 52,
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "Current balance in your 401K account"), 52,
                    CurrencyField(in.balance, QStringLiteral("##,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Your current annual salary"), 52,
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "Your current annual salary"), 52,
                    CurrencyField(in.salary, QStringLiteral("##,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Your annual 401K rate of contribution"), 53, pct(in.ownRate));
-    PrintInputLine(p, QStringLiteral("The company contribution rate"), 53, pct(in.companyRate));
-    PrintInputLine(p, QStringLiteral("Estimated rate of annual salary raises"), 53, pct(in.raise));
-    PrintInputLine(p, QStringLiteral("Annual rate of return on your 401K"), 53, pct(in.growth));
-    PrintInputLine(p, QStringLiteral("Estimated rate of annual inflation"), 53, pct(in.inflation));
-    PrintInputLine(p, QStringLiteral("The number of years to retirement"), 52, RJ(in.years, QStringLiteral("###"), 14));
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "Your annual 401K rate of contribution"), 53,
+                   pct(in.ownRate));
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "The company contribution rate"), 53, pct(in.companyRate));
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "Estimated rate of annual salary raises"), 53,
+                   pct(in.raise));
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "Annual rate of return on your 401K"), 53, pct(in.growth));
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "Estimated rate of annual inflation"), 53,
+                   pct(in.inflation));
+    PrintInputLine(p, QCoreApplication::translate("PlanK", "The number of years to retirement"), 52,
+                   RJ(in.years, QStringLiteral("###"), 14));
     p.endLine();
     heading(p);
 
@@ -101,13 +112,13 @@ QString SolvedName(Mortgage::Solve s)
 {
     switch (s) {
     case Mortgage::Solve::Payment:
-        return QStringLiteral("Payment");
+        return QCoreApplication::translate("CdnMort", "Payment");
     case Mortgage::Solve::Amount:
-        return QStringLiteral("Amount");
+        return QCoreApplication::translate("CdnMort", "Amount");
     case Mortgage::Solve::Term:
-        return QStringLiteral("Term");
+        return QCoreApplication::translate("CdnMort", "Term");
     case Mortgage::Solve::Rate:
-        return QStringLiteral("Interest Rate");
+        return QCoreApplication::translate("CdnMort", "Interest Rate");
     }
     return QString();
 }
@@ -121,15 +132,20 @@ void WriteMortgage(TextPrinter& p, const Mortgage::Input& in, const CalcResult& 
 {
     const bool loanMode = in.mode == Mortgage::Loan;
     const bool extras = loan && loan->hasExtras;
-    const QString number = loanMode ? QStringLiteral("Month") : QStringLiteral("Year");
+    const QString number = loanMode ? QCoreApplication::translate("CdnMort", "Month")
+                                    : QCoreApplication::translate("CdnMort", "Year");
     TableHeading heading{
-        loanMode ? QStringLiteral("Month         Interest Paid           Principal Paid                Balance")
-                 : QStringLiteral("Year          Interest Paid           Principal Paid                Balance"),
+        loanMode ? QCoreApplication::translate(
+            "CdnMort", "Month         Interest Paid           Principal Paid                Balance")
+                 : QCoreApplication::translate(
+                     "CdnMort", "Year          Interest Paid           Principal Paid                Balance"),
         Rule(75)};
     if (extras) {
         QString h = number;
-        const QString titles[] = {QStringLiteral("Interest Paid"), QStringLiteral("Principal Paid"),
-                                  QStringLiteral("Extra Paid"), QStringLiteral("Balance")};
+        const QString titles[] = {QCoreApplication::translate("CdnMort", "Interest Paid"),
+                                  QCoreApplication::translate("CdnMort", "Principal Paid"),
+                                  QCoreApplication::translate("CdnMort", "Extra Paid"),
+                                  QCoreApplication::translate("CdnMort", "Balance")};
         for (int k = 0; k < 4; ++k)
             PlaceEnding(h, kExtraTableEnds[k], titles[k]);
         heading = {h, Rule(kExtraTableEnds[3] - 1)};
@@ -137,34 +153,43 @@ void WriteMortgage(TextPrinter& p, const Mortgage::Input& in, const CalcResult& 
     auto box = [&result](Mortgage::Box b) { return RightJustify(result.boxes.value(b), 14); };
 
     if (loanMode)
-        PrintReportTitle(p, 28, QStringLiteral("Monthly Payments on a Loan"));
+        PrintReportTitle(p, 28, QCoreApplication::translate("CdnMort", "Monthly Payments on a Loan"));
     else
-        PrintReportTitle(p, 32, QStringLiteral(" Mortgage Table"));
+        PrintReportTitle(p, 32, QCoreApplication::translate("CdnMort", " Mortgage Table"));
     p.endLine();
-    PrintInputLine(p, loanMode ? QStringLiteral("Principal Amount of Loan") : QStringLiteral("Amount of Mortgate"), 47,
-                   CurrencyField(in.principal, QStringLiteral("#####,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Annual Interest Rate (%)"), 47, Rate(in.rate, 15), 15);
-    PrintInputLine(p, loanMode ? QStringLiteral("Term in Months") : QStringLiteral("Term in Years"), 47,
-                   RJ(in.term, QStringLiteral("###"), 14));
-    PrintInputLine(p, QStringLiteral("Compounding Periods"), 47, RightJustify(in.compounding, 14));
-    PrintInputLine(p, QStringLiteral("Monthly Principal and Interest Payment"), 47, box(Mortgage::MonthPIBox));
-    PrintInputLine(p, QStringLiteral("Total of Monthly Payments over One Year"), 47, box(Mortgage::TotYearBox));
-    PrintInputLine(p, QStringLiteral("Total of All Payments"), 47, box(Mortgage::AllPaymentsBox));
+    PrintInputLine(p,
+                   loanMode ? QCoreApplication::translate("CdnMort", "Principal Amount of Loan")
+                            : QCoreApplication::translate("CdnMort", "Amount of Mortgate"),
+                   47, CurrencyField(in.principal, QStringLiteral("#####,,###.00"), 14));
+    PrintInputLine(p, QCoreApplication::translate("CdnMort", "Annual Interest Rate (%)"), 47, Rate(in.rate, 15), 15);
+    PrintInputLine(p,
+                   loanMode ? QCoreApplication::translate("CdnMort", "Term in Months")
+                            : QCoreApplication::translate("CdnMort", "Term in Years"),
+                   47, RJ(in.term, QStringLiteral("###"), 14));
+    PrintInputLine(p, QCoreApplication::translate("CdnMort", "Compounding Periods"), 47,
+                   RightJustify(in.compounding, 14));
+    PrintInputLine(p, QCoreApplication::translate("CdnMort", "Monthly Principal and Interest Payment"), 47,
+                   box(Mortgage::MonthPIBox));
+    PrintInputLine(p, QCoreApplication::translate("CdnMort", "Total of Monthly Payments over One Year"), 47,
+                   box(Mortgage::TotYearBox));
+    PrintInputLine(p, QCoreApplication::translate("CdnMort", "Total of All Payments"), 47,
+                   box(Mortgage::AllPaymentsBox));
     int counter = 22;
     if (loan && in.solve != Mortgage::Solve::Payment) {
-        PrintInputLine(p, QStringLiteral("Worked out from the Monthly Payment"), 47,
+        PrintInputLine(p, QCoreApplication::translate("CdnMort", "Worked out from the Monthly Payment"), 47,
                        RightJustify(SolvedName(in.solve), 14));
         counter += 2;
     }
     if (extras) {
         const Mortgage::Extras& x = in.extras;
         if (x.monthly > Currency()) {
-            PrintInputLine(p, QStringLiteral("Extra Payment each Month from Month %1").arg(x.from), 47,
-                           CurrencyField(x.monthly, QStringLiteral("#####,,###.00"), 14));
+            PrintInputLine(p,
+                           QCoreApplication::translate("CdnMort", "Extra Payment each Month from Month %1").arg(x.from),
+                           47, CurrencyField(x.monthly, QStringLiteral("#####,,###.00"), 14));
             counter += 2;
         }
         for (const Mortgage::OneOff& o : x.oneOffs) {
-            p.printAt(2, QStringLiteral("Extra Payment in Month %1").arg(o.month));
+            p.printAt(2, QCoreApplication::translate("CdnMort", "Extra Payment in Month %1").arg(o.month));
             p.printAt(47, CurrencyField(o.amount, QStringLiteral("#####,,###.00"), 14));
             p.endLine();
             ++counter;
@@ -202,12 +227,16 @@ void WriteMortgage(TextPrinter& p, const Mortgage::Input& in, const CalcResult& 
     auto count = [](int n) { return Format(Currency::fromInt(n), QStringLiteral("###")); };
     auto money = [](Currency v) { return CurrencyField(v, kMoney, 14); };
     p.endLine();
-    p.printAt(2, QStringLiteral("Against the same loan without extra payments:"));
+    p.printAt(2, QCoreApplication::translate("CdnMort", "Against the same loan without extra payments:"));
     p.endLine();
-    line(QString(), QStringLiteral("With Extras"), QStringLiteral("Without"), QStringLiteral("Saved"));
-    line(QStringLiteral("Months"), count(sv.monthsWith), count(sv.monthsWithout), count(sv.monthsSaved()));
-    line(QStringLiteral("Interest Paid"), money(sv.interestWith), money(sv.interestWithout), money(sv.interestSaved()));
-    line(QStringLiteral("Total Paid"), money(sv.paidWith), money(sv.paidWithout), money(sv.paidSaved()));
+    line(QString(), QCoreApplication::translate("CdnMort", "With Extras"),
+         QCoreApplication::translate("CdnMort", "Without"), QCoreApplication::translate("CdnMort", "Saved"));
+    line(QCoreApplication::translate("CdnMort", "Months"), count(sv.monthsWith), count(sv.monthsWithout),
+         count(sv.monthsSaved()));
+    line(QCoreApplication::translate("CdnMort", "Interest Paid"), money(sv.interestWith), money(sv.interestWithout),
+         money(sv.interestSaved()));
+    line(QCoreApplication::translate("CdnMort", "Total Paid"), money(sv.paidWith), money(sv.paidWithout),
+         money(sv.paidSaved()));
     EndPrintout(p);
 }
 
