@@ -31,7 +31,7 @@ constexpr int DefaultColTwips = 520;
 
 } // namespace
 
-CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Caption)
+CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Shown(Capital::Caption))
 {
     SharedState& s = State();
     s.ValTable.allocate(5, 101);
@@ -55,7 +55,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
     };
     const QList<FieldRow> rows = {
         {"Label5",
-         " Amount of Capital I want  on Retirement.",
+         QT_TR_NOOP(" Amount of Capital I want  on Retirement."),
          "InLumpInv",
          {.index = 1,
           .defaultValue = 100000,
@@ -66,7 +66,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .next = "InRate"},
          &m_capital},
         {"Label2",
-         " Annual Interest/Growth    Rate (%).",
+         QT_TR_NOOP(" Annual Interest/Growth    Rate (%)."),
          "InRate",
          {.index = 2,
           .defaultValue = 20,
@@ -77,7 +77,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
           .next = "InTerm"},
          &m_rate},
         {"Label3",
-         " At the end of how many    Years.",
+         QT_TR_NOOP(" At the end of how many    Years."),
          "InTerm",
          {.index = 3,
           .defaultValue = 25,
@@ -90,7 +90,7 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
     };
     int top = LabelTop;
     for (const FieldRow& row : rows) {
-        Ui::MakeLabel(this, QString::fromLatin1(row.label), QString::fromLatin1(row.caption),
+        Ui::MakeLabel(this, QString::fromLatin1(row.label), tr(row.caption),
                       QRect(LabelLeft, top, LabelWidth, LabelHeight), Ui::Cyan());
         QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(row.box),
                                        QRect(FieldLeft, top + FieldOffset, FieldWidth, FieldHeight));
@@ -109,13 +109,13 @@ CalCaptl::CalCaptl() : CalculatorFrame(QStringLiteral("CalCaptl"), Capital::Capt
                     {DefaultColTwips + 1400},
                     {DefaultColTwips + 1400},
                     {DefaultColTwips + 1450}},
-        .headings = {QStringLiteral("Year Number"), QStringLiteral("     Annual       Investment"),
-                     QStringLiteral("Interest/Growth Compounded"), QStringLiteral("        Current           Value")},
-        .buttons = {{{QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"), ButtonRect(225, 1545)},
-                     {QStringLiteral("Prt"), QStringLiteral("To &Printer"), ButtonRect(2205, 1455)},
-                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), ButtonRect(4095, 1500)},
+        .headings = {tr("Year Number"), tr("     Annual       Investment"), tr("Interest/Growth Compounded"),
+                     tr("        Current           Value")},
+        .buttons = {{{QStringLiteral("ExitButton"), tr("E&xit to Menu"), ButtonRect(225, 1545)},
+                     {QStringLiteral("Prt"), tr("To &Printer"), ButtonRect(2205, 1455)},
+                     {QStringLiteral("Graphs"), tr("&Show Graph"), ButtonRect(4095, 1500)},
                      {QStringLiteral("Help1"), HelpToggle::openCaption(), ButtonRect(5985, 1455)},
-                     {QStringLiteral("Calc"), QStringLiteral("&Calculate"), ButtonRect(7740, 1455)}}},
+                     {QStringLiteral("Calc"), tr("&Calculate"), ButtonRect(7740, 1455)}}},
     });
 
     for (EntryField* f : fields())
@@ -151,8 +151,8 @@ QString CalCaptl::helpText() const
     t += QStringLiteral("\n\n\n\n");
     t += QStringLiteral("     25\n");
     t += QStringLiteral("\n\n");
-    t += QStringLiteral(" Example. Will show how much annual savings are required to build your Capital\n");
-    t += QStringLiteral(" to ") + cs + QStringLiteral("100,000.00 at 20% compounded over 25 Years.\n");
+    t += tr(" Example. Will show how much annual savings are required to build your Capital\n");
+    t += tr(" to ") + cs + tr("100,000.00 at 20% compounded over 25 Years.\n");
     t += QStringLiteral("\n\n\n");
     t += HelpEnd(50);
     return t;

@@ -24,19 +24,19 @@ Calcyear::Calcyear(QWidget* calculator, EntryField* annualAmount)
     : QDialog(calculator, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_annualAmount(annualAmount)
 {
     setObjectName(QStringLiteral("Calcyear"));
-    setWindowTitle(QStringLiteral("Investments made during each Year"));
+    setWindowTitle(tr("Investments made during each Year"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Ui::Tw(DialogWidth), Ui::Tw(DialogHeight));
     setFont(Ui::Font(9.75));
     Ui::SetBackground(this, Ui::Blue());
 
-    QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), QStringLiteral(" Amount of each Investment"),
+    QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"), tr(" Amount of each Investment"),
                                QRect(LabelLeft, 150, LabelWidth, RowHeight), Ui::Cyan());
     QLineEdit* deposit = Ui::MakeTextBox(this, QStringLiteral("inDeposit"), QRect(BoxLeft, 150, BoxWidth, RowHeight));
-    QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Annual Interest/Growth (%)"),
+    QLabel* l3 = Ui::MakeLabel(this, QStringLiteral("Label3"), tr(" Annual Interest/Growth (%)"),
                                QRect(LabelLeft, 630, LabelWidth, RowHeight), Ui::Cyan());
     QLineEdit* rate = Ui::MakeTextBox(this, QStringLiteral("inRate"), QRect(BoxLeft, 630, BoxWidth, RowHeight));
-    QLabel* l4 = Ui::MakeLabel(this, QStringLiteral("Label4"), QStringLiteral(" Amount at end of Year"),
+    QLabel* l4 = Ui::MakeLabel(this, QStringLiteral("Label4"), tr(" Amount at end of Year"),
                                QRect(LabelLeft, 1110, LabelWidth, RowHeight), Ui::Cyan());
     m_result = Ui::MakeLabel(this, QStringLiteral("ResultAnt"), QString(), QRect(BoxLeft, 1110, BoxWidth, RowHeight),
                              Ui::Green());
@@ -45,12 +45,12 @@ Calcyear::Calcyear(QWidget* calculator, EntryField* annualAmount)
     m_result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_result->setWordWrap(false);
 
-    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("       Invested"),
+    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label1"), tr("       Invested"),
                                   QRect(LabelLeft, 1620, BoxLeft + BoxWidth - LabelLeft, 840), Ui::Cyan());
-    const char* captions[3] = {"Monthly", "Quarterly", "Semiannually"};
+    const char* captions[3] = {QT_TR_NOOP("Monthly"), QT_TR_NOOP("Quarterly"), QT_TR_NOOP("Semiannually")};
     const int optionWidth = (BoxLeft + BoxWidth - LabelLeft - 240) / 3;
     for (int i = 0; i < 3; ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(captions[i]), frame);
+        auto* o = new QRadioButton(tr(captions[i]), frame);
         o->setObjectName(QStringLiteral("Option%1").arg(i + 1));
         o->setFont(Ui::Font(8.25));
         o->setGeometry(Ui::TwRect(120 + i * optionWidth, 390, optionWidth, 330));
@@ -60,14 +60,14 @@ Calcyear::Calcyear(QWidget* calculator, EntryField* annualAmount)
 
     const int bw = 1560, top = 2700, gap = (DialogWidth - 2 * LabelLeft - 3 * bw) / 2;
     auto button = [&](const char* name, const char* caption, int i) {
-        QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption),
+        QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(name), tr(caption),
                                         QRect(LabelLeft + i * (bw + gap), top, bw, 450));
         b->setAutoDefault(true); // Enter on a focused button presses it
         return b;
     };
-    QPushButton* exitBut = button("ExitBut", "E&xit", 0);
-    QPushButton* insertBut = button("Insert", "&Insert", 1);
-    QPushButton* calc = button("Calc", "&Calculate", 2);
+    QPushButton* exitBut = button("ExitBut", QT_TR_NOOP("E&xit"), 0);
+    QPushButton* insertBut = button("Insert", QT_TR_NOOP("&Insert"), 1);
+    QPushButton* calc = button("Calc", QT_TR_NOOP("&Calculate"), 2);
     connect(exitBut, &QPushButton::clicked, this, &Calcyear::reject);
     connect(insertBut, &QPushButton::clicked, this, &Calcyear::insert);
     connect(calc, &QPushButton::clicked, this, &Calcyear::AnnualiseDeposits);
@@ -125,7 +125,7 @@ void Calcyear::AnnualiseDeposits()
     SharedState& s = State();
     m_yearAmount = Currency();
     if (m_deposit->holdsTooLarge() || m_rate->holdsTooLarge()) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
         return;
     }
     try {
@@ -136,7 +136,7 @@ void Calcyear::AnnualiseDeposits()
         m_result->setText(Annualiser::ResultText(m_yearAmount, s.CurrSym));
     } catch (const CalcError&) {
         m_yearAmount = Currency();
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
     }
 }
 

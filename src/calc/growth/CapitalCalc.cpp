@@ -1,5 +1,7 @@
 #include "calc/growth/CapitalCalc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include "common/NumberFormat.h"
@@ -10,6 +12,15 @@ namespace {
 
 const QString RowPattern = QStringLiteral("####,,###.00");
 const QString TotalPattern = QStringLiteral("####,,##0.00");
+
+// The screen's fixed texts (Capital::Caption and the rest) for the catalogue.
+[[maybe_unused]] const char* const ShownTexts[] = {
+    QT_TRANSLATE_NOOP("CalCaptl", "Amount of Annual Investment Required"),
+    QT_TRANSLATE_NOOP("CalCaptl", "Investment value at end of each Year"),
+    QT_TRANSLATE_NOOP("CalCaptl", "Wrong entry, 100 Years limit."),
+    QT_TRANSLATE_NOOP("CalCaptl", "Wrong entry, try again"),
+    QT_TRANSLATE_NOOP("CalCaptl", "Help"),
+};
 
 // 25 rows, or the term plus the heading, the empty row, the total row and
 // one spare. A term beyond the limit is refused right after; its grid has
@@ -24,6 +35,11 @@ int GridRowsFor(const Currency& term)
 
 } // namespace
 
+QString Capital::Shown(const QString& text)
+{
+    return QCoreApplication::translate("CalCaptl", text.toUtf8().constData());
+}
+
 CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
 {
     CalcResult res = CalcResult::Table(Capital::InitialGridRows, {});
@@ -33,8 +49,8 @@ CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
         const double G = in.capital.toDouble();
         const int n = RoundToInt16(in.years);
         if (n > Capital::MaxYears) {
-            res.message = Capital::YearLimitMessage;
-            res.title = Capital::Caption;
+            res.message = Capital::Shown(Capital::YearLimitMessage);
+            res.title = Capital::Shown(Capital::Caption);
             return res;
         }
         // Annuity due: each payment P is invested at the start of its year.
@@ -69,15 +85,16 @@ CalcResult CalculateCapital(const Capital::Input& in, SharedState& s)
             .paidIn = Currency::fromDouble(T), .interest = Currency::fromDouble(S), .balance = Currency::fromDouble(V)};
         ResultTable::Store(s.ValTable, n + 1, years.total, ResultTable::Growth);
         res.texts.append({QString(), QString(), QString(), QString()});
-        res.texts.append({QStringLiteral("Total:"), in.currSym + Format(years.total.paidIn, TotalPattern),
+        res.texts.append({QCoreApplication::translate("CalCaptl", "Total:"),
+                          in.currSym + Format(years.total.paidIn, TotalPattern),
                           in.currSym + Format(years.total.interest, TotalPattern),
                           in.currSym + Format(years.total.balance, TotalPattern)});
         s.RowCount = int16_t(n);
-        s.ChartTitle = Capital::ChartTitle;
-        res.chart = PeriodChart(years, Capital::ChartTitle, ChartedValue::EndOfPeriod);
+        s.ChartTitle = Capital::Shown(Capital::ChartTitle);
+        res.chart = PeriodChart(years, s.ChartTitle, ChartedValue::EndOfPeriod);
     } catch (const CalcError&) {
-        res.message = Capital::WrongEntryMessage;
-        res.title = Capital::WrongEntryTitle;
+        res.message = Capital::Shown(Capital::WrongEntryMessage);
+        res.title = Capital::Shown(Capital::WrongEntryTitle);
         s.RowCount = 0;
     }
     return res;

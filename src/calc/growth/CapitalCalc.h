@@ -18,6 +18,9 @@ inline const QString YearLimitMessage = QStringLiteral("Wrong entry, 100 Years l
 inline const QString WrongEntryMessage = QStringLiteral("Wrong entry, try again");
 inline const QString WrongEntryTitle = QStringLiteral("Help");
 
+// One of the texts above as the user sees it, in the program's language.
+QString Shown(const QString& text);
+
 constexpr int MaxYears = 100;
 constexpr int InitialGridRows = 25;
 

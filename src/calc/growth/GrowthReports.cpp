@@ -1,5 +1,7 @@
 #include "calc/growth/GrowthReports.h"
 
+#include <QCoreApplication>
+
 #include "calc/PeriodReport.h"
 #include "common/NumberFormat.h"
 #include "common/PrintColumns.h"
@@ -17,7 +19,9 @@ QString Percent(Currency v)
 void YearTable(TextPrinter& p, const PeriodTable& t, int counterStart)
 {
     const TableHeading heading{
-        QStringLiteral("Year        Annual Investment      Interest/Growth         Current Value"), Rule(72)};
+        QCoreApplication::translate("GrowthReports",
+                                    "Year        Annual Investment      Interest/Growth         Current Value"),
+        Rule(72)};
     const QList<ReportField> fields{
         {&PeriodRow::paidIn, 17, 14}, {&PeriodRow::interest, 39, 13}, {&PeriodRow::balance, 61, 13}};
     p.endLine();
@@ -48,12 +52,14 @@ void WriteSavingsReport(TextPrinter& p, const Savings::Input& in, const CalcResu
     PrintReportTitle(p, 25, QStringLiteral("Investment Growth Calculation"));
     p.endLine();
     p.endLine();
-    PrintInputLine(p, QStringLiteral("Amount of Lump Sum Invested at Start"), 52,
+    PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Amount of Lump Sum Invested at Start"), 52,
                    CurrencyField(in.lumpSum, QStringLiteral("##,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Annual Amount Invested each Year"), 52,
+    PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Annual Amount Invested each Year"), 52,
                    CurrencyField(in.firstAmount, QStringLiteral("##,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Increase the annual Investment Rate by"), 52, Percent(in.increase), 15);
-    PrintInputLine(p, QStringLiteral("Annual Interest/Growth Rate(%)"), 52, Percent(in.rate), 15);
+    PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Increase the annual Investment Rate by"), 52,
+                   Percent(in.increase), 15);
+    PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Annual Interest/Growth Rate(%)"), 52, Percent(in.rate),
+                   15);
     PrintInputLine(p, QStringLiteral("Time in Years"), 52, RightJustify(Format(in.years, QStringLiteral("###")), 14));
     PrintInputLine(p, QStringLiteral("Adjust for Annual Inflation Rate(%)"), 52, Percent(in.inflation), 15);
     YearTable(p, result.periods, 22);
@@ -65,9 +71,9 @@ void WriteCapitalReport(TextPrinter& p, const Capital::Input& in, const CalcResu
     PrintReportTitle(p, 22, QStringLiteral("Amount of Annual Investment Required"));
     p.endLine();
     p.endLine();
-    PrintInputLine(p, QStringLiteral("Amount of Capital I want on Retirement."), 52,
+    PrintInputLine(p, QCoreApplication::translate("CalCaptl", "Amount of Capital I want on Retirement."), 52,
                    CurrencyField(in.capital, QStringLiteral("##,,###.00"), 14));
-    PrintInputLine(p, QStringLiteral("Annual Interest/Growth Rate(%)."), 53,
+    PrintInputLine(p, QCoreApplication::translate("CalCaptl", "Annual Interest/Growth Rate(%)."), 53,
                    RightJustify(Format(in.rate.toDouble() / 100, QStringLiteral("###.00%")), 14));
     PrintInputLine(p, QStringLiteral("At the end of how many Years."), 52,
                    RightJustify(Format(in.years, QStringLiteral("###")), 14));
@@ -77,7 +83,7 @@ void WriteCapitalReport(TextPrinter& p, const Capital::Input& in, const CalcResu
 
 void WriteSavingsComparisons(TextPrinter& p, const QList<Savings::ComparisonEntry>& comparisons)
 {
-    ComparisonHeadings(p, 30, QStringLiteral("Investment Growth Comparisons"),
+    ComparisonHeadings(p, 30, QCoreApplication::translate("CalcInpt", "Investment Growth Comparisons"),
                        QStringLiteral("Year Lump Sum   Annual     Interest Salary   Inflation   Total       Current"),
                        QStringLiteral("End  Investment Investment /Growth  Increase Rate(%)     Invested    Value"),
                        77);
@@ -112,7 +118,7 @@ void WriteCompoundComparisons(TextPrinter& p, const QList<CompoundEntry>& entrie
     QString firstPage, secondPage;
     for (const CompoundEntry& e : entries)
         (e.printElement == 1 ? firstPage : secondPage) += CompoundPrintBlock(e, columns);
-    ComparisonHeadings(p, 27, QStringLiteral("Annual Compounding Comparisons"),
+    ComparisonHeadings(p, 27, QCoreApplication::translate("FindComp", "Annual Compounding Comparisons"),
                        QStringLiteral("Term in          Cost of         Current or      Compounded at   Total Rate(%)"),
                        QStringLiteral(" Years        Investment       Future Value     Annual Rate(%)     over Period"),
                        78);

@@ -1,5 +1,7 @@
 #include "calc/retire/PlanKCalc.h"
 
+#include <QCoreApplication>
+
 #include "common/Currency.h"
 #include "common/HelpText.h"
 #include "common/NumberFormat.h"
@@ -13,14 +15,16 @@ const QString kTotal = QStringLiteral("####,,##0.00");
 
 QString PlanKCaption()
 {
-    return QStringLiteral("401(k) Investment Growth Calculations");
+    return QCoreApplication::translate("PlanK", "401(k) Investment Growth Calculations");
 }
 
 QStringList PlanKHeadings()
 {
-    return {QStringLiteral("Year Number"), QStringLiteral("  Annual    Salary"),
-            QStringLiteral(" Combined Contributions"), QStringLiteral(" Interest/Growth Compounded"),
-            QStringLiteral("      Current        Value")};
+    return {QCoreApplication::translate("PlanK", "Year Number"),
+            QCoreApplication::translate("PlanK", "  Annual    Salary"),
+            QCoreApplication::translate("PlanK", " Combined Contributions"),
+            QCoreApplication::translate("PlanK", " Interest/Growth Compounded"),
+            QCoreApplication::translate("PlanK", "      Current        Value")};
 }
 
 CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
@@ -42,7 +46,7 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
         const double f = in.inflation.toDouble() / 100.0;
         const int n = RoundToInt16(years);
         if (n >= 51) {
-            res.message = QStringLiteral("Wrong entry, 50 Years limit.");
+            res.message = QCoreApplication::translate("PlanK", "Wrong entry, 50 Years limit.");
             res.title = PlanKCaption();
             return res;
         }
@@ -108,18 +112,18 @@ CalcResult CalculatePlanK(const PlanKInput& in, SharedState& s)
         }
         ++row; // one row stays empty
         put(row,
-            {QStringLiteral("Total:"), QString(), in.currSym + Format(table.total.paidIn, kTotal),
+            {QCoreApplication::translate("PlanK", "Total:"), QString(), in.currSym + Format(table.total.paidIn, kTotal),
              in.currSym + Format(table.total.interest, kTotal), in.currSym + Format(table.total.balance, kTotal)});
 
         s.RowCount = int16_t(n);
-        s.ChartTitle = QStringLiteral("Investment value at end of each Year");
+        s.ChartTitle = QCoreApplication::translate("PlanK", "Investment value at end of each Year");
         res.chart = PeriodChart(table, s.ChartTitle, ChartedValue::EndOfPeriod);
         return res;
     } catch (const CalcError&) {
         // The grid is emptied to the rows worked out for the years, if any.
         res.texts.clear();
-        res.message = QStringLiteral("Wrong entry, try again");
-        res.title = QStringLiteral("Help");
+        res.message = QCoreApplication::translate("PlanK", "Wrong entry, try again");
+        res.title = QCoreApplication::translate("PlanK", "Help");
         return res;
     }
 }
@@ -128,17 +132,20 @@ QString PlanKHelpText()
 {
     QStringList lines;
     lines.fill(QString(), 32);
-    lines[0] = QStringLiteral(" For results click Calculate.")
-        + QStringLiteral(" Click any yellow box and type in your figures.");
-    lines[2] = QStringLiteral(" If you have already have a plan, type the current balance. If none type 0.");
-    lines[5] = QStringLiteral(" Type in your current annual salary.");
-    lines[9] = QStringLiteral(" Type in your annual contribution rate.");
-    lines[13] = QStringLiteral(" Your company contribution rate. If none type 0.");
-    lines[17] = QStringLiteral(" Type in the estimated percentage of annual salary increase.");
-    lines[20] = QStringLiteral(" Type in the estimated annual income/growth rate of your plan.");
-    lines[23] = QStringLiteral(" Leave at 0 unless you want to see the purchasing power in today's dollars.");
-    lines[24] = QStringLiteral(" Type in inflation rate. Current Value each year will be reduced at this rate.");
-    lines[27] = QStringLiteral(" Type in the estimated number of years to retirement.");
+    lines[0] = QCoreApplication::translate("PlanK", " For results click Calculate.")
+        + QCoreApplication::translate("PlanK", " Click any yellow box and type in your figures.");
+    lines[2] = QCoreApplication::translate(
+        "PlanK", " If you have already have a plan, type the current balance. If none type 0.");
+    lines[5] = QCoreApplication::translate("PlanK", " Type in your current annual salary.");
+    lines[9] = QCoreApplication::translate("PlanK", " Type in your annual contribution rate.");
+    lines[13] = QCoreApplication::translate("PlanK", " Your company contribution rate. If none type 0.");
+    lines[17] = QCoreApplication::translate("PlanK", " Type in the estimated percentage of annual salary increase.");
+    lines[20] = QCoreApplication::translate("PlanK", " Type in the estimated annual income/growth rate of your plan.");
+    lines[23] = QCoreApplication::translate(
+        "PlanK", " Leave at 0 unless you want to see the purchasing power in today's dollars.");
+    lines[24] = QCoreApplication::translate(
+        "PlanK", " Type in inflation rate. Current Value each year will be reduced at this rate.");
+    lines[27] = QCoreApplication::translate("PlanK", " Type in the estimated number of years to retirement.");
     lines[31] = HelpEnd(50);
     return lines.join(QStringLiteral("\r\n"));
 }
