@@ -1,9 +1,31 @@
 #include "calc/growth/CompoundCalc.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "calc/ResultTable.h"
+
+namespace {
+
+// The screen's fixed texts (Compound::Caption and the rest) for the catalogue.
+[[maybe_unused]] const char* const ShownTexts[] = {
+    QT_TRANSLATE_NOOP("FindComp", "Find Annual Compound Rate"),
+    QT_TRANSLATE_NOOP("FindComp", "Annual compound growth comparisons"),
+    QT_TRANSLATE_NOOP("FindComp", "Wrong entry, 60 Years limit."),
+    QT_TRANSLATE_NOOP("FindComp", "All three boxes must contain figures"),
+    QT_TRANSLATE_NOOP("FindComp", "Limit of 22 entries"),
+    QT_TRANSLATE_NOOP("FindComp", "Wrong entry, try again"),
+    QT_TRANSLATE_NOOP("FindComp", "Help"),
+};
+
+} // namespace
+
+QString Compound::Shown(const QString& text)
+{
+    return QCoreApplication::translate("FindComp", text.toUtf8().constData());
+}
 
 namespace {
 
@@ -42,7 +64,7 @@ CompoundEntry ComposeCompoundEntry(Currency cost, Currency value, Currency term,
                  valueText,
                  Format(rate, QStringLiteral("#,,###.000%")),
                  Format(gain, QStringLiteral("#,,###.00%"))};
-    e.chartLabel = QStringLiteral("Row ") + LabelNumber(k);
+    e.chartLabel = QCoreApplication::translate("FindComp", "Row ") + LabelNumber(k);
     e.chartValue = Currency::fromDouble(100.0 * rate);
     e.printElement = k <= Compound::FirstPageEntries ? 1 : 2;
     e.printName = name;
@@ -80,7 +102,8 @@ ChartPoints CompoundChart(const QList<CompoundEntry>& entries)
         labels.append(e.chartLabel);
         values.append(e.chartValue);
     }
-    return ComparisonPoints(Compound::ChartTitle, QStringLiteral("Gain %"), labels, values);
+    return ComparisonPoints(Compound::Shown(Compound::ChartTitle), QCoreApplication::translate("FindComp", "Gain %"),
+                            labels, values);
 }
 
 CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s, CompoundEntry* added)
@@ -90,11 +113,11 @@ CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s, CompoundE
     const Currency& value = in.value;
     const Currency& term = in.term;
     if (term >= Currency::fromInt(Compound::MaxYears + 1))
-        return CalcResult::Failure(Compound::YearLimitMessage, Compound::Caption);
+        return CalcResult::Failure(Compound::Shown(Compound::YearLimitMessage), Compound::Shown(Compound::Caption));
     if (cost.isZero() || value.isZero() || term.isZero())
-        return CalcResult::Failure(Compound::MissingFiguresMessage, HelpTitle);
+        return CalcResult::Failure(Compound::Shown(Compound::MissingFiguresMessage), Compound::Shown(HelpTitle));
     if (s.RowCount >= Compound::MaxEntries)
-        return CalcResult::Failure(Compound::EntryLimitMessage, HelpTitle);
+        return CalcResult::Failure(Compound::Shown(Compound::EntryLimitMessage), Compound::Shown(HelpTitle));
     const int k = s.RowCount + 1;
     CompoundEntry e;
     try {
@@ -103,7 +126,7 @@ CalcResult AddCompoundEntry(const Compound::Input& in, SharedState& s, CompoundE
         if (!s.NameTable.inBounds(0, k) || !s.FundTotals.inBounds(5, k) || !s.PrintHeads.inBounds(e.printElement))
             throw CalcError("tables not allocated");
     } catch (const CalcError&) {
-        return CalcResult::Failure(Compound::WrongEntryMessage, HelpTitle);
+        return CalcResult::Failure(Compound::Shown(Compound::WrongEntryMessage), Compound::Shown(HelpTitle));
     }
     s.RowCount = int16_t(k);
     s.NameTable(ResultTable::ChartLabel, k) = e.chartLabel;

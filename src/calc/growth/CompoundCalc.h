@@ -20,6 +20,9 @@ inline const QString EntryLimitMessage = QStringLiteral("Limit of 22 entries");
 inline const QString WrongEntryMessage = QStringLiteral("Wrong entry, try again");
 inline const QString HelpTitle = QStringLiteral("Help");
 
+// One of the texts above as the user sees it, in the program's language.
+QString Shown(const QString& text);
+
 constexpr int MaxYears = 60;
 constexpr int MaxEntries = 22;
 // Entries 1..12 print on the first page (PrintHeads(1)), the rest on the second.

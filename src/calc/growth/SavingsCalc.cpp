@@ -1,5 +1,7 @@
 #include "calc/growth/SavingsCalc.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include "common/HelpText.h"
 #include "common/NumberFormat.h"
@@ -64,8 +66,8 @@ namespace Savings {
 
 QString Caption(int mode)
 {
-    return mode == Comparison ? QStringLiteral("Investment Growth Comparisons")
-                              : QStringLiteral("Investment Growth Calculations");
+    return mode == Comparison ? QCoreApplication::translate("CalcInpt", "Investment Growth Comparisons")
+                              : QCoreApplication::translate("CalcInpt", "Investment Growth Calculations");
 }
 
 GridLayout Layout(int mode)
@@ -75,14 +77,22 @@ GridLayout Layout(int mode)
                 ComparisonRows,
                 510,
                 {-80, 410, 400, 225, 225, 225, 500, 660},
-                {"End Year", "Lump Sum Investment", "Annual Investment", "Interest/ Growth", "Increase Rate",
-                 "Inflation Rate", "Total Invested", "Current  Value"}};
+                {QCoreApplication::translate("CalcInpt", "End Year"),
+                 QCoreApplication::translate("CalcInpt", "Lump Sum Investment"),
+                 QCoreApplication::translate("CalcInpt", "Annual Investment"),
+                 QCoreApplication::translate("CalcInpt", "Interest/ Growth"),
+                 QCoreApplication::translate("CalcInpt", "Increase Rate"),
+                 QCoreApplication::translate("CalcInpt", "Inflation Rate"),
+                 QCoreApplication::translate("CalcInpt", "Total Invested"),
+                 QCoreApplication::translate("CalcInpt", "Current  Value")}};
     return {4,
             PlanningRows,
             500,
             {300, 1400, 1400, 1510},
-            {" Year Number", "     Annual       Investment", " Interest/Growth  Compounded",
-             "        Current          Value"}};
+            {QCoreApplication::translate("CalcInpt", " Year Number"),
+             QCoreApplication::translate("CalcInpt", "     Annual       Investment"),
+             QCoreApplication::translate("CalcInpt", " Interest/Growth  Compounded"),
+             QCoreApplication::translate("CalcInpt", "        Current          Value")}};
 }
 
 void AllocateTables()
@@ -114,7 +124,7 @@ QString Percent(Currency v)
 // The chart label of comparison k: "Row  3" for the third.
 QString ComparisonLabel(int k)
 {
-    return QStringLiteral("Row ") + LabelNumber(k);
+    return QCoreApplication::translate("CalcInpt", "Row ") + LabelNumber(k);
 }
 
 } // namespace
@@ -174,8 +184,8 @@ ChartPoints ComparisonChart(const QList<ComparisonEntry>& comparisons, const QSt
         labels.append(ComparisonLabel(k));
         values.append(comparisons[k - 1].finalValue);
     }
-    return ComparisonPoints(QString::fromLatin1(ComparisonChartTitle), QStringLiteral("Value ") + currSym, labels,
-                            values);
+    return ComparisonPoints(QCoreApplication::translate("CalcInpt", ComparisonChartTitle),
+                            QCoreApplication::translate("CalcInpt", "Value ") + currSym, labels, values);
 }
 
 CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
@@ -183,9 +193,10 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
     const int mode = in.mode;
     if (compareCount >= MaxComparisons) {
         s.RowCount = compareCount;
-        return CalcResult::Failure(QStringLiteral("Limit is 22 entries"), QStringLiteral("Help"));
+        return CalcResult::Failure(QCoreApplication::translate("CalcInpt", "Limit is 22 entries"),
+                                   QCoreApplication::translate("CalcInpt", "Help"));
     }
-    const QString failed = QStringLiteral("Wrong entry, try again");
+    const QString failed = QCoreApplication::translate("CalcInpt", "Wrong entry, try again");
     CalcResult res;
     PeriodTable& years = res.periods;
     // Each year goes into the result and, as it is worked out, into ValTable.
@@ -213,7 +224,7 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
         const float r = float(in.rate.toDouble() / 100.0);
         const int n = RoundToInt16(in.years);
         if (n > MaxYears) {
-            res.message = QStringLiteral("Wrong entry, 50 Years limit.");
+            res.message = QCoreApplication::translate("CalcInpt", "Wrong entry, 50 Years limit.");
             res.title = Caption(mode);
             return res;
         }
@@ -250,13 +261,13 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
                                   Format(row.interest, amount), Format(row.balance, amount)});
             const QString total = QStringLiteral("####,,##0.00");
             res.texts.append(QStringList(4));
-            res.texts.append({QStringLiteral("Total:"), in.currSym + Format(years.total.paidIn, total),
-                              in.currSym + Format(years.total.interest, total),
-                              in.currSym + Format(years.total.balance, total)});
+            res.texts.append(
+                {QCoreApplication::translate("CalcInpt", "Total:"), in.currSym + Format(years.total.paidIn, total),
+                 in.currSym + Format(years.total.interest, total), in.currSym + Format(years.total.balance, total)});
             for (int i = 0; i <= s.PrintTitles.upper(); ++i)
                 s.PrintTitles(i).clear();
             s.RowCount = int16_t(n);
-            s.ChartTitle = QString::fromLatin1(PlanningChartTitle);
+            s.ChartTitle = QCoreApplication::translate("CalcInpt", PlanningChartTitle);
             res.chart = PeriodChart(years, s.ChartTitle, ChartedValue::EndOfPeriod);
             return res;
         }
@@ -277,12 +288,12 @@ CalcResult Calculate(const Input& in, int16_t& compareCount, SharedState& s)
         s.PrintHeads(k <= FirstPageComparisons ? 1 : 2) += ComparisonPrintLine(c);
         compareCount = int16_t(k);
         s.RowCount = int16_t(k);
-        s.ChartTitle = QString::fromLatin1(ComparisonChartTitle);
+        s.ChartTitle = QCoreApplication::translate("CalcInpt", ComparisonChartTitle);
         return res;
     } catch (const CalcError&) {
         s.RowCount = 0;
         res.message = failed;
-        res.title = QStringLiteral("Help");
+        res.title = QCoreApplication::translate("CalcInpt", "Help");
         return res;
     }
 }
@@ -318,31 +329,41 @@ QString HelpText(int mode, const QString& sym)
     const QString gap = QStringLiteral("\n\n\n\n");
     QStringList lines;
     if (mode == Comparison)
-        lines << QStringLiteral(" Change entries in any Input Box and click Calculate for comparisions.");
+        lines << QCoreApplication::translate("CalcInpt",
+                                             " Change entries in any Input Box and click Calculate for comparisions.");
     else
-        lines << QStringLiteral(" Always PgDn to End to read all text.          For results click Calculate.");
-    lines << QStringLiteral(" To change any number, click yellow box, delete and type in your own.");
+        lines << QCoreApplication::translate(
+            "CalcInpt", " Always PgDn to End to read all text.          For results click Calculate.");
+    lines << QCoreApplication::translate("CalcInpt",
+                                         " To change any number, click yellow box, delete and type in your own.");
 
     const QList<Example> examples = {
         {0, 1000, 0, 20, 25, 0,
-         QStringLiteral(" The future value of %1 invested at the start of each year for 25 years at 20% a year."),
-         QStringLiteral("An amount invested every year")},
+         QCoreApplication::translate(
+             "CalcInpt", " The future value of %1 invested at the start of each year for 25 years at 20% a year."),
+         QCoreApplication::translate("CalcInpt", "An amount invested every year")},
         {1000, 0, 0, 20, 25, 0,
-         QStringLiteral(" The future value of a lump sum of %1 invested once, for 25 years at 20% a year."),
-         QStringLiteral("A lump sum alone")},
+         QCoreApplication::translate(
+             "CalcInpt", " The future value of a lump sum of %1 invested once, for 25 years at 20% a year."),
+         QCoreApplication::translate("CalcInpt", "A lump sum alone")},
         {0, 1000, 5, 20, 25, 0,
-         QStringLiteral(" %1 invested in the first year, the yearly amount increased by 5% each year, for 25 years at "
-                        "20% a year."),
-         QStringLiteral("A yearly amount that grows")},
+         QCoreApplication::translate(
+             "CalcInpt",
+             " %1 invested in the first year, the yearly amount increased by 5% each year, for 25 years at "
+             "20% a year."),
+         QCoreApplication::translate("CalcInpt", "A yearly amount that grows")},
         {30000, 0, 0, 0, 25, 5,
-         QStringLiteral(" A lump sum of %1 held for 25 years with 5% inflation a year: What its future purchasing "
-                        "power is compared to today."),
-         QStringLiteral("Inflation")},
+         QCoreApplication::translate(
+             "CalcInpt",
+             " A lump sum of %1 held for 25 years with 5% inflation a year: What its future purchasing "
+             "power is compared to today."),
+         QCoreApplication::translate("CalcInpt", "Inflation")},
         {30000, 0, 0, 0, 25, -5,
-         QStringLiteral(
+         QCoreApplication::translate(
+             "CalcInpt",
              " A lump sum of %1 over 25 years with an inflation rate of -5%: What it would have to be worth in future "
              "to have the same buying power as today. Minus factor should be used only in this one calculation."),
-         QStringLiteral("Buying power kept")},
+         QCoreApplication::translate("CalcInpt", "Buying power kept")},
     };
 
     QString text = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
@@ -350,7 +371,7 @@ QString HelpText(int mode, const QString& sym)
         const Example& e = examples[i];
         if (i > 0)
             text += QLatin1Char('\n');
-        text += QStringLiteral(" Example %1.  %2:\n").arg(i + 1).arg(e.title);
+        text += QCoreApplication::translate("CalcInpt", " Example %1.  %2:\n").arg(i + 1).arg(e.title);
         QStringList values = {Money(e.lump, sym), Money(e.amount, sym),     Pct(e.increase),
                               Pct(e.rate),        QString::number(e.years), Pct(e.inflation)};
         for (QString& v : values)
@@ -361,18 +382,21 @@ QString HelpText(int mode, const QString& sym)
     }
 
     text += QLatin1Char('\n');
-    text += QStringLiteral(
+    text += QCoreApplication::translate(
+        "CalcInpt",
         " Investments made monthly, quarterly or semi-annually: click the Year button, type the amount of "
         "each investment and the annual interest/growth rate, choose how often it is invested and click "
         "Calculate. The amount reached at the end of the year is shown. Click Insert to place it as the "
         "\"Annual Amount Invested each Year\", then Exit.\n");
     if (mode != Comparison) {
         text += QLatin1Char('\n');
-        text += QStringLiteral(
+        text += QCoreApplication::translate(
+            "CalcInpt",
             " Irregular plans are calculated in steps. For an extra lump sum after 5 years of a 25 year plan, "
             "first calculate 5 years, add the extra lump sum to the \"Total Current Value\" and calculate the "
             "remaining 20 years with that figure as the lump sum.\n");
-        text += QStringLiteral(
+        text += QCoreApplication::translate(
+            "CalcInpt",
             " Where the amount invested changes from year to year, enter each year's amount as a lump sum "
             "and calculate for the remaining years (25, 24, ... 1).\n");
     }

@@ -46,8 +46,8 @@ constexpr int PlanningRows = 25;   // the grid's rows at load (CurIdx)
 constexpr int ComparisonRows = 23; // heading + 22 comparisons
 
 QString Caption(int mode);
-inline const char* PlanningChartTitle = "Investment value at end of each Year";
-inline const char* ComparisonChartTitle = "Savings Comparisons";
+inline const char* PlanningChartTitle = QT_TRANSLATE_NOOP("CalcInpt", "Investment value at end of each Year");
+inline const char* ComparisonChartTitle = QT_TRANSLATE_NOOP("CalcInpt", "Savings Comparisons");
 
 // The grid layout of a mode.
 struct GridLayout {
