@@ -49,7 +49,7 @@ void ComparisonHeadings(TextPrinter& p, int column, const QString& title, const 
 
 void WriteSavingsReport(TextPrinter& p, const Savings::Input& in, const CalcResult& result)
 {
-    PrintReportTitle(p, 25, QStringLiteral("Investment Growth Calculation"));
+    PrintReportTitle(p, 25, QCoreApplication::translate("CalcInpt", "Investment Growth Calculation"));
     p.endLine();
     p.endLine();
     PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Amount of Lump Sum Invested at Start"), 52,
@@ -60,22 +60,24 @@ void WriteSavingsReport(TextPrinter& p, const Savings::Input& in, const CalcResu
                    Percent(in.increase), 15);
     PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Annual Interest/Growth Rate(%)"), 52, Percent(in.rate),
                    15);
-    PrintInputLine(p, QStringLiteral("Time in Years"), 52, RightJustify(Format(in.years, QStringLiteral("###")), 14));
-    PrintInputLine(p, QStringLiteral("Adjust for Annual Inflation Rate(%)"), 52, Percent(in.inflation), 15);
+    PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Time in Years"), 52,
+                   RightJustify(Format(in.years, QStringLiteral("###")), 14));
+    PrintInputLine(p, QCoreApplication::translate("CalcInpt", "Adjust for Annual Inflation Rate(%)"), 52,
+                   Percent(in.inflation), 15);
     YearTable(p, result.periods, 22);
     EndPrintout(p);
 }
 
 void WriteCapitalReport(TextPrinter& p, const Capital::Input& in, const CalcResult& result)
 {
-    PrintReportTitle(p, 22, QStringLiteral("Amount of Annual Investment Required"));
+    PrintReportTitle(p, 22, QCoreApplication::translate("CalCaptl", "Amount of Annual Investment Required"));
     p.endLine();
     p.endLine();
     PrintInputLine(p, QCoreApplication::translate("CalCaptl", "Amount of Capital I want on Retirement."), 52,
                    CurrencyField(in.capital, QStringLiteral("##,,###.00"), 14));
     PrintInputLine(p, QCoreApplication::translate("CalCaptl", "Annual Interest/Growth Rate(%)."), 53,
                    RightJustify(Format(in.rate.toDouble() / 100, QStringLiteral("###.00%")), 14));
-    PrintInputLine(p, QStringLiteral("At the end of how many Years."), 52,
+    PrintInputLine(p, QCoreApplication::translate("CalCaptl", "At the end of how many Years."), 52,
                    RightJustify(Format(in.years, QStringLiteral("###")), 14));
     YearTable(p, result.periods, 15);
     EndPrintout(p);
@@ -84,8 +86,10 @@ void WriteCapitalReport(TextPrinter& p, const Capital::Input& in, const CalcResu
 void WriteSavingsComparisons(TextPrinter& p, const QList<Savings::ComparisonEntry>& comparisons)
 {
     ComparisonHeadings(p, 30, QCoreApplication::translate("CalcInpt", "Investment Growth Comparisons"),
-                       QStringLiteral("Year Lump Sum   Annual     Interest Salary   Inflation   Total       Current"),
-                       QStringLiteral("End  Investment Investment /Growth  Increase Rate(%)     Invested    Value"),
+                       QCoreApplication::translate(
+                           "CalcInpt", "Year Lump Sum   Annual     Interest Salary   Inflation   Total       Current"),
+                       QCoreApplication::translate(
+                           "CalcInpt", "End  Investment Investment /Growth  Increase Rate(%)     Invested    Value"),
                        77);
     p.endLine();
     // Both pages' comparisons in the same columns.
@@ -118,10 +122,13 @@ void WriteCompoundComparisons(TextPrinter& p, const QList<CompoundEntry>& entrie
     QString firstPage, secondPage;
     for (const CompoundEntry& e : entries)
         (e.printElement == 1 ? firstPage : secondPage) += CompoundPrintBlock(e, columns);
-    ComparisonHeadings(p, 27, QCoreApplication::translate("FindComp", "Annual Compounding Comparisons"),
-                       QStringLiteral("Term in          Cost of         Current or      Compounded at   Total Rate(%)"),
-                       QStringLiteral(" Years        Investment       Future Value     Annual Rate(%)     over Period"),
-                       78);
+    ComparisonHeadings(
+        p, 27, QCoreApplication::translate("FindComp", "Annual Compounding Comparisons"),
+        QCoreApplication::translate("FindComp",
+                                    "Term in          Cost of         Current or      Compounded at   Total Rate(%)"),
+        QCoreApplication::translate("FindComp",
+                                    " Years        Investment       Future Value     Annual Rate(%)     over Period"),
+        78);
     p.print(firstPage);
     p.endLine();
     if (!secondPage.isEmpty()) {

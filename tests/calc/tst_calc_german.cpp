@@ -1,0 +1,177 @@
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+#include "TestSupport.h"
+#include "app/Translations.h"
+#include "calc/retire/CdnMort.h"
+#include "calc/retire/Income.h"
+#include "common/Grid.h"
+
+// The calculators in German: the catalogue built beside the program puts
+// the screens' captions, labels, buttons and messages into German, and the
+// catalogue's source leaves no text untranslated.
+class TestCalcGerman : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void loanScreenInGerman();
+    void incomeOptionsInGerman();
+    void catalogueComplete();
+
+private:
+    MessageRecorder* m_msgs = nullptr;
+    QWidget* m_screen = nullptr;
+};
+
+namespace {
+
+QStringList Folders()
+{
+    // The tests run in the build folder, where the program stands.
+    return {QDir::current().filePath(QStringLiteral("translations"))};
+}
+
+QString CatalogueSource()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../translations/pelbrook-calc_de.ts"));
+}
+
+// The "&" that mark an access key ("&&" is a plain "&").
+int AccessKeys(QString s)
+{
+    s.replace(QStringLiteral("&&"), QString());
+    return int(s.count(QLatin1Char('&')));
+}
+
+QStringList Placeholders(const QString& s)
+{
+    QStringList l;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%\\d")).globalMatch(s))
+        l.append(m.captured());
+    l.sort();
+    return l;
+}
+
+int LeadingBlanks(const QString& s)
+{
+    int n = 0;
+    while (n < s.size() && s.at(n) == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+void TestCalcGerman::initTestCase()
+{
+    QVERIFY(InstallTranslation(QStringLiteral("de"), Folders()));
+}
+
+void TestCalcGerman::init()
+{
+    FreshState();
+    m_msgs = new MessageRecorder;
+}
+
+void TestCalcGerman::cleanup()
+{
+    delete m_screen;
+    m_screen = nullptr;
+    delete m_msgs;
+    m_msgs = nullptr;
+}
+
+void TestCalcGerman::cleanupTestCase()
+{
+    InstallTranslation(QStringLiteral("en"), Folders());
+}
+
+void TestCalcGerman::loanScreenInGerman()
+{
+    auto* screen = new CdnMort(Mortgage::Loan);
+    m_screen = screen;
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    QCOMPARE(screen->windowTitle(), QString("Monatliche Raten eines Darlehens"));
+    QCOMPARE(Find<QLabel>(screen, "Label1")->text(), QString(" Darlehensbetrag."));
+    QCOMPARE(Find<QLabel>(screen, "Label3")->text(), QString(" Laufzeit in Monaten."));
+    QCOMPARE(Find<QPushButton>(screen, "Calc4")->text(), QString("&Berechnen"));
+    QCOMPARE(Find<QPushButton>(screen, "ExitButt")->text(), QString("Zurück zum &Menü"));
+    QCOMPARE(Find<Grid>(screen, "Grid4")->text(0, 0), QString("Monat Nr."));
+
+    // A term past the limit: the message and its title in German.
+    QPushButton* calc = Find<QPushButton>(screen, "Calc4");
+    auto calculate = [calc] {
+        FocusOn(calc);
+        QTest::mouseClick(calc, Qt::LeftButton);
+    };
+    calculate();
+    QCOMPARE(m_msgs->count(), 0);
+    TypeInto(Find<QComboBox>(screen, "InTerm"), QStringLiteral("481"), Find<QComboBox>(screen, "Comperiod"));
+    calculate();
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QString("Falsche Eingabe, höchstens 40 Jahre."));
+    QCOMPARE(m_msgs->last().title, QString("Monatliche Raten eines Darlehens"));
+}
+
+void TestCalcGerman::incomeOptionsInGerman()
+{
+    m_screen = new Income;
+    m_screen->show();
+    QCOMPARE(m_screen->windowTitle(), QString("Berechnung des Ruhestandseinkommens"));
+    QCOMPARE(Find<QRadioButton>(m_screen, "Option1")->text(), QString("Prozentsatz"));
+    QCOMPARE(Find<QLabel>(m_screen, "Label4")->text(), QString(" Jahresentnahme in (%)   des aktuellen Werts."));
+    Find<QRadioButton>(m_screen, "Option2")->click();
+    QCOMPARE(Find<QLabel>(m_screen, "Label4")->text(), QString(" Monatlich entnommener      Betrag."));
+}
+
+void TestCalcGerman::catalogueComplete()
+{
+    QFile f(CatalogueSource());
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+    QXmlStreamReader xml(&f);
+    QString context, source, translation;
+    bool unfinished = false;
+    int messages = 0;
+    QStringList faults;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            ++messages;
+            const QString where = context + QLatin1String(": ") + source.left(40);
+            if (unfinished || translation.isEmpty())
+                faults << where + QLatin1String(" is not translated");
+            else if (AccessKeys(translation) != AccessKeys(source))
+                faults << where + QLatin1String(" loses or adds an access key");
+            else if (Placeholders(translation) != Placeholders(source))
+                faults << where + QLatin1String(" changes its placeholders");
+            else if (LeadingBlanks(source) > 0 && LeadingBlanks(translation) == 0)
+                faults << where + QLatin1String(" loses its leading blank");
+            else if (source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')))
+                faults << where + QLatin1String(" changes its line ending");
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 200);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestCalcGerman)
+#include "tst_calc_german.moc"
