@@ -480,7 +480,7 @@
     </message>
     <message>
         <source> American = Monthly.  Canadian = SemiAnnually.</source>
-        <translation> Amerikanisch = Monthly.  Kanadisch = SemiAnnually.</translation>
+        <translation> Amerikanisch = Monatlich.  Kanadisch = Halbjährlich.</translation>
     </message>
     <message>
         <source>Wrong entry, try again</source>
@@ -705,6 +705,30 @@
     <message>
         <source>Against the same loan without extra payments:</source>
         <translation>Verglichen mit demselben Darlehen ohne Sonderzahlungen:</translation>
+    </message>
+    <message>
+        <source>      Monthly</source>
+        <translation>    Monatlich</translation>
+    </message>
+    <message>
+        <source>    BiMonthly</source>
+        <translation> Zweimonatlich</translation>
+    </message>
+    <message>
+        <source>    Quarterly</source>
+        <translation> Vierteljährl.</translation>
+    </message>
+    <message>
+        <source> SemiAnnually</source>
+        <translation> Halbjährlich</translation>
+    </message>
+    <message>
+        <source>     Annually</source>
+        <translation>     Jährlich</translation>
+    </message>
+    <message>
+        <source> BiMonthly</source>
+        <translation> Zweimonatlich</translation>
     </message>
 </context>
 <context>

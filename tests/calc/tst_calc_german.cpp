@@ -115,8 +115,17 @@ void TestCalcGerman::loanScreenInGerman()
         FocusOn(calc);
         QTest::mouseClick(calc, Qt::LeftButton);
     };
+    // The compounding choices shown in German still choose the periods:
+    // semi-annual compounding asks less a month than monthly.
+    auto* comp = Find<QComboBox>(screen, "Comperiod");
+    QCOMPARE(comp->itemText(0), QString("    Monatlich"));
+    QCOMPARE(comp->itemText(3), QString(" Halbjährlich"));
+    calculate();
+    QCOMPARE(screen->monthlyPaymentText().trimmed(), QString("$879.16"));
+    comp->setCurrentIndex(3);
     calculate();
     QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(screen->monthlyPaymentText().trimmed(), QString("$878.22"));
     TypeInto(Find<QComboBox>(screen, "InTerm"), QStringLiteral("481"), Find<QComboBox>(screen, "Comperiod"));
     calculate();
     QCOMPARE(m_msgs->count(), 1);

@@ -182,7 +182,8 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
     for (EntryField* f : fields())
         f->load();
 
-    m_comperiod->addItems(CompoundingList());
+    for (const QString& name : CompoundingList())
+        m_comperiod->addItem(ShownCompounding(name));
     m_comperiod->setCurrentIndex(0);
     m_comperiod->installEventFilter(this);
     connect(m_comperiod, qOverload<int>(&QComboBox::activated), this, [this] { clearResults(); });
@@ -230,7 +231,7 @@ void CdnMort::compute()
                              .principal = m_principalField->value(),
                              .rate = m_rateField->value(),
                              .term = m_termField->value(),
-                             .compounding = m_comperiod->currentText(),
+                             .compounding = CompoundingList().value(m_comperiod->currentIndex()),
                              .currSym = State().CurrSym,
                              .solve = m_options.solve,
                              .payment = m_options.payment,

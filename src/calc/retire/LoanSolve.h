@@ -48,8 +48,8 @@ struct Root {
     double x = 0;
     int iterations = 0;
 };
-std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::function<double(double)>& df,
-                             double lo, double hi, double tol, int maxIterations = 200);
+std::optional<Root> FindRoot(const std::function<double(double)>& f, const std::function<double(double)>& df, double lo,
+                             double hi, double tol, int maxIterations = 200);
 
 // The nominal annual rate (a fraction, compounded g times a year, e months a
 // period) at which n payments of `payment` repay `amount` exactly (a

@@ -26,8 +26,9 @@ struct Choice {
 
 // "Quarterly" is three periods of four months.
 const Choice kChoices[] = {
-    {"      Monthly", 12, 1}, {"    BiMonthly", 6, 2},  {"    Quarterly", 3, 4},
-    {" SemiAnnually", 2, 6},  {"     Annually", 1, 12},
+    {QT_TRANSLATE_NOOP("CdnMort", "      Monthly"), 12, 1}, {QT_TRANSLATE_NOOP("CdnMort", "    BiMonthly"), 6, 2},
+    {QT_TRANSLATE_NOOP("CdnMort", "    Quarterly"), 3, 4},  {QT_TRANSLATE_NOOP("CdnMort", " SemiAnnually"), 2, 6},
+    {QT_TRANSLATE_NOOP("CdnMort", "     Annually"), 1, 12},
 };
 
 QString BoxText(const QString& sym, double v)
@@ -112,6 +113,14 @@ QStringList CompoundingList()
     return l;
 }
 
+QString ShownCompounding(const QString& text)
+{
+    for (const Choice& c : kChoices)
+        if (text == QLatin1String(c.text))
+            return QCoreApplication::translate("CdnMort", c.text);
+    return text;
+}
+
 void Compounding(const QString& text, int& g, int& e)
 {
     for (const Choice& c : kChoices) {
@@ -133,7 +142,8 @@ QString HelpText(Mode m)
     lines[3] = loan ? QStringLiteral("10,000.00") : QStringLiteral("100,000.00");
     lines[7] = loan ? QStringLiteral("        10%") : QStringLiteral("         10%");
     lines[11] = loan ? QStringLiteral("        48") : QStringLiteral("         25");
-    lines[15] = loan ? QStringLiteral(" BiMonthly") : QStringLiteral(" SemiAnnually");
+    lines[15] = loan ? QCoreApplication::translate("CdnMort", " BiMonthly")
+                     : QCoreApplication::translate("CdnMort", " SemiAnnually");
     lines[19] = loan
         ? QCoreApplication::translate("CdnMort",
                                       " Table shows at the end of each Month the Interest and Principal paid and")

@@ -31,8 +31,12 @@ QStringList TermList(Mode m);
 QStringList RateList();
 QStringList GridHeadings(Mode m);
 
-// The compounding choices as the drop-down shows them.
+// The compounding choices, in the drop-down's order: the names the
+// calculation goes by (English, as in Input::compounding).
 QStringList CompoundingList();
+// One of those names as the drop-down and the printout show it, in the
+// program's language.
+QString ShownCompounding(const QString& text);
 // Periods a year (g) and months per period (e) of a compounding text;
 // g * e is always 12. An unknown text counts as monthly.
 void Compounding(const QString& text, int& g, int& e);

@@ -167,7 +167,7 @@ void WriteMortgage(TextPrinter& p, const Mortgage::Input& in, const CalcResult& 
                             : QCoreApplication::translate("CdnMort", "Term in Years"),
                    47, RJ(in.term, QStringLiteral("###"), 14));
     PrintInputLine(p, QCoreApplication::translate("CdnMort", "Compounding Periods"), 47,
-                   RightJustify(in.compounding, 14));
+                   RightJustify(Mortgage::ShownCompounding(in.compounding), 14));
     PrintInputLine(p, QCoreApplication::translate("CdnMort", "Monthly Principal and Interest Payment"), 47,
                    box(Mortgage::MonthPIBox));
     PrintInputLine(p, QCoreApplication::translate("CdnMort", "Total of Monthly Payments over One Year"), 47,
