@@ -13,6 +13,7 @@
 #include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
 #include "common/Grid.h"
+#include "retire/RetireReportFixtures.h"
 
 // The calculators in German: the catalogue built beside the program puts
 // the screens' captions, labels, buttons and messages into German, and the
@@ -26,6 +27,7 @@ private slots:
     void cleanupTestCase();
     void loanScreenInGerman();
     void incomeOptionsInGerman();
+    void mortgageReportInGerman();
     void catalogueComplete();
 
 private:
@@ -142,6 +144,37 @@ void TestCalcGerman::incomeOptionsInGerman()
     QCOMPARE(Find<QLabel>(m_screen, "Label4")->text(), QString(" Jahresentnahme in (%)   des aktuellen Werts."));
     Find<QRadioButton>(m_screen, "Option2")->click();
     QCOMPARE(Find<QLabel>(m_screen, "Label4")->text(), QString(" Monatlich entnommener      Betrag."));
+}
+
+// The ends of the words (or numbers) of a printed line, by column.
+static QList<int> Ends(const QString& line)
+{
+    QList<int> ends;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("\\S+")).globalMatch(line))
+        ends.append(int(m.capturedEnd()));
+    return ends;
+}
+
+void TestCalcGerman::mortgageReportInGerman()
+{
+    using namespace RetireFixture;
+    MortgageInputs(Mortgage::Mortgages, 500, 10, 2, QStringLiteral(" SemiAnnually"));
+    FillRows(LoanAmounts, {{1, 39.31, 237.56, 262.44}, {2, 14.43, 262.44, 0}, {2, 53.74, 500, 0}});
+    Boxes(QStringLiteral("      $23.07"), QStringLiteral("     $276.84"), QStringLiteral("     $553.74"));
+    const Pages pages = PrintRecorded(MortgageReport);
+    QCOMPARE(pages.size(), 1);
+    const QStringList& page = pages.at(0);
+    QCOMPARE(page.at(2), Cols({{32, QStringLiteral(" Hypothekentabelle")}}));
+    QCOMPARE(page.at(4), Cols({{2, QStringLiteral("Hypothekenbetrag")}, {47, QStringLiteral("       $500.00")}}));
+    QCOMPARE(page.at(10), Cols({{2, QStringLiteral("Zinsperioden")}, {47, QStringLiteral("  Halbjährlich")}}));
+    // The table's German heading stands over its columns: each heading ends
+    // where the amounts below it end.
+    const QString heading = page.at(19);
+    QCOMPARE(heading.simplified(), QString("Jahr Zinsen Tilgung Restschuld"));
+    const QString row = page.at(22);
+    QCOMPARE(row.simplified(), QString("1 39.31 237.56 262.44"));
+    QCOMPARE(Ends(heading).mid(1), Ends(row).mid(1));
+    QCOMPARE(page.at(26).simplified(), QString("Summe: $53.74 $500.00 $.00"));
 }
 
 void TestCalcGerman::catalogueComplete()
