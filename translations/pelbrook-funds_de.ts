@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CurrValue</name>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="24"/>
+        <source>Current Prices</source>
+        <translation>Aktuelle Preise</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="33"/>
+        <source>Enter the current price per share for each Fund</source>
+        <translation>Geben Sie für jeden Fonds den aktuellen Preis je Anteil ein</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="38"/>
+        <source>Import &amp;Prices
+from CSV...</source>
+        <translation>&amp;Preise aus
+CSV importieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="44"/>
+        <source>E&amp;xit to Menu</source>
+        <translation>&amp;Zurück zum Menü</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="45"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="46"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="65"/>
+        <source>            Name of Fund/Company</source>
+        <translation>            Name von Fonds/Firma</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="66"/>
+        <source>  Current Price</source>
+        <translation>  Aktueller Preis</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="130"/>
+        <location filename="../src/funds/CurrValue.cpp" line="166"/>
+        <location filename="../src/funds/CurrValue.cpp" line="198"/>
+        <location filename="../src/funds/CurrValue.cpp" line="219"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="193"/>
+        <source>Select Current Price cell by clicking on it or by using arrow keys to move around. Selected cell will have dotted lines around it.
+
+Cell will only accept input from number and period or decimal keys. Delete entries with Backspace key.
+
+For DtaSampl enter 20.00 for all Current Price inputs. </source>
+        <translation>Wählen Sie eine Zelle für den aktuellen Preis per Klick oder mit den Pfeiltasten. Die gewählte Zelle ist gepunktet umrandet.
+
+Die Zelle nimmt nur Ziffern und den Punkt oder das Dezimalzeichen an. Eingaben löschen Sie mit der Rücktaste.
+
+Für DtaSampl geben Sie bei allen aktuellen Preisen 20.00 ein. </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrValue.cpp" line="219"/>
+        <source>Wrong entry, try again</source>
+        <translation>Falsche Eingabe, bitte erneut versuchen</translation>
+    </message>
+</context>
+<context>
+    <name>FunChose</name>
+    <message>
+        <location filename="../src/funds/FunChose.cpp" line="19"/>
+        <source>Select Fund to Display</source>
+        <translation>Fonds zur Anzeige wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FunChose.cpp" line="34"/>
+        <source> Double click a Fund name to show its     records or All Records for complete list.</source>
+        <translation> Doppelklicken Sie einen Fondsnamen, um seine Datensätze zu sehen, oder Alle Datensätze für die ganze Liste.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FunChose.cpp" line="38"/>
+        <source>&amp;All Records</source>
+        <translation>&amp;Alle Datensätze</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FunChose.cpp" line="39"/>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+</context>
+<context>
     <name>FundMenu</name>
     <message>
         <location filename="../src/funds/FundBook.cpp" line="411"/>
@@ -64,91 +158,91 @@
         <translation>&amp;Letzte Datei öffnen</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="70"/>
+        <location filename="../src/funds/FundMenu.cpp" line="71"/>
         <source>Restore an Earlier &amp;Version</source>
         <translation>Frühere &amp;Version wiederherstellen</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="72"/>
+        <location filename="../src/funds/FundMenu.cpp" line="73"/>
         <source>Expor&amp;t Records as CSV</source>
         <translation>Als CSV e&amp;xportieren</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="73"/>
+        <location filename="../src/funds/FundMenu.cpp" line="74"/>
         <source>&amp;Performance</source>
         <translation>Wert&amp;entwicklung</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="75"/>
+        <location filename="../src/funds/FundMenu.cpp" line="76"/>
         <source>&amp;Import Records from CSV...</source>
         <translation>Aus CSV &amp;importieren...</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="80"/>
+        <location filename="../src/funds/FundMenu.cpp" line="81"/>
         <source>   Information</source>
         <translation>   Information</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="152"/>
+        <location filename="../src/funds/FundMenu.cpp" line="153"/>
         <source>(read-only) </source>
         <translation>(schreibgeschützt) </translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="173"/>
+        <location filename="../src/funds/FundMenu.cpp" line="174"/>
         <source>Cannot sort file</source>
         <translation>Datei kann nicht sortiert werden</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="173"/>
-        <location filename="../src/funds/FundMenu.cpp" line="272"/>
-        <location filename="../src/funds/FundMenu.cpp" line="363"/>
-        <location filename="../src/funds/FundMenu.cpp" line="393"/>
+        <location filename="../src/funds/FundMenu.cpp" line="174"/>
+        <location filename="../src/funds/FundMenu.cpp" line="273"/>
+        <location filename="../src/funds/FundMenu.cpp" line="364"/>
+        <location filename="../src/funds/FundMenu.cpp" line="394"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="184"/>
+        <location filename="../src/funds/FundMenu.cpp" line="185"/>
         <source> file in memory will be erased. Do you want to go back and Save Current File to Disk?.</source>
         <translation>: Die Datei im Speicher wird gelöscht. Möchten Sie zurückgehen und die Datei speichern?</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="222"/>
+        <location filename="../src/funds/FundMenu.cpp" line="223"/>
         <source>File not found or wrong format. Check Filename and/or Directory</source>
         <translation>Datei nicht gefunden oder falsches Format. Prüfen Sie Dateiname und/oder Ordner</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="223"/>
+        <location filename="../src/funds/FundMenu.cpp" line="224"/>
         <source>Load File</source>
         <translation>Datei laden</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="272"/>
+        <location filename="../src/funds/FundMenu.cpp" line="273"/>
         <source>No Records to Save</source>
         <translation>Keine Datensätze zum Speichern</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="299"/>
+        <location filename="../src/funds/FundMenu.cpp" line="300"/>
         <source> Bad filename, must be in the form MYFILE.KZS</source>
         <translation> Ungültiger Dateiname, er muss die Form MYFILE.KZS haben</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="300"/>
-        <location filename="../src/funds/FundMenu.cpp" line="302"/>
+        <location filename="../src/funds/FundMenu.cpp" line="301"/>
+        <location filename="../src/funds/FundMenu.cpp" line="303"/>
         <source>Saving Error</source>
         <translation>Fehler beim Speichern</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="346"/>
+        <location filename="../src/funds/FundMenu.cpp" line="347"/>
         <source> Sorting Funds and Records. </source>
         <translation> Fonds und Datensätze werden sortiert. </translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="363"/>
+        <location filename="../src/funds/FundMenu.cpp" line="364"/>
         <source>No Records in Memory</source>
         <translation>Keine Datensätze im Speicher</translation>
     </message>
     <message>
-        <location filename="../src/funds/FundMenu.cpp" line="389"/>
+        <location filename="../src/funds/FundMenu.cpp" line="390"/>
         <source>To use all commands you must have a file in memory.
 
 Go to Add and Edit Records to start new file or Open a File from Disk.
@@ -159,6 +253,568 @@ There is a sample file in the package called Dtasampl.KZS. Load it and try all t
 Beginnen Sie mit „Datensätze bearbeiten“ eine neue Datei oder öffnen Sie eine Datei.
 
 Dem Programm liegt die Beispieldatei Dtasampl.KZS bei. Laden Sie sie und probieren Sie alle Funktionen aus.</translation>
+    </message>
+</context>
+<context>
+    <name>FundTableScreen</name>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="19"/>
+        <source>You have Added a Fund Name but have not entered a record in it. Either delete the Fund name or add a record. I cannot work with an empty Fund.</source>
+        <translation>Sie haben einen Fondsnamen angelegt, aber keinen Datensatz dazu eingegeben. Löschen Sie den Fondsnamen oder fügen Sie einen Datensatz hinzu. Mit einem leeren Fonds kann ich nicht rechnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="27"/>
+        <source>Check missing entry</source>
+        <translation>Fehlende Eingabe prüfen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="32"/>
+        <source>Entry Error</source>
+        <translation>Eingabefehler</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="37"/>
+        <source>30 Row limit.</source>
+        <translation>Höchstens 30 Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="42"/>
+        <location filename="../src/funds/RecordsPrintout.cpp" line="17"/>
+        <source>Current Value of all Funds</source>
+        <translation>Aktueller Wert aller Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="131"/>
+        <source>    Name of      Fund/Company</source>
+        <translation>    Name von     Fonds/Firma</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="132"/>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="33"/>
+        <source>Number of Shares</source>
+        <translation>Anzahl Anteile</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="133"/>
+        <source>   Book     Cost </source>
+        <translation>   Buch-    wert </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="134"/>
+        <source>  Current     Price </source>
+        <translation>  Aktueller   Preis </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="135"/>
+        <source>Current   Total </source>
+        <translation>Aktueller Wert </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="136"/>
+        <source>Gain or  Loss </source>
+        <translation>Gewinn/  Verlust </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="137"/>
+        <source>Gain or   Loss %</source>
+        <translation>Gewinn/   Verlust %</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CurrentValueCalc.cpp" line="174"/>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="88"/>
+        <source>Total:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundDisplay.cpp" line="27"/>
+        <source> has no records to display.</source>
+        <translation> hat keine Datensätze zum Anzeigen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundDisplay.cpp" line="38"/>
+        <location filename="../src/funds/FundDisplay.cpp" line="52"/>
+        <location filename="../src/funds/FundTableScreen.cpp" line="91"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundTableScreen.cpp" line="47"/>
+        <source>E&amp;xit to Menu</source>
+        <translation>&amp;Zurück zum Menü</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundTableScreen.cpp" line="49"/>
+        <source>&amp;Show Graph</source>
+        <translation>&amp;Grafik zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundTableScreen.cpp" line="51"/>
+        <source>To &amp;Printer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundTableScreen.cpp" line="63"/>
+        <location filename="../src/funds/FundTableScreen.cpp" line="127"/>
+        <source>&amp;Current Value</source>
+        <translation>&amp;Aktueller Wert</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundTableScreen.cpp" line="91"/>
+        <source>Wrong entry, try again</source>
+        <translation>Falsche Eingabe, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/FundTableScreen.cpp" line="144"/>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="19"/>
+        <source>Cannot calculate.</source>
+        <translation>Berechnung nicht möglich.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="30"/>
+        <source>Type of Transaction</source>
+        <translation>Art der Transaktion</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="31"/>
+        <source>Date of Transaction</source>
+        <translation>Datum der Transaktion</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="32"/>
+        <source>Price of Each Share</source>
+        <translation>Preis je Anteil</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="34"/>
+        <source>Commission or Fees</source>
+        <translation>Provision oder Gebühren</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="35"/>
+        <source>Div. Shares Value</source>
+        <translation>Wert Div.-Anteile</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="36"/>
+        <source>Cash Dividend</source>
+        <translation>Bardividende</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="37"/>
+        <source>   Book    Value</source>
+        <translation>   Buch-   wert</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="93"/>
+        <source>Average per</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="94"/>
+        <source>share cost = </source>
+        <translation>je Anteil = </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="133"/>
+        <source>Current   </source>
+        <translation>Aktueller </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="134"/>
+        <source>Total      </source>
+        <translation>Gesamt-    </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="135"/>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="136"/>
+        <source>Gain or   </source>
+        <translation>Gewinn/   </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="137"/>
+        <source>Price   </source>
+        <translation>Preis   </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="138"/>
+        <source>Value    </source>
+        <translation>wert     </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="139"/>
+        <source>Loss </source>
+        <translation>Verl.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="140"/>
+        <source>Loss %   </source>
+        <translation>Verl. %  </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsDisplayCalc.cpp" line="150"/>
+        <source> Current Price                   Value                Gain $            Gain %</source>
+        <translation> Akt.Preis                        Wert              Gewinn $          Gewinn %</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsPrintout.cpp" line="15"/>
+        <source> Enter Printout Header</source>
+        <translation> Überschrift des Ausdrucks</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceReport</name>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="53"/>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="69"/>
+        <source> on </source>
+        <translation> am </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="73"/>
+        <source>Name of</source>
+        <translation>Fonds-</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="74"/>
+        <location filename="../src/funds/PerformanceReport.cpp" line="75"/>
+        <source>Money</source>
+        <translation>Geld</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="76"/>
+        <source>Current</source>
+        <translation>Aktueller</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="77"/>
+        <source>Total</source>
+        <translation>Gesamt-</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="78"/>
+        <source>Gain %</source>
+        <translation>Gewinn %</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="80"/>
+        <source>Fund</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="81"/>
+        <source>Put In</source>
+        <translation>eingezahlt</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="82"/>
+        <source>Taken Out</source>
+        <translation>entnommen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="83"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="84"/>
+        <source>Gain</source>
+        <translation>gewinn</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="85"/>
+        <source>of Money In</source>
+        <translation>der Einlage</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="87"/>
+        <source>Return a year:</source>
+        <translation>Rendite p.a.:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="89"/>
+        <source>Money-Weighted</source>
+        <translation>Kapitalgewichtet</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceReport.cpp" line="91"/>
+        <source>Time-Weighted</source>
+        <translation>Zeitgewichtet</translation>
+    </message>
+</context>
+<context>
+    <name>PerformanceScreen</name>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="18"/>
+        <location filename="../src/funds/Performance.cpp" line="561"/>
+        <source>Money-Weighted Return a Year</source>
+        <translation>Kapitalgewichtete Rendite p.a.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="23"/>
+        <source>Performance of all Funds</source>
+        <translation>Wertentwicklung aller Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="476"/>
+        <source>Type the valuation date as a date, for example </source>
+        <translation>Geben Sie den Bewertungstag als Datum ein, zum Beispiel </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="480"/>
+        <source>The valuation date cannot be before the date of the last record, </source>
+        <translation>Der Bewertungstag darf nicht vor dem Datum des letzten Datensatzes liegen, </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="482"/>
+        <source>. Type that date or a later one.</source>
+        <translation>. Geben Sie dieses oder ein späteres Datum ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="500"/>
+        <source>Total:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="523"/>
+        <source>n/a: nothing back yet</source>
+        <translation>k.A.: noch nichts zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="525"/>
+        <source>n/a: no money put in</source>
+        <translation>k.A.: nichts eingezahlt</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="527"/>
+        <source>n/a: all on one day</source>
+        <translation>k.A.: alles an einem Tag</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="529"/>
+        <source>n/a: several rates fit</source>
+        <translation>k.A.: mehrere Sätze passen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="531"/>
+        <source>n/a: no rate fits</source>
+        <translation>k.A.: kein Satz passt</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="533"/>
+        <source>n/a: over 100,000 %</source>
+        <translation>k.A.: über 100,000 %</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="535"/>
+        <source>n/a: under -99.99 %</source>
+        <translation>k.A.: unter -99.99 %</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="537"/>
+        <source>n/a: shares below 0</source>
+        <translation>k.A.: Anteile unter 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="539"/>
+        <source>n/a: money out first</source>
+        <translation>k.A.: zuerst Geld heraus</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="541"/>
+        <source>n/a: per fund only</source>
+        <translation>k.A.: nur je Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="555"/>
+        <source>Name of Fund/Company</source>
+        <translation>Name von Fonds/Firma</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="556"/>
+        <source>Money Put In</source>
+        <translation>Eingezahlt</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="557"/>
+        <source>Money Taken Out</source>
+        <translation>Entnommen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="558"/>
+        <source>Current Value</source>
+        <translation>Aktueller Wert</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="559"/>
+        <source>Total Gain</source>
+        <translation>Gesamtgewinn</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="560"/>
+        <source>Gain % of Money In</source>
+        <translation>Gewinn % der Einlage</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/Performance.cpp" line="562"/>
+        <source>Time-Weighted Return a Year</source>
+        <translation>Zeitgewichtete Rendite p.a.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="64"/>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="173"/>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="213"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="77"/>
+        <source>Valuation Date</source>
+        <translation>Bewertungstag</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="81"/>
+        <source>Valuation date</source>
+        <translation>Bewertungstag</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="84"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="92"/>
+        <source>E&amp;xit to Menu</source>
+        <translation>&amp;Zurück zum Menü</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="94"/>
+        <source>Current P&amp;rices</source>
+        <translation>Aktuelle &amp;Preise</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="96"/>
+        <source>&amp;Show Graph</source>
+        <translation>&amp;Grafik zeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="98"/>
+        <source>To &amp;Printer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="137"/>
+        <source> At the current prices; not before </source>
+        <translation> Zu aktuellen Preisen; nicht vor </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="158"/>
+        <source>The date of record %1 does not read as a date. Correct it on the Edit Funds screen.</source>
+        <translation>Das Datum von Datensatz %1 ist kein gültiges Datum. Korrigieren Sie es unter Fonds bearbeiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="173"/>
+        <source>Wrong entry, try again</source>
+        <translation>Falsche Eingabe, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="202"/>
+        <source>No Data to work with. Calculate.</source>
+        <translation>Keine Daten vorhanden. Bitte berechnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="202"/>
+        <source>Advisory</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="213"/>
+        <source>No data to print. Calculate.</source>
+        <translation>Keine Daten zum Drucken. Bitte berechnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="218"/>
+        <source> Enter Printout Header</source>
+        <translation> Überschrift des Ausdrucks</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="251"/>
+        <source>How each fund, and the whole book, has done up to the valuation date, at the current prices typed on the price screen.
+
+Money Put In: what you paid into the fund: purchases with their commissions, cash fees, and any sale whose commission was more than it brought.
+Money Taken Out: what the fund paid you: sales after their commissions, and cash dividends.
+Current Value: the shares held times the current price per share.
+Total Gain: the current value plus the money taken out less the money put in.
+Gain % of Money In: the total gain in percent of the money put in.
+Money-Weighted Return a Year: the rate a year at which the money you put in, on the days you put it in, grows into the money taken out and the current value on their days (days counted as they fall, 365 to the year), so it shows how your own buying and selling worked out.
+Time-Weighted Return a Year: the rate a year of the fund&apos;s own course, chained from record to record at each record&apos;s price and at the current price on the valuation date, so that how much you bought or sold, and when, does not count; the total row has none, since one fund&apos;s records give no prices for the others.
+
+Dividend shares and unit fees change the shares held but move no cash. A cash dividend or fee after everything was sold counts with the holding that ended; a fee before the first purchase counts with that purchase.
+
+Where there is no figure the cell says why:
+n/a: nothing back yet - every cash flow so far was money put in.
+n/a: no money put in - the fund was never paid into.
+n/a: all on one day - everything happened on one day (bought and sold the same day, or valued on the day of purchase), so no rate a year exists.
+n/a: several rates fit - more than one rate balances the cash flows, so none of them is the return.
+n/a: no rate fits - no rate balances them.
+n/a: over 100,000 % or under -99.99 % - the rate lies beyond what is shown (a few days&apos; gain made a rate a year, or everything lost).
+n/a: shares below 0 - more shares went out than came in.
+n/a: money out first - money or shares came back before any money went in.
+
+The valuation date is today when the screen opens (the last record&apos;s date when a record lies after today). Type another date in your short date form, not before the last record&apos;s date, and press Enter or Calculate.
+
+Current Prices opens the price screen; its Calculate brings you back here with the new prices. Show Graph charts each fund&apos;s money-weighted return a year (a fund without one is drawn at 0). To Printer prints the table. Right-click the table to copy it or to save it as a CSV file.
+
+For DtaSampl enter 20.00 for all Current Price inputs: Blue Ridge Growth Fund, for example, had </source>
+        <translation>Wie sich jeder Fonds und das ganze Buch bis zum Bewertungstag entwickelt haben, zu den aktuellen Preisen aus der Preismaske.
+
+Eingezahlt: was Sie in den Fonds gezahlt haben: Käufe mit ihren Provisionen, Gebühren bar und jeder Verkauf, dessen Provision höher war als sein Erlös.
+Entnommen: was der Fonds Ihnen gezahlt hat: Verkäufe nach ihren Provisionen und Bardividenden.
+Aktueller Wert: die gehaltenen Anteile mal dem aktuellen Preis je Anteil.
+Gesamtgewinn: der aktuelle Wert plus das Entnommene abzüglich des Eingezahlten.
+Gewinn % der Einlage: der Gesamtgewinn in Prozent des Eingezahlten.
+Kapitalgewichtete Rendite p.a.: der Jahressatz, zu dem das eingezahlte Geld, an den Tagen der Einzahlung, zum entnommenen Geld und zum aktuellen Wert an deren Tagen wächst (Tage wie sie fallen, 365 je Jahr); er zeigt, wie Ihre eigenen Käufe und Verkäufe ausgefallen sind.
+Zeitgewichtete Rendite p.a.: der Jahressatz des Fondsverlaufs selbst, von Datensatz zu Datensatz zum Preis jedes Datensatzes und am Bewertungstag zum aktuellen Preis verkettet, so dass nicht zählt, wie viel und wann Sie gekauft oder verkauft haben; die Summenzeile hat keine, da die Datensätze eines Fonds keine Preise für die anderen liefern.
+
+Dividendenanteile und Anteilsgebühren ändern die gehaltenen Anteile, bewegen aber kein Geld. Eine Bardividende oder Gebühr, nachdem alles verkauft war, zählt zum beendeten Bestand; eine Gebühr vor dem ersten Kauf zählt zu diesem Kauf.
+
+Wo keine Zahl steht, sagt die Zelle warum:
+k.A.: noch nichts zurück - jeder Zahlungsfluss war bisher eine Einzahlung.
+k.A.: nichts eingezahlt - in den Fonds wurde nie eingezahlt.
+k.A.: alles an einem Tag - alles geschah an einem Tag (am selben Tag gekauft und verkauft oder am Kauftag bewertet), daher gibt es keinen Jahressatz.
+k.A.: mehrere Sätze passen - mehr als ein Satz gleicht die Zahlungsflüsse aus, daher ist keiner davon die Rendite.
+k.A.: kein Satz passt - kein Satz gleicht sie aus.
+k.A.: über 100,000 % oder unter -99.99 % - der Satz liegt jenseits des Anzeigbaren (der Gewinn weniger Tage aufs Jahr gerechnet, oder alles verloren).
+k.A.: Anteile unter 0 - mehr Anteile gingen hinaus als herein.
+k.A.: zuerst Geld heraus - Geld oder Anteile kamen zurück, bevor Geld eingezahlt wurde.
+
+Der Bewertungstag ist beim Öffnen heute (das Datum des letzten Datensatzes, wenn einer nach heute liegt). Geben Sie ein anderes Datum in Ihrer kurzen Datumsform ein, nicht vor dem Datum des letzten Datensatzes, und drücken Sie die Eingabetaste oder Berechnen.
+
+Aktuelle Preise öffnet die Preismaske; deren Berechnen bringt Sie mit den neuen Preisen hierher zurück. Grafik zeigen stellt die kapitalgewichtete Rendite p.a. jedes Fonds dar (ein Fonds ohne sie steht bei 0). Drucken druckt die Tabelle. Mit einem Rechtsklick auf die Tabelle kopieren Sie sie oder speichern sie als CSV-Datei.
+
+Für DtaSampl geben Sie bei allen aktuellen Preisen 20.00 ein: Blue Ridge Growth Fund zum Beispiel hatte </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="289"/>
+        <source>6,750.00 put in and is worth </source>
+        <translation>6,750.00 eingezahlt und ist heute </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="290"/>
+        <source>10,388.00, a gain of 53.90%.</source>
+        <translation>10,388.00 wert, ein Gewinn von 53.90%.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/PerformanceScreen.cpp" line="290"/>
+        <source>End</source>
+        <translation>Ende</translation>
     </message>
 </context>
 <context>
@@ -184,181 +840,181 @@ Dem Programm liegt die Beispieldatei Dtasampl.KZS bei. Laden Sie sie und probier
         <translation> Vorgang abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="72"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="71"/>
         <source>Edit Funds</source>
         <translation>Fonds bearbeiten</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="80"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="79"/>
         <source>  Funds   =</source>
         <translation>  Fonds   =</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="84"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="83"/>
         <source>Records   =  </source>
         <translation>Datensätze =  </translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="104"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="103"/>
         <source> Name of Fund</source>
         <translation> Fondsname</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="108"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="107"/>
         <source> B= Bought             S=Sold          D=Dividend Shares   C=Cash Dividend   F=Fee Cash    U=Unit/Share Fee</source>
         <translation> B= Kauf               S=Verkauf       D=Dividendenanteile C=Bardividende    F=Gebühr bar  U=Anteilsgebühr</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="112"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="111"/>
         <location filename="../src/funds/RecordEntryKeys.cpp" line="269"/>
         <source> Transaction Type.</source>
         <translation> Transaktionsart.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="118"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="117"/>
         <source> Price of each Share.</source>
         <translation> Preis je Anteil.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="120"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="119"/>
         <source> Number of Shares.</source>
         <translation> Anzahl Anteile.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="122"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="121"/>
         <source> Total Commission or Fees.</source>
         <translation> Provision oder Gebühren.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="124"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="123"/>
         <source> Total of Cash Dividends.</source>
         <translation> Summe der Bardividenden.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="126"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="125"/>
         <source> Book Value.</source>
         <translation> Buchwert.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="132"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="131"/>
         <source> Record  Number</source>
         <translation> Datensatz Nr.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="141"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="140"/>
         <source>    Entry Help                             PgDn to End</source>
         <translation>    Eingabehilfe                           Bild ab: zum Ende</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="147"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="146"/>
         <source>E&amp;xit to Menu</source>
         <translation>&amp;Zurück zum Menü</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="148"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="147"/>
         <source>Add New &amp;Fund</source>
         <translation>Neuer &amp;Fonds</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="151"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="149"/>
         <source>&amp;Delete Record</source>
         <translation>Datensatz &amp;löschen</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="153"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="150"/>
         <source>&amp;Correct Record</source>
         <translation>Datensatz &amp;korrigieren</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="194"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="190"/>
         <source> Transaction Date.</source>
         <translation> Transaktionsdatum.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="390"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="386"/>
         <source>Save Record before changing Fund.</source>
         <translation>Speichern Sie den Datensatz, bevor Sie den Fonds wechseln.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="390"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="543"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="592"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="600"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="625"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="386"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="537"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="585"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="593"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="618"/>
         <location filename="../src/funds/RecordEntryKeys.cpp" line="54"/>
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="452"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="448"/>
         <source>No Record selected. See Entry Help.</source>
         <translation>Kein Datensatz gewählt. Siehe Eingabehilfe.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="452"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="460"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="448"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="456"/>
         <source>Correct Record</source>
         <translation>Datensatz korrigieren</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="454"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="450"/>
         <source>No Fund selected. See Entry Help.</source>
         <translation>Kein Fonds gewählt. Siehe Eingabehilfe.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="454"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="450"/>
         <source>Add Record</source>
         <translation>Datensatz hinzufügen</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="460"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="456"/>
         <source>No Record to Correct.</source>
         <translation>Kein Datensatz zum Korrigieren.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="514"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="510"/>
         <source>Record not saved. Must have a date.</source>
         <translation>Datensatz nicht gespeichert. Ein Datum fehlt.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="514"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="519"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="529"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="554"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="510"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="515"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="524"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="548"/>
         <source>Entry Error</source>
         <translation>Eingabefehler</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="516"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="512"/>
         <location filename="../src/funds/RecordEntryKeys.cpp" line="99"/>
         <source>Correct date format is </source>
         <translation>Richtiges Datumsformat: </translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="516"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="512"/>
         <location filename="../src/funds/RecordEntryKeys.cpp" line="99"/>
         <source>Invalid Date</source>
         <translation>Ungültiges Datum</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="519"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="554"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="600"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="515"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="548"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="593"/>
         <source>Wrong entry, try again</source>
         <translation>Falsche Eingabe, bitte erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="523"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="519"/>
         <source>Record not Saved.</source>
         <translation>Datensatz nicht gespeichert.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="524"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="519"/>
         <source>Record not Corrected.</source>
         <translation>Datensatz nicht korrigiert.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="527"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="522"/>
         <source> Entries must be exactly
 as shown in Entry Help. Select it,
 then Pg/Dn to your transaction type.</source>
@@ -367,7 +1023,7 @@ wie in der Eingabehilfe sein. Wählen Sie sie,
 dann mit Bild ab zu Ihrer Transaktionsart.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="542"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="537"/>
         <source>Files are limited to 1000 records
 You will have to start a new
 File.</source>
@@ -376,7 +1032,7 @@ Sie müssen eine neue
 Datei beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="591"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="585"/>
         <source>Funds are limited to 30. 
 You will have to start a new
  File.</source>
@@ -385,19 +1041,19 @@ Sie müssen eine neue
  Datei beginnen.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="621"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="648"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="614"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="641"/>
         <source>No Record Selected. See Entry Help.</source>
         <translation>Kein Datensatz gewählt. Siehe Eingabehilfe.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="621"/>
-        <location filename="../src/funds/RecordEntry.cpp" line="648"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="614"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="641"/>
         <source>Delete Record</source>
         <translation>Datensatz löschen</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntry.cpp" line="625"/>
+        <location filename="../src/funds/RecordEntry.cpp" line="618"/>
         <source>Are you sure you wish to delete the current record.</source>
         <translation>Möchten Sie den angezeigten Datensatz wirklich löschen?</translation>
     </message>
@@ -438,72 +1094,72 @@ Sie müssen eine neue
     </message>
     <message>
         <location filename="../src/funds/RecordEntryHelp.cpp" line="38"/>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="41"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="40"/>
         <source> 50.00 or 0</source>
         <translation> 50.00 oder 0</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="40"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="39"/>
         <source> Shows data entry for shares Sold. </source>
         <translation> Eingabe für verkaufte Anteile. </translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="43"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="41"/>
         <source> Shows data entry for total Cash Dividends.</source>
         <translation> Eingabe für die Summe der Bardividenden.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="45"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="43"/>
         <source> Shows data entry for shares received as</source>
         <translation> Eingabe für Anteile, die als Dividende</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="46"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="43"/>
         <source> Dividends. (Mainly used by Mutual Funds).</source>
         <translation> gutgeschrieben wurden. (Meist bei Investmentfonds).</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="48"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="45"/>
         <source> Shows data entry for a cash Fee charged</source>
         <translation> Eingabe für eine bar berechnete Gebühr,</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="48"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="45"/>
         <source> that was not part of a trade.</source>
         <translation> die nicht zu einem Handel gehörte.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="50"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="47"/>
         <source> Shows data entry for Units/Shares sold to</source>
         <translation> Eingabe für Anteile, die zur Zahlung der</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="51"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="47"/>
         <source> pay Management Fee. (Mutual Funds).</source>
         <translation> Verwaltungsgebühr verkauft wurden. (Investmentfonds).</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="64"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="60"/>
         <source>Record: Clicking &lt;&lt; or &gt;&gt; buttons will scroll through the selected Fund and show its records and number.</source>
         <translation>Datensatz: Mit den Schaltflächen &lt;&lt; und &gt;&gt; blättern Sie durch den gewählten Fonds und sehen seine Datensätze und ihre Nummer.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="66"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="62"/>
         <source>To correct a record, display it and click Correct Record. Only cells used by that transaction type code will be active. Make the changes and click Save Record. Name or Type Code cannot be changed. Click Delete Record to delete record shown.</source>
         <translation>Um einen Datensatz zu korrigieren, zeigen Sie ihn an und klicken auf Datensatz korrigieren. Nur die Felder seines Transaktionscodes sind aktiv. Ändern Sie sie und klicken Sie auf Datensatz speichern. Name und Code lassen sich nicht ändern. Datensatz löschen löscht den gezeigten Datensatz.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="69"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="65"/>
         <source>To Delete a Fund Name all records in Fund must be deleted first. With no records left in Fund, Delete Record will delete the Fund Name from File.</source>
         <translation>Um einen Fonds zu löschen, müssen erst alle seine Datensätze gelöscht sein. Hat der Fonds keine Datensätze mehr, löscht Datensatz löschen den Fondsnamen aus der Datei.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="71"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="67"/>
         <source>Book Value: A positive figure represents cash paid out by you, a negative figure cash received.</source>
         <translation>Buchwert: Ein positiver Betrag ist von Ihnen gezahltes Geld, ein negativer erhaltenes Geld.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordEntryHelp.cpp" line="73"/>
+        <location filename="../src/funds/RecordEntryHelp.cpp" line="69"/>
         <source>For greater detail read &apos;How to use the Program&apos;. Load the file DtaSampl.KZS and try out all the features.</source>
         <translation>Mehr dazu in &apos;How to use the Program&apos;. Laden Sie die Datei DtaSampl.KZS und probieren Sie alle Funktionen aus.</translation>
     </message>
@@ -520,6 +1176,55 @@ F=Gebühr bar oder U=Anteilsgebühr</translation>
         <location filename="../src/funds/RecordEntryKeys.cpp" line="260"/>
         <source> Transaction Type Code.</source>
         <translation> Transaktionscode.</translation>
+    </message>
+</context>
+<context>
+    <name>RecordsReport</name>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="37"/>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="72"/>
+        <source>Current Value of all Funds.</source>
+        <translation>Aktueller Wert aller Fonds.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="76"/>
+        <source>  Name of     Number         Book    Current      Current       Gain/    Gain/</source>
+        <translation>  Name        Anzahl        Buch-  Aktueller    Aktueller     Gewinn/  Gewinn/</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="80"/>
+        <source>     Fund     Shares         Cost      Price        Total      Loss </source>
+        <translation>     Fonds   Anteile         wert      Preis         Wert   Verlust </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="82"/>
+        <source>   Loss %</source>
+        <translation>  Verl. %</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="103"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="195"/>
+        <source>Total:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="148"/>
+        <source>Trans-           Trade    Share   Number     Comm     Div.    Cash        Book</source>
+        <translation>Trans-        Handels-    Preis   Anzahl   Provi-    Div.-    Bar-       Buch-</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="152"/>
+        <source>action            Date    Price   Shares     Fees   Shares    Div.       Value</source>
+        <translation>aktion           datum   Anteil  Anteile     sion  Anteile    div.        wert</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordsReport.cpp" line="221"/>
+        <source>Average Cost per Share   =</source>
+        <translation>Mittl. Kosten je Anteil  =</translation>
     </message>
 </context>
 </TS>

@@ -409,8 +409,7 @@ QString BookInfoText()
     const SharedState& s = State();
     const QString title = s.FileTitle.toString();
     QString t = QCoreApplication::translate("FundMenu", " Funds =") + NumberWithBlank(s.RowCount)
-        + QCoreApplication::translate("FundMenu", "    Records =")
-        + NumberWithBlank(s.RecCount) + QLatin1Char(' ');
+        + QCoreApplication::translate("FundMenu", "    Records =") + NumberWithBlank(s.RecCount) + QLatin1Char(' ');
     if (!title.isEmpty())
         t = QLatin1Char(' ') + title + QStringLiteral("   ") + t;
     return t;

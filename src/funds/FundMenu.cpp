@@ -67,7 +67,8 @@ FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), tr("Fund Management Me
     QPushButton* exit = CyanButton(this, "ExitButton", tr("E&xit to Main Menu"), QRect(6615, 2880, 2805, 450));
     // The file's guards, in a row of their own under the menu's commands.
     QPushButton* recent = CyanButton(this, "OpenRecent", tr("Open R&ecent File"), QRect(135, 3735, 2715, 450));
-    QPushButton* restore = CyanButton(this, "RestoreVersion", tr("Restore an Earlier &Version"), QRect(6615, 3735, 2805, 450));
+    QPushButton* restore =
+        CyanButton(this, "RestoreVersion", tr("Restore an Earlier &Version"), QRect(6615, 3735, 2805, 450));
     // Records to and from other programs, as CSV files.
     QPushButton* exportCsv = CyanButton(this, "ExportCsv", tr("Expor&t Records as CSV"), QRect(3045, 3735, 3375, 450));
     QPushButton* perf = CyanButton(this, "Performance", tr("&Performance"), QRect(135, 4590, 2715, 450));

@@ -46,7 +46,6 @@ QString Completed()
     return RecordEntry::tr(" Instruction completed");
 }
 
-
 // The completion flash: " Instruction completed" on, then blanks, twice.
 constexpr int FlashOnMs = 350, FlashOffMs = 140;
 
@@ -77,8 +76,8 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), tr("Edit Fund
 
     // The counters' frame: "Funds   =" at its left, "Records   =" at its
     // right just before the record count, whatever the font's blank width.
-    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label15"), tr("  Funds   ="),
-                                  QRect(765, 120, 7845, 330), Ui::Cyan(), true, 9.75);
+    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label15"), tr("  Funds   ="), QRect(765, 120, 7845, 330),
+                                  Ui::Cyan(), true, 9.75);
     frame->setWordWrap(false);
     frame->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     auto* recordsCaption = new QLabel(tr("Records   =  "), frame);
@@ -106,7 +105,7 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), tr("Edit Fund
     m_funds->setMaxVisibleItems(15);
     m_legend = Ui::MakeLabel(this, QStringLiteral("Label9"),
                              tr(" B= Bought             S=Sold          D=Dividend Shares   C=Cash "
-                                            "Dividend   F=Fee Cash    U=Unit/Share Fee"),
+                                "Dividend   F=Fee Cash    U=Unit/Share Fee"),
                              QRect(135, 1080, 4710, 525), Ui::Cyan());
     m_legend->hide();
     m_codeLabel = Caption(this, "Label11", tr(" Transaction Type."), QRect(135, 1710, 2400, 315));
@@ -145,13 +144,10 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), tr("Edit Fund
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     strip->lower();
     m_exit = Ui::MakeButton(this, QStringLiteral("ExBut"), tr("E&xit to Menu"), QRect(90, 6000, 1455, 325));
-    m_create = Ui::MakeButton(this, QStringLiteral("createfund"), tr("Add New &Fund"),
-                              QRect(1665, 6000, 1815, 325));
+    m_create = Ui::MakeButton(this, QStringLiteral("createfund"), tr("Add New &Fund"), QRect(1665, 6000, 1815, 325));
     m_add = Ui::MakeButton(this, QStringLiteral("AddaRec"), AddCaption(), QRect(3645, 6000, 1815, 325));
-    m_del = Ui::MakeButton(this, QStringLiteral("DelRec"), tr("&Delete Record"),
-                           QRect(5625, 6000, 1815, 325));
-    m_correct = Ui::MakeButton(this, QStringLiteral("Correctrec"), tr("&Correct Record"),
-                               QRect(7560, 6000, 1815, 325));
+    m_del = Ui::MakeButton(this, QStringLiteral("DelRec"), tr("&Delete Record"), QRect(5625, 6000, 1815, 325));
+    m_correct = Ui::MakeButton(this, QStringLiteral("Correctrec"), tr("&Correct Record"), QRect(7560, 6000, 1815, 325));
     setExitButton(m_exit);
 
     for (QWidget* w :
@@ -520,12 +516,11 @@ bool RecordEntry::validateRecord()
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {
-        const QString head = !m_correcting ? tr("Record not Saved.")
-                                           : tr("Record not Corrected.");
+        const QString head = !m_correcting ? tr("Record not Saved.") : tr("Record not Corrected.");
         ShowMessage(this,
                     head
                         + tr(" Entries must be exactly\nas shown in Entry Help. Select it,\n"
-                                         "then Pg/Dn to your transaction type."),
+                             "then Pg/Dn to your transaction type."),
                     tr("Entry Error"));
     }
     rejectEntry();
@@ -539,8 +534,7 @@ void RecordEntry::saveRecord()
         return;
     // A full book still takes corrections: only a new record needs a row.
     if (!m_correcting && s.RecCount >= Book::MaxEntryRecords) {
-        ShowMessage(this, tr("Files are limited to 1000 records\nYou will have to start a new\nFile."),
-                    tr("Help"));
+        ShowMessage(this, tr("Files are limited to 1000 records\nYou will have to start a new\nFile."), tr("Help"));
         m_correcting = false;
         return;
     }
@@ -588,8 +582,7 @@ void RecordEntry::createFund()
         return;
     QString name = *typed;
     if (s.RowCount >= Book::MaxFunds) {
-        ShowMessage(this, tr("Funds are limited to 30. \nYou will have to start a new\n File."),
-                    tr("Help"));
+        ShowMessage(this, tr("Funds are limited to 30. \nYou will have to start a new\n File."), tr("Help"));
         return;
     }
     // The book file holds names between double quotes and has no escape for
@@ -622,8 +615,8 @@ void RecordEntry::deleteRecord()
         return;
     }
     // Deleting cannot be undone: Enter alone must not confirm it.
-    if (ShowMessage(this, tr("Are you sure you wish to delete the current record."), tr("Help"),
-                    MsgButtons::CancelOk, MsgIcon::Warning)
+    if (ShowMessage(this, tr("Are you sure you wish to delete the current record."), tr("Help"), MsgButtons::CancelOk,
+                    MsgIcon::Warning)
         != MsgAnswer::Ok)
         return;
     int count = 0;

@@ -50,7 +50,7 @@ bool RecordEntry::codeKey(QKeyEvent* e)
         m_trans->setText(enter ? QString() : ch);
         ShowMessage(this,
                     tr("Transaction Code, one letter, must be:\nB=Bought, S=Sold, C=Cash Div, D=Div. "
-                                   "Shares, \nF=Fee Cash or U=Unit Fee"),
+                       "Shares, \nF=Fee Cash or U=Unit Fee"),
                     tr("Help"));
         resetTypeCode();
         return true;
