@@ -2,6 +2,508 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CsvMapping</name>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="24"/>
+        <source>Import Records from CSV</source>
+        <translation>Datensätze aus CSV importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="28"/>
+        <source>Import Prices from CSV</source>
+        <translation>Preise aus CSV importieren</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="32"/>
+        <source>Export Records as CSV</source>
+        <translation>Datensätze als CSV exportieren</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="39"/>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="39"/>
+        <source>Fund</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="40"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="40"/>
+        <source>Shares</source>
+        <translation>Anteile</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="41"/>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="41"/>
+        <source>Commission</source>
+        <translation>Provision</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="42"/>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="140"/>
+        <source>%1 is larger than %2 MB: too large for a list of records or prices.</source>
+        <translation>%1 ist größer als %2 MB: zu groß für eine Liste von Datensätzen oder Preisen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="147"/>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="155"/>
+        <source>The table shows the first rows of the file as they are read with the choices above it. If the cells do not look right, choose the file&apos;s delimiter, quote, decimal mark or encoding; choose the header row that holds the column names (None when the first row already holds data). Rows above the header row are not read.
+
+For each field choose the column that holds it; the heading of a column shows the field it is read as. Date, Fund and either Type or Shares are needed: without a Type column, shares above 0 are purchases and shares below 0 sales. Purchases, sales, dividend shares and unit fees read Price, Shares and Commission; a cash dividend reads Amount, and so does a fee without a Commission. Dates are read year first (1996-01-15) or in the date order chosen.
+
+Transaction Words lists the words of the Type column that stand for each kind of record.
+
+Preview shows the records the import adds, the funds it creates and every line it skips, with the reason, before anything in the book changes.</source>
+        <translation>Die Tabelle zeigt die ersten Zeilen der Datei, wie sie mit den Einstellungen darüber gelesen werden. Sehen die Zellen nicht richtig aus, wählen Sie Trennzeichen, Anführungszeichen, Dezimalzeichen oder Kodierung der Datei; wählen Sie die Kopfzeile mit den Spaltennamen (Keine, wenn schon die erste Zeile Daten enthält). Zeilen über der Kopfzeile werden nicht gelesen.
+
+Wählen Sie für jedes Feld die Spalte, die es enthält; die Überschrift einer Spalte zeigt das Feld, als das sie gelesen wird. Datum, Fonds und entweder Typ oder Anteile sind nötig: ohne Typ-Spalte sind Anteile über 0 Käufe und unter 0 Verkäufe. Käufe, Verkäufe, Dividendenanteile und Anteilsgebühren lesen Preis, Anteile und Provision; eine Bardividende liest Betrag, ebenso eine Gebühr ohne Provision. Daten werden mit dem Jahr zuerst (1996-01-15) oder in der gewählten Datumsfolge gelesen.
+
+Transaktionswörter listet die Wörter der Typ-Spalte, die für jede Art von Datensatz stehen.
+
+Vorschau zeigt die Datensätze, die der Import hinzufügt, die Fonds, die er anlegt, und jede Zeile, die er überspringt, mit dem Grund, bevor sich im Buch etwas ändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="172"/>
+        <source>The table shows the first rows of the file as they are read with the choices above it. If the cells do not look right, choose the file&apos;s delimiter, quote, decimal mark or encoding, and the header row that holds the column names (None when the first row already holds data).
+
+Choose the column of the fund names and the column of the prices. A name must be written as the fund is named in the book (letter case included; blanks do not matter): a name that matches no fund is listed in the preview, never taken for another fund.
+
+Preview shows the price each fund gets before any price changes.</source>
+        <translation>Die Tabelle zeigt die ersten Zeilen der Datei, wie sie mit den Einstellungen darüber gelesen werden. Sehen die Zellen nicht richtig aus, wählen Sie Trennzeichen, Anführungszeichen, Dezimalzeichen oder Kodierung der Datei und die Kopfzeile mit den Spaltennamen (Keine, wenn schon die erste Zeile Daten enthält).
+
+Wählen Sie die Spalte der Fondsnamen und die Spalte der Preise. Ein Name muss so geschrieben sein, wie der Fonds im Buch heißt (einschließlich Groß- und Kleinschreibung; Leerzeichen zählen nicht): ein Name, der zu keinem Fonds passt, wird in der Vorschau gelistet und nie für einen anderen Fonds genommen.
+
+Vorschau zeigt den Preis, den jeder Fonds erhält, bevor sich ein Preis ändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="193"/>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="239"/>
+        <source>Transaction Words</source>
+        <translation>Transaktionswörter</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="198"/>
+        <source>&amp;Bought:</source>
+        <translation>&amp;Kauf:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="198"/>
+        <source>&amp;Sold:</source>
+        <translation>&amp;Verkauf:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="199"/>
+        <source>&amp;Div. Shares:</source>
+        <translation>&amp;Div.-Anteile:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="199"/>
+        <source>Cash Di&amp;v.:</source>
+        <translation>&amp;Bardividende:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="200"/>
+        <source>&amp;Fee Cash:</source>
+        <translation>&amp;Gebühr bar:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="200"/>
+        <source>&amp;Unit Fee:</source>
+        <translation>&amp;Anteilsgebühr:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="212"/>
+        <source>The words of the Type column for each kind of record, separated by commas; letter case and a final full stop do not matter.</source>
+        <translation>Die Wörter der Typ-Spalte für jede Art von Datensatz, durch Kommas getrennt; Groß- und Kleinschreibung und ein Punkt am Ende zählen nicht.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="217"/>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="219"/>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="396"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="221"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="238"/>
+        <source>&quot;%1&quot; is given for two kinds of record: a word may stand for one only.</source>
+        <translation>„%1“ steht bei zwei Arten von Datensätzen: ein Wort kann nur für eine stehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="257"/>
+        <source> - Preview</source>
+        <translation> - Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="262"/>
+        <source>Nothing has changed yet. Import adds what is listed below; Back returns to the choices.</source>
+        <translation>Noch hat sich nichts geändert. Importieren fügt hinzu, was unten steht; Zurück kehrt zu den Einstellungen zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="264"/>
+        <source>Nothing can be imported from this file with these choices. Back returns to them.</source>
+        <translation>Mit diesen Einstellungen lässt sich aus dieser Datei nichts importieren. Zurück kehrt zu ihnen zurück.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="269"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="275"/>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="277"/>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="398"/>
+        <source>H&amp;elp</source>
+        <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="279"/>
+        <source>&amp;Import</source>
+        <translation>Im&amp;portieren</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="287"/>
+        <source>Nothing has changed yet. The list shows what Import does: the records it adds to each fund, the funds it creates, and every line of the file it skips, with the line&apos;s number and the reason.
+
+Import adds them. The book is then marked changed, and it is written to its file only when you save it.
+
+Back returns to the choices, to correct a column, the date order or a word.</source>
+        <translation>Noch hat sich nichts geändert. Die Liste zeigt, was Importieren tut: die Datensätze, die es jedem Fonds hinzufügt, die Fonds, die es anlegt, und jede Zeile der Datei, die es überspringt, mit der Zeilennummer und dem Grund.
+
+Importieren fügt sie hinzu. Das Buch gilt dann als geändert und wird erst in seine Datei geschrieben, wenn Sie es speichern.
+
+Zurück kehrt zu den Einstellungen zurück, um eine Spalte, die Datumsfolge oder ein Wort zu korrigieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="293"/>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="553"/>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="666"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="337"/>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="337"/>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="337"/>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="338"/>
+        <source>De&amp;limiter:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="341"/>
+        <source>Point (1,234.50)</source>
+        <translation>Punkt (1,234.50)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="341"/>
+        <source>Comma (1.234,50)</source>
+        <translation>Komma (1.234,50)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="342"/>
+        <source>Decimal &amp;mark:</source>
+        <translation>De&amp;zimalzeichen:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="348"/>
+        <source>E&amp;ncoding:</source>
+        <translation>&amp;Kodierung:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="352"/>
+        <source>Double (&quot;)</source>
+        <translation>Doppelt (&quot;)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="352"/>
+        <source>Single (&apos;)</source>
+        <translation>Einfach (&apos;)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="353"/>
+        <source>&amp;Quote:</source>
+        <translation>&amp;Anführung:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="356"/>
+        <source>Year-Month-Day</source>
+        <translation>Jahr-Monat-Tag</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="356"/>
+        <source>Day/Month/Year</source>
+        <translation>Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="356"/>
+        <source>Month/Day/Year</source>
+        <translation>Monat/Tag/Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="357"/>
+        <source>Date o&amp;rder:</source>
+        <translation>Datumsfol&amp;ge:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="360"/>
+        <source>&amp;Header row:</source>
+        <translation>Kopfzei&amp;le:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="369"/>
+        <source>The file&apos;s first rows</source>
+        <translation>Die ersten Zeilen der Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="372"/>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="372"/>
+        <source>&amp;Fund:</source>
+        <translation>&amp;Fonds:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="373"/>
+        <source>T&amp;ype:</source>
+        <translation>Ty&amp;p:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="373"/>
+        <source>&amp;Shares:</source>
+        <translation>A&amp;nteile:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="374"/>
+        <source>&amp;Price:</source>
+        <translation>P&amp;reis:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="374"/>
+        <source>&amp;Commission:</source>
+        <translation>Pro&amp;vision:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="375"/>
+        <source>&amp;Amount:</source>
+        <translation>&amp;Betrag:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="381"/>
+        <source>%1 column</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="385"/>
+        <source>Delimiter</source>
+        <translation>Trennzeichen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="386"/>
+        <source>Decimal mark</source>
+        <translation>Dezimalzeichen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="387"/>
+        <source>Encoding</source>
+        <translation>Kodierung</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="388"/>
+        <source>Quote</source>
+        <translation>Anführungszeichen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="389"/>
+        <source>Date order</source>
+        <translation>Datumsfolge</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="390"/>
+        <source>Header row</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="400"/>
+        <source>Pre&amp;view...</source>
+        <translation>Vorscha&amp;u...</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="404"/>
+        <source>Transaction &amp;Words...</source>
+        <translation>Transaktions&amp;wörter...</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="436"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="438"/>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="442"/>
+        <source>(none)</source>
+        <translation>(keine)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="454"/>
+        <source>row</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="454"/>
+        <source>rows</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="456"/>
+        <source> (only the first %1 are read)</source>
+        <translation> (nur die ersten %1 werden gelesen)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="468"/>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="494"/>
+        <source>Choose the column of each field: Date, Fund and Type (or Shares) are needed. </source>
+        <translation>Wählen Sie die Spalte jedes Feldes: Datum, Fonds und Typ (oder Anteile) sind nötig. </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="496"/>
+        <source>The dates read both day first and month first: check the date order. </source>
+        <translation>Die Daten lesen sich mit Tag wie mit Monat zuerst: prüfen Sie die Datumsfolge. </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="497"/>
+        <source>Nothing changes in the book until Import in the preview.</source>
+        <translation>Im Buch ändert sich nichts bis Importieren in der Vorschau.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="499"/>
+        <source>Choose the column of the fund names and of the prices. Names are matched to the funds of the book as written; nothing changes until Import in the preview.</source>
+        <translation>Wählen Sie die Spalte der Fondsnamen und die der Preise. Namen werden den Fonds des Buches so zugeordnet, wie sie geschrieben sind; nichts ändert sich bis Importieren in der Vorschau.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="562"/>
+        <source>Choose the columns of the date, the fund and the type of record (or the shares) first.</source>
+        <translation>Wählen Sie zuerst die Spalten für das Datum, den Fonds und die Art des Datensatzes (oder die Anteile).</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="577"/>
+        <source>Choose the columns of the fund names and of the prices first.</source>
+        <translation>Wählen Sie zuerst die Spalten der Fondsnamen und der Preise.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="591"/>
+        <source>&amp;Day/Month/Year</source>
+        <translation>&amp;Tag/Monat/Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="591"/>
+        <source>&amp;Month/Day/Year</source>
+        <translation>&amp;Monat/Tag/Jahr</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="604"/>
+        <source>%1 holds no lines to import.</source>
+        <translation>%1 enthält keine Zeilen zum Importieren.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="636"/>
+        <source>Nothing has been imported.</source>
+        <translation>Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="641"/>
+        <source> The book is marked changed: it is written to its file when you save it.</source>
+        <translation> Das Buch gilt als geändert: es wird in seine Datei geschrieben, wenn Sie es speichern.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="666"/>
+        <source>No Records to Save</source>
+        <translation>Keine Datensätze zum Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="678"/>
+        <source>%1 is the fund book&apos;s own file: the records are not written over it. Choose another name.</source>
+        <translation>%1 ist die Datei des Fondsbuchs selbst: die Datensätze werden nicht darüber geschrieben. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="681"/>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="688"/>
+        <source>Saving Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="687"/>
+        <source>%1 cannot be made there.</source>
+        <translation>%1 kann dort nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="693"/>
+        <source>%1 %2 written to %3.</source>
+        <translation>%1 %2 in %3 geschrieben.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="695"/>
+        <source>record</source>
+        <translation>Datensatz</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/CsvImportDialog.cpp" line="695"/>
+        <source>records</source>
+        <translation>Datensätze</translation>
+    </message>
+</context>
+<context>
     <name>CurrValue</name>
     <message>
         <location filename="../src/funds/CurrValue.cpp" line="24"/>
