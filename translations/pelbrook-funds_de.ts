@@ -494,13 +494,241 @@ Zurück kehrt zu den Einstellungen zurück, um eine Spalte, die Datumsfolge oder
     </message>
     <message>
         <location filename="../src/funds/CsvImportDialog.cpp" line="695"/>
+        <location filename="../src/funds/RecordImport.cpp" line="827"/>
+        <location filename="../src/funds/RecordImport.cpp" line="901"/>
         <source>record</source>
         <translation>Datensatz</translation>
     </message>
     <message>
         <location filename="../src/funds/CsvImportDialog.cpp" line="695"/>
+        <location filename="../src/funds/RecordImport.cpp" line="828"/>
+        <location filename="../src/funds/RecordImport.cpp" line="902"/>
         <source>records</source>
         <translation>Datensätze</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="348"/>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="486"/>
+        <source>a purchase needs a price and shares above 0</source>
+        <translation>ein Kauf braucht Preis und Anteile über 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="488"/>
+        <source>a sale needs a price and shares above 0</source>
+        <translation>ein Verkauf braucht Preis und Anteile über 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="490"/>
+        <source>dividend shares need a price and shares above 0</source>
+        <translation>Dividendenanteile brauchen Preis und Anteile über 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="492"/>
+        <source>a cash dividend needs an amount above 0</source>
+        <translation>eine Bardividende braucht einen Betrag über 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="494"/>
+        <source>a fee needs an amount above 0</source>
+        <translation>eine Gebühr braucht einen Betrag über 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="496"/>
+        <source>a unit fee needs a price and shares above 0</source>
+        <translation>eine Anteilsgebühr braucht Preis und Anteile über 0</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="500"/>
+        <source>the record rules refuse it</source>
+        <translation>die Regeln für Datensätze lassen ihn nicht zu</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="561"/>
+        <source>unreadable number %1 in %2</source>
+        <translation>unlesbare Zahl %1 in %2</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="582"/>
+        <source>no date</source>
+        <translation>kein Datum</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="587"/>
+        <source>unreadable date %1</source>
+        <translation>unlesbares Datum %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="592"/>
+        <location filename="../src/funds/RecordImport.cpp" line="927"/>
+        <source>no fund name</source>
+        <translation>kein Fondsname</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="599"/>
+        <source>no transaction type</source>
+        <translation>keine Transaktionsart</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="604"/>
+        <location filename="../src/funds/RecordImport.cpp" line="615"/>
+        <source>unknown transaction type %1</source>
+        <translation>unbekannte Transaktionsart %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="648"/>
+        <location filename="../src/funds/RecordImport.cpp" line="763"/>
+        <source>amounts too large for a record</source>
+        <translation>Beträge zu groß für einen Datensatz</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="718"/>
+        <source>the same record is already in the book</source>
+        <translation>derselbe Datensatz ist schon im Buch</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="751"/>
+        <source>only %1 are held</source>
+        <translation>nur %1 sind im Bestand</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="752"/>
+        <source>no shares are held</source>
+        <translation>keine Anteile sind im Bestand</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="754"/>
+        <source>sells %1 shares, but %2 on that date</source>
+        <translation>verkauft %1 Anteile, aber an dem Tag %2</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="790"/>
+        <source>Funds are limited to %1: the book has %2 and the file would add %3 more (%4).</source>
+        <translation>Höchstens %1 Fonds: das Buch hat %2, und die Datei brächte %3 weitere (%4).</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="797"/>
+        <source>Files are limited to %1 records: the book has %2 and the file would add %3 more (%4).</source>
+        <translation>Dateien fassen höchstens %1 Datensätze: das Buch hat %2, und die Datei brächte %3 weitere (%4).</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="806"/>
+        <source>
+Nothing has been imported.</source>
+        <translation>
+Es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="816"/>
+        <source>No line of the file gives a record to add.</source>
+        <translation>Keine Zeile der Datei ergibt einen Datensatz zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="818"/>
+        <source>Records to add: %1</source>
+        <translation>Hinzuzufügende Datensätze: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="819"/>
+        <source>The book after the import: %1 funds, %2 records</source>
+        <translation>Das Buch nach dem Import: %1 Fonds, %2 Datensätze</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="822"/>
+        <source>Records per fund:</source>
+        <translation>Datensätze je Fonds:</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="829"/>
+        <source> (new fund)</source>
+        <translation> (neuer Fonds)</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="832"/>
+        <source>Funds to create: none</source>
+        <translation>Anzulegende Fonds: keine</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="834"/>
+        <source>Funds to create: %1</source>
+        <translation>Anzulegende Fonds: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="841"/>
+        <location filename="../src/funds/RecordImport.cpp" line="994"/>
+        <source>Lines skipped: none</source>
+        <translation>Übersprungene Zeilen: keine</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="843"/>
+        <location filename="../src/funds/RecordImport.cpp" line="996"/>
+        <source>Lines skipped: %1</source>
+        <translation>Übersprungene Zeilen: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="845"/>
+        <location filename="../src/funds/RecordImport.cpp" line="990"/>
+        <location filename="../src/funds/RecordImport.cpp" line="998"/>
+        <source>   Line %1: %2</source>
+        <translation>   Zeile %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="849"/>
+        <source>Only the first %1 rows of the file were read.</source>
+        <translation>Nur die ersten %1 Zeilen der Datei wurden gelesen.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="899"/>
+        <source>Added %1 %2 to %3 %4 (%5 new).</source>
+        <translation>%1 %2 zu %3 %4 hinzugefügt (%5 neu).</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="904"/>
+        <source>fund</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="905"/>
+        <source>funds</source>
+        <translation>Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="933"/>
+        <source>no price</source>
+        <translation>kein Preis</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="941"/>
+        <source>a price must be above 0</source>
+        <translation>ein Preis muss über 0 liegen</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="977"/>
+        <source>No line of the file gives the price of a fund in the book.</source>
+        <translation>Keine Zeile der Datei nennt den Preis eines Fonds im Buch.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="980"/>
+        <source>Prices to set: %1</source>
+        <translation>Zu setzende Preise: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="986"/>
+        <source>Names that match no fund: none</source>
+        <translation>Namen ohne passenden Fonds: keine</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="988"/>
+        <source>Names that match no fund: %1</source>
+        <translation>Namen ohne passenden Fonds: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/RecordImport.cpp" line="1002"/>
+        <source>Funds the file gives no price for: %1</source>
+        <translation>Fonds, für die die Datei keinen Preis nennt: %1</translation>
     </message>
 </context>
 <context>
