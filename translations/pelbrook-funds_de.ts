@@ -803,6 +803,198 @@ Für DtaSampl geben Sie bei allen aktuellen Preisen 20.00 ein. </translation>
     </message>
 </context>
 <context>
+    <name>DispNet</name>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="48"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="53"/>
+        <source>Close &amp;Help</source>
+        <translation>&amp;Hilfe schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="67"/>
+        <location filename="../src/networth/DispNet.cpp" line="623"/>
+        <source>Net Worth Statement</source>
+        <translation>Vermögensaufstellung</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="88"/>
+        <source>&amp;Insert blank line</source>
+        <translation>Leerzeile &amp;einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="91"/>
+        <source>Insert &amp;blank line</source>
+        <translation>Leer&amp;zeile einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="96"/>
+        <source> Net Worth  =</source>
+        <translation> Vermögen  =</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="103"/>
+        <source>Changes made, Calculate</source>
+        <translation>Geändert, bitte berechnen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="116"/>
+        <source>E&amp;xit to Menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="117"/>
+        <source>To &amp;Printer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="119"/>
+        <source>&amp;Open File</source>
+        <translation>Datei ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="120"/>
+        <source>&amp;Save File</source>
+        <translation>Datei &amp;speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="121"/>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="124"/>
+        <source>Open R&amp;ecent File</source>
+        <translation>&amp;Letzte Datei öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="127"/>
+        <source>Restore an Earlier &amp;Version</source>
+        <translation>Frühere &amp;Version wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="202"/>
+        <source>Wrong entry, try again</source>
+        <translation>Falsche Eingabe, bitte erneut versuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="202"/>
+        <location filename="../src/networth/DispNet.cpp" line="282"/>
+        <location filename="../src/networth/DispNet.cpp" line="523"/>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="282"/>
+        <source>30 Row limit.</source>
+        <translation>Höchstens 30 Zeilen.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="429"/>
+        <source> file in memory will be erased. Do you want to go back and save it to Disk?.</source>
+        <translation>: Die Datei im Speicher wird gelöscht. Möchten Sie zurückgehen und sie speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="468"/>
+        <source>File not found or wrong format. Check Filename and/or Directory.</source>
+        <translation>Datei nicht gefunden oder falsches Format. Prüfen Sie Dateiname und/oder Ordner.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="469"/>
+        <source>Loading Error</source>
+        <translation>Fehler beim Laden</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="523"/>
+        <source>No Records to Save</source>
+        <translation>Keine Daten zum Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="584"/>
+        <source> Bad Filename. Must be in the form MYFILE.KZW</source>
+        <translation> Ungültiger Dateiname. Er muss die Form MYFILE.KZW haben</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="585"/>
+        <location filename="../src/networth/DispNet.cpp" line="587"/>
+        <source>Saving Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/DispNet.cpp" line="621"/>
+        <source> Enter Printout Header</source>
+        <translation> Überschrift des Ausdrucks</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="173"/>
+        <source> Assets</source>
+        <translation> Aktiva</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="174"/>
+        <source> Liabilities</source>
+        <translation> Passiva</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="193"/>
+        <source>Total Assets</source>
+        <translation>Summe Aktiva</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="194"/>
+        <source>Total Liabilities</source>
+        <translation>Summe Passiva</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="307"/>
+        <source> Open a statement file from disk, or start a new one. There is a sample statement in the package called NetSampl.KZW: open it and try out all the features.</source>
+        <translation> Öffnen Sie eine Aufstellung von der Festplatte oder beginnen Sie eine neue. Dem Programm liegt die Beispielaufstellung NetSampl.KZW bei: öffnen Sie sie und probieren Sie alle Funktionen aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="310"/>
+        <source> To start a new statement, click either sheet and choose a cell by clicking on it or by moving to it with the arrow keys, then type.</source>
+        <translation> Für eine neue Aufstellung klicken Sie in eine der Tabellen, wählen eine Zelle per Klick oder mit den Pfeiltasten und tippen dann.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="313"/>
+        <source> Category names go in the first column, their values in the second column.</source>
+        <translation> Bezeichnungen stehen in der ersten Spalte, ihre Werte in der zweiten.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="315"/>
+        <source> Delete an entry with the Backspace key.</source>
+        <translation> Einen Eintrag löschen Sie mit der Rücktaste.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="316"/>
+        <source> Enter the exact words Sub Total in first column at the end of each group where you want it to appear.</source>
+        <translation> Geben Sie am Ende jeder Gruppe, wo eine Zwischensumme stehen soll, genau die Wörter Sub Total in die erste Spalte ein.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="319"/>
+        <source> Empty rows are not allowed. To make a blank row, type a space in column one. To remove a row, delete all of its entries and Calculate.</source>
+        <translation> Leere Zeilen sind nicht erlaubt. Für eine Leerzeile tippen Sie ein Leerzeichen in Spalte eins. Um eine Zeile zu entfernen, löschen Sie alle ihre Einträge und berechnen.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="322"/>
+        <source> Column two accepts only figures, and the period as the decimal separator.</source>
+        <translation> Spalte zwei nimmt nur Ziffern an, und den Punkt als Dezimaltrennzeichen.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="324"/>
+        <source> To insert a row, click the row where it is required, then click the Insert blank line button under that sheet, type the row number shown in the dialog and click OK.</source>
+        <translation> Um eine Zeile einzufügen, klicken Sie auf die Zeile, wo sie hin soll, dann auf Leerzeile einfügen unter dieser Tabelle, geben die im Dialog gezeigte Zeilennummer ein und klicken auf OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorth.cpp" line="328"/>
+        <source> You must Calculate after any changes, to reformat the spreadsheet and Totals.</source>
+        <translation> Nach jeder Änderung müssen Sie berechnen, damit Tabelle und Summen neu aufbereitet werden.</translation>
+    </message>
+</context>
+<context>
     <name>FunChose</name>
     <message>
         <location filename="../src/funds/FunChose.cpp" line="19"/>
@@ -1193,6 +1385,39 @@ Dem Programm liegt die Beispieldatei Dtasampl.KZS bei. Laden Sie sie und probier
         <location filename="../src/funds/RecordsPrintout.cpp" line="15"/>
         <source> Enter Printout Header</source>
         <translation> Überschrift des Ausdrucks</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorthReport</name>
+    <message>
+        <location filename="../src/networth/NetWorthReport.cpp" line="36"/>
+        <source>NET WORTH STATEMENT</source>
+        <translation>VERMÖGENSAUFSTELLUNG</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorthReport.cpp" line="40"/>
+        <source>ASSETS</source>
+        <translation>AKTIVA</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorthReport.cpp" line="41"/>
+        <source>LIABILITIES</source>
+        <translation>PASSIVA</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorthReport.cpp" line="73"/>
+        <source>Total Assets</source>
+        <translation>Summe Aktiva</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorthReport.cpp" line="75"/>
+        <source>Total Liabilities</source>
+        <translation>Summe Passiva</translation>
+    </message>
+    <message>
+        <location filename="../src/networth/NetWorthReport.cpp" line="90"/>
+        <source>Net Worth =</source>
+        <translation>Vermögen =</translation>
     </message>
 </context>
 <context>
