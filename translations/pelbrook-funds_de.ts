@@ -2,6 +2,128 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ChartScreen</name>
+    <message>
+        <location filename="../src/charts/Chart3DPage.cpp" line="77"/>
+        <source>Drawing 3D chart...</source>
+        <translation>3D-Diagramm wird gezeichnet...</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartPoints.cpp" line="82"/>
+        <source>Current Value </source>
+        <translation>Aktueller Wert </translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartPoints.cpp" line="83"/>
+        <source>Gain %</source>
+        <translation>Gewinn %</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartPoints.cpp" line="94"/>
+        <location filename="../src/charts/ChartScreen.cpp" line="308"/>
+        <source>Distribution</source>
+        <translation>Verteilung</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartPoints.cpp" line="95"/>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="43"/>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="48"/>
+        <source>SVG image (*.svg)</source>
+        <translation>SVG-Bild (*.svg)</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="55"/>
+        <source>Save Image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="90"/>
+        <source>Charts</source>
+        <translation>Diagramme</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="98"/>
+        <source>E&amp;xit to Menu</source>
+        <translation>&amp;Zurück zum Menü</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="99"/>
+        <source>&amp;To Printer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="100"/>
+        <source>&amp;Gain/Loss %</source>
+        <translation>&amp;Gewinn/Verlust %</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="101"/>
+        <source>&amp;Value of each fund</source>
+        <translation>&amp;Wert je Fonds</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="102"/>
+        <source>&amp;2D of Chart shown</source>
+        <translation>&amp;2D des Diagramms</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="103"/>
+        <source>&amp;3D of Chart shown</source>
+        <translation>&amp;3D des Diagramms</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="124"/>
+        <location filename="../src/charts/ChartScreen.cpp" line="229"/>
+        <source>Save Image...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="127"/>
+        <location filename="../src/charts/ChartScreen.cpp" line="231"/>
+        <source>Copy Image</source>
+        <translation>Bild kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="254"/>
+        <source>Only the 2D charts can be saved as SVG pictures. Save this chart as PNG.</source>
+        <translation>Nur die 2D-Diagramme lassen sich als SVG-Bilder speichern. Speichern Sie dieses Diagramm als PNG.</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="273"/>
+        <source>The picture could not be saved as
+%1
+
+%2</source>
+        <translation>Das Bild konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="274"/>
+        <source>Saving Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="376"/>
+        <source>Print in Color.</source>
+        <translation>In Farbe drucken?</translation>
+    </message>
+    <message>
+        <location filename="../src/charts/ChartScreen.cpp" line="376"/>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+</context>
+<context>
     <name>CsvMapping</name>
     <message>
         <location filename="../src/funds/CsvImportDialog.cpp" line="24"/>
