@@ -1017,7 +1017,7 @@ Für DtaSampl geben Sie bei allen aktuellen Preisen 20.00 ein. </translation>
     <message>
         <location filename="../src/networth/DispNet.cpp" line="429"/>
         <source> file in memory will be erased. Do you want to go back and save it to Disk?.</source>
-        <translation>: Die Datei im Speicher wird gelöscht. Möchten Sie zurückgehen und sie speichern?</translation>
+        <translation> im Speicher wird gelöscht. Möchten Sie zurückgehen und die Datei speichern?</translation>
     </message>
     <message>
         <location filename="../src/networth/DispNet.cpp" line="468"/>
@@ -1247,7 +1247,7 @@ Für DtaSampl geben Sie bei allen aktuellen Preisen 20.00 ein. </translation>
     <message>
         <location filename="../src/funds/FundMenu.cpp" line="185"/>
         <source> file in memory will be erased. Do you want to go back and Save Current File to Disk?.</source>
-        <translation>: Die Datei im Speicher wird gelöscht. Möchten Sie zurückgehen und die Datei speichern?</translation>
+        <translation> im Speicher wird gelöscht. Möchten Sie zurückgehen und die Datei speichern?</translation>
     </message>
     <message>
         <location filename="../src/funds/FundMenu.cpp" line="223"/>
@@ -1491,7 +1491,7 @@ Dem Programm liegt die Beispieldatei Dtasampl.KZS bei. Laden Sie sie und probier
     <message>
         <location filename="../src/funds/RecordsDisplayCalc.cpp" line="139"/>
         <source>Loss </source>
-        <translation>Verl.</translation>
+        <translation>Verl. </translation>
     </message>
     <message>
         <location filename="../src/funds/RecordsDisplayCalc.cpp" line="140"/>

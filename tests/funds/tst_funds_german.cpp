@@ -5,9 +5,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 #include "app/Translations.h"
 #include "funds/FundMenu.h"
+#include "funds/RecordEntry.h"
 #include "TestSupport.h"
 
 // The investment manager in German: its catalogue is built beside the
@@ -20,10 +23,15 @@ private slots:
     void menuCaptions_data();
     void menuCaptions();
     void messagesInGerman();
+    void recordEntryInGerman();
     void catalogueIsFinished();
+    void catalogueKeepsKeysAndPlaceholders();
+    void reportHeadingsKeepTheirColumns_data();
+    void reportHeadingsKeepTheirColumns();
 
 private:
     static QStringList Folders();
+    static QString CataloguePath();
     QPointer<FundMenu> m_menu;
     MessageRecorder* m_msgs = nullptr;
 };
@@ -85,11 +93,34 @@ void TestFundsGerman::messagesInGerman()
     QCOMPARE(m_msgs->last().text, QString::fromUtf8("Keine Datensätze im Speicher"));
 }
 
+QString TestFundsGerman::CataloguePath()
+{
+    // The catalogue's source beside the sources.
+    return QFileInfo(QStringLiteral(__FILE__))
+        .dir()
+        .filePath(QStringLiteral("../../translations/pelbrook-funds_de.ts"));
+}
+
+void TestFundsGerman::recordEntryInGerman()
+{
+    auto* entry = new RecordEntry;
+    const QPointer<RecordEntry> guard(entry);
+    entry->show();
+    QApplication::processEvents();
+    QCOMPARE(entry->windowTitle(), QString::fromUtf8("Fonds bearbeiten"));
+    QCOMPARE(Find<QPushButton>(entry, "AddaRec")->text(), QString::fromUtf8("Datensatz &hinzufügen"));
+    QCOMPARE(Find<QLabel>(entry, "Label7")->text(), QString::fromUtf8(" Fondsname"));
+    // Deleting without a record says so in German.
+    Find<QPushButton>(entry, "DelRec")->click();
+    QCOMPARE(m_msgs->last().text, QString::fromUtf8("Kein Datensatz gewählt. Siehe Eingabehilfe."));
+    QCOMPARE(m_msgs->last().title, QString::fromUtf8("Datensatz löschen"));
+    delete guard.data();
+}
+
 void TestFundsGerman::catalogueIsFinished()
 {
-    // The catalogue's source beside the sources: every text has its German.
-    const QString ts = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
-        QStringLiteral("../../translations/pelbrook-funds_de.ts"));
+    // Every text has its German.
+    const QString ts = CataloguePath();
     QFile f(ts);
     QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(ts));
     const QByteArray text = f.readAll();
@@ -97,6 +128,92 @@ void TestFundsGerman::catalogueIsFinished()
     QVERIFY(!text.contains("type=\"unfinished\""));
     QVERIFY(!text.contains("type=\"vanished\""));
     QVERIFY(!text.contains("type=\"obsolete\""));
+}
+
+namespace {
+QStringList Placeholders(const QString& t)
+{
+    QStringList found;
+    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(t);
+    while (it.hasNext())
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+} // namespace
+
+void TestFundsGerman::catalogueKeepsKeysAndPlaceholders()
+{
+    // A German text keeps the source's placeholders, its access key and the
+    // blanks and line breaks the layout stands on at its ends.
+    QFile f(CataloguePath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    QString context, source;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString german = xml.readElementText();
+            const QString where = context + QStringLiteral(": ") + source;
+            ++messages;
+            QVERIFY2(!german.isEmpty(), qPrintable(where));
+            QCOMPARE(Placeholders(german), Placeholders(source));
+            QVERIFY2(german.contains(QLatin1Char('&')) == source.contains(QLatin1Char('&')), qPrintable(where));
+            QVERIFY2(german.startsWith(QLatin1Char(' ')) == source.startsWith(QLatin1Char(' ')), qPrintable(where));
+            QVERIFY2(german.endsWith(QLatin1Char(' ')) == source.endsWith(QLatin1Char(' ')), qPrintable(where));
+            QVERIFY2(german.startsWith(QLatin1Char('\n')) == source.startsWith(QLatin1Char('\n')), qPrintable(where));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 100);
+}
+
+void TestFundsGerman::reportHeadingsKeepTheirColumns_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("heading");
+    const char* const records = "RecordsReport";
+    QTest::newRow("value 1") << records
+                             << "  Name of     Number         Book    Current      Current       Gain/    Gain/";
+    QTest::newRow("value 2") << records << "     Fund     Shares         Cost      Price        Total      Loss ";
+    QTest::newRow("value 3") << records << "   Loss %";
+    QTest::newRow("records 1") << records
+                               << "Trans-           Trade    Share   Number     Comm     Div.    Cash        Book";
+    QTest::newRow("records 2") << records
+                               << "action            Date    Price   Shares     Fees   Shares    Div.       Value";
+    QTest::newRow("total") << records << "Total:";
+    QTest::newRow("one fund") << "FundTableScreen"
+                              << " Current Price                   Value                Gain $            Gain %";
+}
+
+void TestFundsGerman::reportHeadingsKeepTheirColumns()
+{
+    // The printouts' headings stand over columns of figures: the German ends
+    // each word where the English does.
+    QFETCH(QString, context);
+    QFETCH(QString, heading);
+    const QString german = QCoreApplication::translate(qPrintable(context), qPrintable(heading));
+    QVERIFY2(german != heading, qPrintable(german));
+    QCOMPARE(german.size(), heading.size());
+    auto ends = [](const QString& t) {
+        QList<int> e;
+        for (int i = 0; i < t.size(); ++i)
+            if (t[i] != QLatin1Char(' ') && (i + 1 == t.size() || t[i + 1] == QLatin1Char(' ')))
+                e << i;
+        return e;
+    };
+    // Every German word ends at the end of an English one (the first
+    // column's name may be shorter).
+    const QList<int> englishEnds = ends(heading);
+    const QList<int> germanEnds = ends(german);
+    for (int e : germanEnds.mid(1))
+        QVERIFY2(englishEnds.contains(e), qPrintable(german));
 }
 
 QTEST_MAIN(TestFundsGerman)
