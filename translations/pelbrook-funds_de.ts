@@ -1508,6 +1508,36 @@ Dem Programm liegt die Beispieldatei Dtasampl.KZS bei. Laden Sie sie und probier
         <source> Enter Printout Header</source>
         <translation> Überschrift des Ausdrucks</translation>
     </message>
+    <message>
+        <location filename="../src/funds/TransactionCodes.cpp" line="27"/>
+        <source>Bought  </source>
+        <translation>Kauf    </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/TransactionCodes.cpp" line="27"/>
+        <source>Sold    </source>
+        <translation>Verkauf </translation>
+    </message>
+    <message>
+        <location filename="../src/funds/TransactionCodes.cpp" line="28"/>
+        <source>Div. Shares</source>
+        <translation>Div.-Ant.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/TransactionCodes.cpp" line="28"/>
+        <source>Cash Div.</source>
+        <translation>Bardiv.</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/TransactionCodes.cpp" line="29"/>
+        <source>Fee Cash</source>
+        <translation>Gebühr</translation>
+    </message>
+    <message>
+        <location filename="../src/funds/TransactionCodes.cpp" line="29"/>
+        <source>Unit Fee</source>
+        <translation>Ant.-Geb.</translation>
+    </message>
 </context>
 <context>
     <name>NetWorthReport</name>
@@ -2258,48 +2288,48 @@ F=Gebühr bar oder U=Anteilsgebühr</translation>
 <context>
     <name>RecordsReport</name>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="37"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="38"/>
         <source>Page</source>
         <translation>Seite</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="72"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="73"/>
         <source>Current Value of all Funds.</source>
         <translation>Aktueller Wert aller Fonds.</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="76"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="77"/>
         <source>  Name of     Number         Book    Current      Current       Gain/    Gain/</source>
         <translation>  Name        Anzahl        Buch-  Aktueller    Aktueller     Gewinn/  Gewinn/</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="80"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="81"/>
         <source>     Fund     Shares         Cost      Price        Total      Loss </source>
         <translation>     Fonds   Anteile         wert      Preis         Wert   Verlust </translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="82"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="83"/>
         <source>   Loss %</source>
         <translation>  Verl. %</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="103"/>
-        <location filename="../src/funds/RecordsReport.cpp" line="195"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="104"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="196"/>
         <source>Total:</source>
         <translation>Summe:</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="148"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="149"/>
         <source>Trans-           Trade    Share   Number     Comm     Div.    Cash        Book</source>
         <translation>Trans-        Handels-    Preis   Anzahl   Provi-    Div.-    Bar-       Buch-</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="152"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="153"/>
         <source>action            Date    Price   Shares     Fees   Shares    Div.       Value</source>
         <translation>aktion           datum   Anteil  Anteile     sion  Anteile    div.        wert</translation>
     </message>
     <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="221"/>
+        <location filename="../src/funds/RecordsReport.cpp" line="222"/>
         <source>Average Cost per Share   =</source>
         <translation>Mittl. Kosten je Anteil  =</translation>
     </message>

@@ -63,7 +63,7 @@ Fill ShowRecords()
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         divShares += dv;
-        f.rows.append({s.TransName, FundView::DateText(s.RecTags(Col::Tag::Date, r)),
+        f.rows.append({Trans::Shown(s.TransName), FundView::DateText(s.RecTags(Col::Tag::Date, r)),
                        Format(s.ValTable(Col::Rec::Price, r), four), Format(s.ValTable(Col::Rec::Shares, r), four),
                        Format(s.ValTable(Col::Rec::Commission, r), two), Format(dv, two),
                        Format(s.ValTable(Col::Rec::CashDividend, r), two),

@@ -9,6 +9,7 @@
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 #include "funds/BookColumns.h"
+#include "funds/TransactionCodes.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
 
@@ -173,7 +174,7 @@ void WriteRecordsReport(TextPrinter& p)
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         records.append(
-            {{Type, s.TransName},
+            {{Type, Trans::Shown(s.TransName)},
              {Date, FundView::DateText(s.RecTags(Col::Tag::Date, r))},
              {Price, RightJustify(Format(s.ValTable(Col::Rec::Price, r), QStringLiteral("##,,##0.00")), 9)},
              {Shares, RightJustify(Format(s.ValTable(Col::Rec::Shares, r), QStringLiteral("##,,##0.000")), 9)},

@@ -11,6 +11,7 @@
 #include "app/Translations.h"
 #include "funds/FundMenu.h"
 #include "funds/RecordEntry.h"
+#include "funds/TransactionCodes.h"
 #include "TestSupport.h"
 
 // The investment manager in German: its catalogue is built beside the
@@ -24,6 +25,7 @@ private slots:
     void menuCaptions();
     void messagesInGerman();
     void recordEntryInGerman();
+    void transactionNamesShownNotStored();
     void catalogueIsFinished();
     void catalogueKeepsKeysAndPlaceholders();
     void reportHeadingsKeepTheirColumns_data();
@@ -115,6 +117,17 @@ void TestFundsGerman::recordEntryInGerman()
     QCOMPARE(m_msgs->last().text, QString::fromUtf8("Kein Datensatz gewählt. Siehe Eingabehilfe."));
     QCOMPARE(m_msgs->last().title, QString::fromUtf8("Datensatz löschen"));
     delete guard.data();
+}
+
+void TestFundsGerman::transactionNamesShownNotStored()
+{
+    // The CSV export writes the English name, which the importer reads back
+    // in any language; the lists and printouts show the German.
+    const QString name = Trans::NameOf(QStringLiteral("B"), Currency::fromRaw(10 * Currency::Scale),
+                                       Currency::fromRaw(100 * Currency::Scale));
+    QCOMPARE(name, QStringLiteral("Bought  "));
+    QCOMPARE(Trans::Shown(name), QStringLiteral("Kauf    "));
+    QCOMPARE(Trans::Shown(QString()), QString());
 }
 
 void TestFundsGerman::catalogueIsFinished()
