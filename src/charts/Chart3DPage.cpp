@@ -1,5 +1,7 @@
 #include "charts/Chart3DPage.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <QApplication>
@@ -72,7 +74,7 @@ constexpr int ProbeWidth = 360;
 Chart3DPage::Chart3DPage(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_note = new QLabel(QStringLiteral("Drawing 3D chart..."), this);
+    m_note = new QLabel(QCoreApplication::translate("ChartScreen", "Drawing 3D chart..."), this);
     m_note->setObjectName(QStringLiteral("Drawing3D"));
     m_note->setAlignment(Qt::AlignCenter);
     m_note->setFont(Ui::Font(12, false));

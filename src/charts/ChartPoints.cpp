@@ -1,5 +1,7 @@
 #include "charts/ChartPoints.h"
 
+#include <QCoreApplication>
+
 #include "common/SharedState.h"
 
 SourceChart ChartForSource(ChartOrigin chartSource, ScreenVariant screenMode)
@@ -77,8 +79,8 @@ Currency WholeUnits(Currency v)
 ChartPoints FundGainPoints(const SharedState& s)
 {
     ChartPoints p;
-    p.title = QStringLiteral("Current Value ");
-    p.axisTitle = QStringLiteral("Gain %");
+    p.title = QCoreApplication::translate("ChartScreen", "Current Value ");
+    p.axisTitle = QCoreApplication::translate("ChartScreen", "Gain %");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
         label = s.NameTable(ChartColumn::Name, k);
         value = s.FundTotals(ChartColumn::Charted, k);
@@ -89,8 +91,8 @@ ChartPoints FundGainPoints(const SharedState& s)
 ChartPoints FundValuePoints(const SharedState& s)
 {
     ChartPoints p;
-    p.title = QStringLiteral("Distribution");
-    p.axisTitle = QStringLiteral("Value");
+    p.title = QCoreApplication::translate("ChartScreen", "Distribution");
+    p.axisTitle = QCoreApplication::translate("ChartScreen", "Value");
     ReadPoints(p, ChartPointCount(s), [&](int k, QString& label, Currency& value) {
         label = s.NameTable(ChartColumn::Name, k);
         value = WholeUnits(s.FundTotals(ChartColumn::CurrentValue, k));

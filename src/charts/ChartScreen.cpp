@@ -38,14 +38,21 @@ ChartImageFileHook& ImageFileHook()
     return h;
 }
 
-const QString kPngFilter = QStringLiteral("PNG image (*.png)");
-const QString kSvgFilter = QStringLiteral("SVG image (*.svg)");
+QString kPngFilter()
+{
+    return ChartScreen::tr("PNG image (*.png)");
+}
+
+QString kSvgFilter()
+{
+    return ChartScreen::tr("SVG image (*.svg)");
+}
 
 QString ChooseImagePath(QWidget* parent, const QString& proposed, const QStringList& filters)
 {
     if (ImageFileHook())
         return ImageFileHook()(proposed, filters);
-    QFileDialog dlg(parent, QStringLiteral("Save Image"));
+    QFileDialog dlg(parent, ChartScreen::tr("Save Image"));
     dlg.setObjectName(QStringLiteral("ImageFile"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -53,7 +60,7 @@ QString ChooseImagePath(QWidget* parent, const QString& proposed, const QStringL
     dlg.setNameFilters(filters);
     dlg.setDefaultSuffix(QStringLiteral("png"));
     QObject::connect(&dlg, &QFileDialog::filterSelected, &dlg, [&dlg](const QString& f) {
-        dlg.setDefaultSuffix(f == kSvgFilter ? QStringLiteral("svg") : QStringLiteral("png"));
+        dlg.setDefaultSuffix(f == kSvgFilter() ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     QString docs = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (docs.isEmpty() || !QDir(docs).exists())
@@ -80,7 +87,7 @@ void SetChartImageFileHook(ChartImageFileHook hook)
 }
 
 ChartScreen::ChartScreen(QWidget* caller, const ChartPoints& points)
-    : Screen(QStringLiteral("Form1"), QStringLiteral("Charts"), 9480, 6360), m_caller(caller), m_given(points)
+    : Screen(QStringLiteral("Form1"), tr("Charts"), 9480, 6360), m_caller(caller), m_given(points)
 {
     Graph1 = new Charts::ChartControl(this);
     Graph1->setObjectName(QStringLiteral("Graph1"));
@@ -88,16 +95,12 @@ ChartScreen::ChartScreen(QWidget* caller, const ChartPoints& points)
 
     auto* bar = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     bar->lower();
-    ExitBut = Ui::MakeButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"),
-                             QRect(150, 6000, 1750, 325));
-    Ptr = Ui::MakeButton(this, QStringLiteral("Ptr"), QStringLiteral("&To Printer"), QRect(2000, 6000, 1750, 325));
-    Oned = Ui::MakeButton(this, QStringLiteral("Oned"), QStringLiteral("&Gain/Loss %"), QRect(3850, 6000, 1750, 325));
-    Pie2d = Ui::MakeButton(this, QStringLiteral("Pie2d"), QStringLiteral("&Value of each fund"),
-                           QRect(5700, 6000, 1750, 325));
-    Sav2D = Ui::MakeButton(this, QStringLiteral("Sav2D"), QStringLiteral("&2D of Chart shown"),
-                           QRect(5700, 6000, 1750, 325));
-    ThreeDee = Ui::MakeButton(this, QStringLiteral("ThreeDee"), QStringLiteral("&3D of Chart shown"),
-                              QRect(7550, 6000, 1750, 325));
+    ExitBut = Ui::MakeButton(this, QStringLiteral("ExitBut"), tr("E&xit to Menu"), QRect(150, 6000, 1750, 325));
+    Ptr = Ui::MakeButton(this, QStringLiteral("Ptr"), tr("&To Printer"), QRect(2000, 6000, 1750, 325));
+    Oned = Ui::MakeButton(this, QStringLiteral("Oned"), tr("&Gain/Loss %"), QRect(3850, 6000, 1750, 325));
+    Pie2d = Ui::MakeButton(this, QStringLiteral("Pie2d"), tr("&Value of each fund"), QRect(5700, 6000, 1750, 325));
+    Sav2D = Ui::MakeButton(this, QStringLiteral("Sav2D"), tr("&2D of Chart shown"), QRect(5700, 6000, 1750, 325));
+    ThreeDee = Ui::MakeButton(this, QStringLiteral("ThreeDee"), tr("&3D of Chart shown"), QRect(7550, 6000, 1750, 325));
     Sav2D->hide();
     setExitButton(ExitBut);
     placeAt(60, 345);
@@ -118,10 +121,10 @@ ChartScreen::ChartScreen(QWidget* caller, const ChartPoints& points)
     // The picture of the chart: from the chart's context menu, or Ctrl+S
     // and Ctrl+C anywhere on the screen.
     Graph1->installEventFilter(this);
-    auto* save = new QAction(QStringLiteral("Save Image..."), this);
+    auto* save = new QAction(tr("Save Image..."), this);
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ChartScreen::SaveImageClick);
-    auto* copy = new QAction(QStringLiteral("Copy Image"), this);
+    auto* copy = new QAction(tr("Copy Image"), this);
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, &ChartScreen::CopyImageClick);
     addAction(save);
@@ -223,9 +226,9 @@ void ChartScreen::ShowImageMenu(const QPoint& globalPos)
 {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("ChartMenu"));
-    QAction* save = menu.addAction(QStringLiteral("Save Image..."));
+    QAction* save = menu.addAction(tr("Save Image..."));
     save->setObjectName(QStringLiteral("SaveImage"));
-    QAction* copy = menu.addAction(QStringLiteral("Copy Image"));
+    QAction* copy = menu.addAction(tr("Copy Image"));
     copy->setObjectName(QStringLiteral("CopyImage"));
     QAction* chosen = menu.exec(globalPos);
     if (chosen == save)
@@ -237,9 +240,9 @@ void ChartScreen::ShowImageMenu(const QPoint& globalPos)
 void ChartScreen::SaveImageClick()
 {
     const bool svgOffered = Graph1->canRenderSvg();
-    QStringList filters{kPngFilter};
+    QStringList filters{kPngFilter()};
     if (svgOffered)
-        filters << kSvgFilter;
+        filters << kSvgFilter();
     const QString title = Graph1->title().trimmed().isEmpty() ? windowTitle() : Graph1->title();
     QString path = ChooseImagePath(this, FileNameFromCaption(title, QStringLiteral("Chart")) + QStringLiteral(".png"),
                                    filters);
@@ -248,8 +251,8 @@ void ChartScreen::SaveImageClick()
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool svg = suffix == QLatin1String("svg");
     if (svg && !svgOffered) {
-        ShowMessage(this, QStringLiteral("Only the 2D charts can be saved as SVG pictures. Save this chart as PNG."),
-                    windowTitle(), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(this, tr("Only the 2D charts can be saved as SVG pictures. Save this chart as PNG."), windowTitle(),
+                    MsgButtons::Ok, MsgIcon::Information);
         return;
     }
     if (!svg && suffix != QLatin1String("png"))
@@ -267,10 +270,8 @@ void ChartScreen::SaveImageClick()
     const bool ok = !data.isEmpty() && WriteFileSafely(path, data, &why);
     QApplication::restoreOverrideCursor();
     if (!ok)
-        ShowMessage(
-            this,
-            QStringLiteral("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
-            QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(this, tr("The picture could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
+                    tr("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 void ChartScreen::CopyImageClick()
@@ -304,7 +305,7 @@ void ChartScreen::Show3DCompare()
 void ChartScreen::Show3DFund()
 {
     ThreeDee->setEnabled(false);
-    if (Graph1->title() == QLatin1String("Distribution"))
+    if (Graph1->title() == tr("Distribution"))
         Pie2d->setFocus();
     DrawKind(Charts::Bars3D);
 }
@@ -372,7 +373,7 @@ void ChartScreen::PrintChart()
     const DialogScope printing(this);
     if (!ConfirmPrintout(this))
         return;
-    ColourPrint = AskYesNo(this, QStringLiteral("Print in Color."), QStringLiteral("Printer")) ? 1 : 0;
+    ColourPrint = AskYesNo(this, tr("Print in Color."), tr("Printer")) ? 1 : 0;
     m_printStyleChosen = true;
     // Rebuilding applies the style chosen to the chart on the screen too.
     RebuildShownChart();

@@ -19,9 +19,29 @@ using namespace Import;
 
 namespace {
 
-const QString RecordsTitle = QStringLiteral("Import Records from CSV");
-const QString PricesTitle = QStringLiteral("Import Prices from CSV");
-const QString ExportTitle = QStringLiteral("Export Records as CSV");
+QString RecordsTitle()
+{
+    return CsvMapping::tr("Import Records from CSV");
+}
+QString PricesTitle()
+{
+    return CsvMapping::tr("Import Prices from CSV");
+}
+QString ExportTitle()
+{
+    return CsvMapping::tr("Export Records as CSV");
+}
+
+// A field's name as the dialog shows it ("Date", "Fund", ...).
+QString FieldWord(Field f)
+{
+    static const char* const words[FieldCount] = {
+        QT_TRANSLATE_NOOP("CsvMapping", "Date"),  QT_TRANSLATE_NOOP("CsvMapping", "Fund"),
+        QT_TRANSLATE_NOOP("CsvMapping", "Type"),  QT_TRANSLATE_NOOP("CsvMapping", "Shares"),
+        QT_TRANSLATE_NOOP("CsvMapping", "Price"), QT_TRANSLATE_NOOP("CsvMapping", "Commission"),
+        QT_TRANSLATE_NOOP("CsvMapping", "Amount")};
+    return CsvMapping::tr(words[f]);
+}
 
 // Rows of the file the mapping dialog shows.
 constexpr int SampleRows = 10;
@@ -117,40 +137,47 @@ bool ReadCsvFile(QWidget* parent, const QString& path, const QString& title, QBy
     const QString name = info.fileName();
     if (info.isFile() && info.size() > Csv::MaxFileBytes) {
         ShowMessage(parent,
-                    QStringLiteral("%1 is larger than %2 MB: too large for a list of records or prices.")
+                    CsvMapping::tr("%1 is larger than %2 MB: too large for a list of records or prices.")
                         .arg(name)
                         .arg(Csv::MaxFileBytes / (1024 * 1024)),
                     title);
         return false;
     }
     if (!info.isFile() || !ReadSmallFile(path, Csv::MaxFileBytes, bytes)) {
-        ShowMessage(parent, QStringLiteral("%1 cannot be read.").arg(name), title);
+        ShowMessage(parent, CsvMapping::tr("%1 cannot be read.").arg(name), title);
         return false;
     }
     return true;
 }
 
-const QString MappingHelp = QStringLiteral(
-    "The table shows the first rows of the file as they are read with the choices above it. If the cells do not "
-    "look right, choose the file's delimiter, quote, decimal mark or encoding; choose the header row that holds the "
-    "column names (None when the first row already holds data). Rows above the header row are not read.\n\n"
-    "For each field choose the column that holds it; the heading of a column shows the field it is read as. Date, "
-    "Fund and either Type or Shares are needed: without a Type column, shares above 0 are purchases and shares "
-    "below 0 sales. Purchases, sales, dividend shares and unit fees read Price, Shares and Commission; a cash "
-    "dividend reads Amount, and so does a fee without a Commission. Dates are read year first (1996-01-15) or in "
-    "the date order chosen.\n\n"
-    "Transaction Words lists the words of the Type column that stand for each kind of record.\n\n"
-    "Preview shows the records the import adds, the funds it creates and every line it skips, with the reason, "
-    "before anything in the book changes.");
+QString MappingHelp()
+{
+    return CsvMapping::tr(
+        "The table shows the first rows of the file as they are read with the choices above it. If the cells do not "
+        "look right, choose the file's delimiter, quote, decimal mark or encoding; choose the header row that holds "
+        "the "
+        "column names (None when the first row already holds data). Rows above the header row are not read.\n\n"
+        "For each field choose the column that holds it; the heading of a column shows the field it is read as. Date, "
+        "Fund and either Type or Shares are needed: without a Type column, shares above 0 are purchases and shares "
+        "below 0 sales. Purchases, sales, dividend shares and unit fees read Price, Shares and Commission; a cash "
+        "dividend reads Amount, and so does a fee without a Commission. Dates are read year first (1996-01-15) or in "
+        "the date order chosen.\n\n"
+        "Transaction Words lists the words of the Type column that stand for each kind of record.\n\n"
+        "Preview shows the records the import adds, the funds it creates and every line it skips, with the reason, "
+        "before anything in the book changes.");
+}
 
-const QString PricesHelp = QStringLiteral(
-    "The table shows the first rows of the file as they are read with the choices above it. If the cells do not "
-    "look right, choose the file's delimiter, quote, decimal mark or encoding, and the header row that holds the "
-    "column names (None when the first row already holds data).\n\n"
-    "Choose the column of the fund names and the column of the prices. A name must be written as the fund is "
-    "named in the book (letter case included; blanks do not matter): a name that matches no fund is listed in the "
-    "preview, never taken for another fund.\n\n"
-    "Preview shows the price each fund gets before any price changes.");
+QString PricesHelp()
+{
+    return CsvMapping::tr(
+        "The table shows the first rows of the file as they are read with the choices above it. If the cells do not "
+        "look right, choose the file's delimiter, quote, decimal mark or encoding, and the header row that holds the "
+        "column names (None when the first row already holds data).\n\n"
+        "Choose the column of the fund names and the column of the prices. A name must be written as the fund is "
+        "named in the book (letter case included; blanks do not matter): a name that matches no fund is listed in the "
+        "preview, never taken for another fund.\n\n"
+        "Preview shows the price each fund gets before any price changes.");
+}
 
 } // namespace
 
@@ -163,32 +190,35 @@ bool EditTypeWords(QWidget* parent, TypeWords& words)
     const Screen::DialogScope scope(parent);
     QDialog dlg(parent, DialogFlags());
     dlg.setObjectName(QStringLiteral("TypeWords"));
-    dlg.setWindowTitle(QStringLiteral("Transaction Words"));
+    dlg.setWindowTitle(CsvMapping::tr("Transaction Words"));
     dlg.setFixedSize(Ui::Tw(5400), Ui::Tw(3660));
     dlg.setFont(Ui::Font(9.75));
     Ui::SetBackground(&dlg, Ui::Blue());
-    const char* const captions[] = {"&Bought:", "&Sold:", "&Div. Shares:", "Cash Di&v.:", "&Fee Cash:", "&Unit Fee:"};
+    const char* const captions[] = {
+        QT_TRANSLATE_NOOP("CsvMapping", "&Bought:"),      QT_TRANSLATE_NOOP("CsvMapping", "&Sold:"),
+        QT_TRANSLATE_NOOP("CsvMapping", "&Div. Shares:"), QT_TRANSLATE_NOOP("CsvMapping", "Cash Di&v.:"),
+        QT_TRANSLATE_NOOP("CsvMapping", "&Fee Cash:"),    QT_TRANSLATE_NOOP("CsvMapping", "&Unit Fee:")};
     QLineEdit* boxes[6];
     for (int i = 0; i < 6; ++i) {
         const int y = 120 + i * 420;
         boxes[i] = Ui::MakeTextBox(&dlg, QStringLiteral("Words%1").arg(QLatin1Char(Codes[size_t(i)])),
                                    QRect(1800, y, 3480, 315));
         boxes[i]->setText(WordsText(words.words[size_t(i)]));
-        boxes[i]->setAccessibleName(QString::fromLatin1(captions[i]).remove(QLatin1Char('&')).chopped(1));
-        FieldLabel(&dlg, QStringLiteral("WordsLabel%1").arg(QLatin1Char(Codes[size_t(i)])),
-                   QString::fromLatin1(captions[i]), QRect(120, y, 1600, 315), boxes[i]);
+        boxes[i]->setAccessibleName(CsvMapping::tr(captions[i]).remove(QLatin1Char('&')).chopped(1));
+        FieldLabel(&dlg, QStringLiteral("WordsLabel%1").arg(QLatin1Char(Codes[size_t(i)])), CsvMapping::tr(captions[i]),
+                   QRect(120, y, 1600, 315), boxes[i]);
     }
     QLabel* note = Ui::MakeLabel(&dlg, QStringLiteral("WordsNote"),
-                                 QStringLiteral("The words of the Type column for each kind of record, separated by "
+                                 CsvMapping::tr("The words of the Type column for each kind of record, separated by "
                                                 "commas; letter case and a final full stop do not matter."),
                                  QRect(120, 2640, 5160, 480), Ui::Cyan());
     note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ButtonStrip(&dlg, QRect(0, 3240, 5400, 420));
-    QPushButton* reset = CyanButton(&dlg, QStringLiteral("ResetWords"), QStringLiteral("&Reset"),
+    QPushButton* reset = CyanButton(&dlg, QStringLiteral("ResetWords"), CsvMapping::tr("&Reset"),
                                     QRect(120, 3300, 1500, 325));
-    QPushButton* cancel = CyanButton(&dlg, QStringLiteral("CancelWords"), QStringLiteral("Cancel"),
+    QPushButton* cancel = CyanButton(&dlg, QStringLiteral("CancelWords"), CsvMapping::tr("Cancel"),
                                      QRect(1950, 3300, 1500, 325));
-    QPushButton* ok = CyanButton(&dlg, QStringLiteral("AcceptWords"), QStringLiteral("&OK"),
+    QPushButton* ok = CyanButton(&dlg, QStringLiteral("AcceptWords"), CsvMapping::tr("&OK"),
                                  QRect(3780, 3300, 1500, 325));
     ok->setDefault(true);
     QObject::connect(reset, &QPushButton::clicked, &dlg, [&] {
@@ -203,10 +233,10 @@ bool EditTypeWords(QWidget* parent, TypeWords& words)
             edited.words[size_t(i)] = WordsFromText(boxes[i]->text());
         const QString twice = WordOfTwoCodes(edited);
         if (!twice.isEmpty()) {
-            ShowMessage(&dlg,
-                        QStringLiteral("\"%1\" is given for two kinds of record: a word may stand for one only.")
-                            .arg(twice),
-                        QStringLiteral("Transaction Words"));
+            ShowMessage(
+                &dlg,
+                CsvMapping::tr("\"%1\" is given for two kinds of record: a word may stand for one only.").arg(twice),
+                CsvMapping::tr("Transaction Words"));
             return;
         }
         dlg.accept();
@@ -224,29 +254,29 @@ bool RunPreview(QWidget* parent, const QString& title, const QStringList& lines,
     const Screen::DialogScope scope(parent);
     QDialog dlg(parent, DialogFlags());
     dlg.setObjectName(QStringLiteral("CsvPreview"));
-    dlg.setWindowTitle(title + QStringLiteral(" - Preview"));
+    dlg.setWindowTitle(title + CsvMapping::tr(" - Preview"));
     dlg.setFixedSize(Ui::Tw(7200), Ui::Tw(5460));
     dlg.setFont(Ui::Font(9.75));
     Ui::SetBackground(&dlg, Ui::Blue());
     QLabel* head = Ui::MakeLabel(&dlg, QStringLiteral("PreviewHead"),
-                                 canImport ? QStringLiteral("Nothing has changed yet. Import adds what is listed "
+                                 canImport ? CsvMapping::tr("Nothing has changed yet. Import adds what is listed "
                                                             "below; Back returns to the choices.")
-                                           : QStringLiteral("Nothing can be imported from this file with these "
+                                           : CsvMapping::tr("Nothing can be imported from this file with these "
                                                             "choices. Back returns to them."),
                                  QRect(120, 120, 6960, 480), Ui::Cyan());
     head->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QPlainTextEdit* text = Ui::MakeHelpBox(&dlg, QStringLiteral("PreviewText"), QRect(120, 720, 6960, 4020));
-    text->setAccessibleName(QStringLiteral("Preview"));
+    text->setAccessibleName(CsvMapping::tr("Preview"));
     text->setLineWrapMode(QPlainTextEdit::NoWrap);
     text->setTabChangesFocus(true);
     text->setPlainText(lines.join(QLatin1Char('\n')));
     text->show();
     ButtonStrip(&dlg, QRect(0, 5040, 7200, 420));
-    QPushButton* back = CyanButton(&dlg, QStringLiteral("PreviewBack"), QStringLiteral("&Back"),
+    QPushButton* back = CyanButton(&dlg, QStringLiteral("PreviewBack"), CsvMapping::tr("&Back"),
                                    QRect(120, 5100, 1500, 325));
-    QPushButton* help = CyanButton(&dlg, QStringLiteral("PreviewHelp"), QStringLiteral("H&elp"),
+    QPushButton* help = CyanButton(&dlg, QStringLiteral("PreviewHelp"), CsvMapping::tr("H&elp"),
                                    QRect(2850, 5100, 1500, 325));
-    QPushButton* import = CyanButton(&dlg, QStringLiteral("PreviewImport"), QStringLiteral("&Import"),
+    QPushButton* import = CyanButton(&dlg, QStringLiteral("PreviewImport"), CsvMapping::tr("&Import"),
                                      QRect(5580, 5100, 1500, 325));
     import->setEnabled(canImport);
     import->setDefault(canImport);
@@ -254,13 +284,13 @@ bool RunPreview(QWidget* parent, const QString& title, const QStringList& lines,
     QObject::connect(import, &QPushButton::clicked, &dlg, &QDialog::accept);
     QObject::connect(help, &QPushButton::clicked, &dlg, [&] {
         ShowMessage(&dlg,
-                    QStringLiteral("Nothing has changed yet. The list shows what Import does: the records it adds to "
+                    CsvMapping::tr("Nothing has changed yet. The list shows what Import does: the records it adds to "
                                    "each fund, the funds it creates, and every line of the file it skips, with the "
                                    "line's number and the reason.\n\n"
                                    "Import adds them. The book is then marked changed, and it is written to its "
                                    "file only when you save it.\n\n"
                                    "Back returns to the choices, to correct a column, the date order or a word."),
-                    QStringLiteral("Help"));
+                    CsvMapping::tr("Help"));
     });
     (canImport ? static_cast<QWidget*>(import) : back)->setFocus();
     return dlg.exec() == QDialog::Accepted;
@@ -287,7 +317,7 @@ CsvMapping::CsvMapping(QWidget* parent, Kind kind, const QString& path, const QB
 
 QString CsvMapping::title() const
 {
-    return m_kind == Kind::Prices ? PricesTitle : RecordsTitle;
+    return m_kind == Kind::Prices ? PricesTitle() : RecordsTitle();
 }
 
 void CsvMapping::setSettings(const Settings& s)
@@ -304,30 +334,30 @@ void CsvMapping::build()
     m_file->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_delimiter = Choice(this, QStringLiteral("Delimiter"), QRect(1230, 540, 1500, 315),
-                         {QStringLiteral("Comma"), QStringLiteral("Semicolon"), QStringLiteral("Tab")});
-    FieldLabel(this, QStringLiteral("DelimiterLabel"), QStringLiteral("De&limiter:"), QRect(120, 540, 1080, 315),
+                         {CsvMapping::tr("Comma"), CsvMapping::tr("Semicolon"), CsvMapping::tr("Tab")});
+    FieldLabel(this, QStringLiteral("DelimiterLabel"), CsvMapping::tr("De&limiter:"), QRect(120, 540, 1080, 315),
                m_delimiter);
     m_decimal = Choice(this, QStringLiteral("DecimalMark"), QRect(4310, 540, 1900, 315),
-                       {QStringLiteral("Point (1,234.50)"), QStringLiteral("Comma (1.234,50)")});
-    FieldLabel(this, QStringLiteral("DecimalLabel"), QStringLiteral("Decimal &mark:"), QRect(2900, 540, 1380, 315),
+                       {CsvMapping::tr("Point (1,234.50)"), CsvMapping::tr("Comma (1.234,50)")});
+    FieldLabel(this, QStringLiteral("DecimalLabel"), CsvMapping::tr("Decimal &mark:"), QRect(2900, 540, 1380, 315),
                m_decimal);
     QStringList encodings;
     for (Csv::Encoding e : Encodings())
         encodings << Csv::EncodingName(e);
     m_encoding = Choice(this, QStringLiteral("Encoding"), QRect(7430, 540, 1930, 315), encodings);
-    FieldLabel(this, QStringLiteral("EncodingLabel"), QStringLiteral("E&ncoding:"), QRect(6380, 540, 1020, 315),
+    FieldLabel(this, QStringLiteral("EncodingLabel"), CsvMapping::tr("E&ncoding:"), QRect(6380, 540, 1020, 315),
                m_encoding);
 
     m_quote = Choice(this, QStringLiteral("Quote"), QRect(1230, 960, 1500, 315),
-                     {QStringLiteral("Double (\")"), QStringLiteral("Single (')")});
-    FieldLabel(this, QStringLiteral("QuoteLabel"), QStringLiteral("&Quote:"), QRect(120, 960, 1080, 315), m_quote);
-    m_dateOrder = Choice(this, QStringLiteral("DateOrder"), QRect(4310, 960, 1900, 315),
-                         {QStringLiteral("Year-Month-Day"), QStringLiteral("Day/Month/Year"),
-                          QStringLiteral("Month/Day/Year")});
-    QLabel* orderLabel = FieldLabel(this, QStringLiteral("DateOrderLabel"), QStringLiteral("Date o&rder:"),
+                     {CsvMapping::tr("Double (\")"), CsvMapping::tr("Single (')")});
+    FieldLabel(this, QStringLiteral("QuoteLabel"), CsvMapping::tr("&Quote:"), QRect(120, 960, 1080, 315), m_quote);
+    m_dateOrder = Choice(
+        this, QStringLiteral("DateOrder"), QRect(4310, 960, 1900, 315),
+        {CsvMapping::tr("Year-Month-Day"), CsvMapping::tr("Day/Month/Year"), CsvMapping::tr("Month/Day/Year")});
+    QLabel* orderLabel = FieldLabel(this, QStringLiteral("DateOrderLabel"), CsvMapping::tr("Date o&rder:"),
                                     QRect(2900, 960, 1380, 315), m_dateOrder);
     m_header = Choice(this, QStringLiteral("HeaderRow"), QRect(7430, 960, 1930, 315), {});
-    FieldLabel(this, QStringLiteral("HeaderLabel"), QStringLiteral("&Header row:"), QRect(6380, 960, 1020, 315),
+    FieldLabel(this, QStringLiteral("HeaderLabel"), CsvMapping::tr("&Header row:"), QRect(6380, 960, 1020, 315),
                m_header);
     if (m_kind == Kind::Prices) {
         m_dateOrder->hide();
@@ -336,39 +366,42 @@ void CsvMapping::build()
 
     m_sample = new Grid(this, QStringLiteral("Sample"));
     m_sample->setGeometry(Ui::TwRect(120, 1380, 9240, 2520));
-    m_sample->setAccessibleName(QStringLiteral("The file's first rows"));
+    m_sample->setAccessibleName(CsvMapping::tr("The file's first rows"));
 
-    const char* const captions[FieldCount] = {"&Date:",  "&Fund:",        "T&ype:",  "&Shares:",
-                                              "&Price:", "&Commission:", "&Amount:"};
+    const char* const captions[FieldCount] = {
+        QT_TRANSLATE_NOOP("CsvMapping", "&Date:"),  QT_TRANSLATE_NOOP("CsvMapping", "&Fund:"),
+        QT_TRANSLATE_NOOP("CsvMapping", "T&ype:"),  QT_TRANSLATE_NOOP("CsvMapping", "&Shares:"),
+        QT_TRANSLATE_NOOP("CsvMapping", "&Price:"), QT_TRANSLATE_NOOP("CsvMapping", "&Commission:"),
+        QT_TRANSLATE_NOOP("CsvMapping", "&Amount:")};
     const QVector<Field> fields = FieldsOf(m_kind);
     for (int k = 0; k < fields.size(); ++k) {
         const Field f = fields[k];
         const int x = 120 + (k % 4) * 2310, y = 4020 + (k / 4) * 420;
         m_columns[f] = Choice(this, FieldName(f) + QStringLiteral("Column"), QRect(x + 1150, y, 1130, 315), {});
-        m_columns[f]->setAccessibleName(FieldName(f) + QStringLiteral(" column"));
-        FieldLabel(this, FieldName(f) + QStringLiteral("Label"), QString::fromLatin1(captions[f]),
-                   QRect(x, y, 1120, 315), m_columns[f]);
+        m_columns[f]->setAccessibleName(CsvMapping::tr("%1 column").arg(FieldWord(f)));
+        FieldLabel(this, FieldName(f) + QStringLiteral("Label"), CsvMapping::tr(captions[f]), QRect(x, y, 1120, 315),
+                   m_columns[f]);
     }
-    m_delimiter->setAccessibleName(QStringLiteral("Delimiter"));
-    m_decimal->setAccessibleName(QStringLiteral("Decimal mark"));
-    m_encoding->setAccessibleName(QStringLiteral("Encoding"));
-    m_quote->setAccessibleName(QStringLiteral("Quote"));
-    m_dateOrder->setAccessibleName(QStringLiteral("Date order"));
-    m_header->setAccessibleName(QStringLiteral("Header row"));
+    m_delimiter->setAccessibleName(CsvMapping::tr("Delimiter"));
+    m_decimal->setAccessibleName(CsvMapping::tr("Decimal mark"));
+    m_encoding->setAccessibleName(CsvMapping::tr("Encoding"));
+    m_quote->setAccessibleName(CsvMapping::tr("Quote"));
+    m_dateOrder->setAccessibleName(CsvMapping::tr("Date order"));
+    m_header->setAccessibleName(CsvMapping::tr("Header row"));
 
     m_note = Ui::MakeLabel(this, QStringLiteral("Note"), QString(), QRect(120, 5040, 9240, 720), Ui::Cyan());
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     ButtonStrip(this, QRect(0, 5940, 9480, 420));
-    QPushButton* cancel = CyanButton(this, QStringLiteral("CancelImport"), QStringLiteral("Cancel"),
+    QPushButton* cancel = CyanButton(this, QStringLiteral("CancelImport"), CsvMapping::tr("Cancel"),
                                      QRect(120, 6000, 1500, 325));
-    QPushButton* help = CyanButton(this, QStringLiteral("HelpImport"), QStringLiteral("H&elp"),
+    QPushButton* help = CyanButton(this, QStringLiteral("HelpImport"), CsvMapping::tr("H&elp"),
                                    QRect(1800, 6000, 1500, 325));
-    QPushButton* preview = CyanButton(this, QStringLiteral("PreviewButton"), QStringLiteral("Pre&view..."),
+    QPushButton* preview = CyanButton(this, QStringLiteral("PreviewButton"), CsvMapping::tr("Pre&view..."),
                                       QRect(7740, 6000, 1620, 325));
     preview->setDefault(true);
     if (m_kind == Kind::Records) {
-        QPushButton* words = CyanButton(this, QStringLiteral("WordsButton"), QStringLiteral("Transaction &Words..."),
+        QPushButton* words = CyanButton(this, QStringLiteral("WordsButton"), CsvMapping::tr("Transaction &Words..."),
                                         QRect(3480, 6000, 2400, 325));
         connect(words, &QPushButton::clicked, this, &CsvMapping::editWords);
         // Along the foot from left to right.
@@ -400,13 +433,13 @@ void CsvMapping::showSettings()
     m_dateOrder->setCurrentIndex(int(s.dateOrder));
     // The header may be any of the first rows: a file may start with lines
     // about itself.
-    QStringList headerRows{QStringLiteral("None")};
+    QStringList headerRows{CsvMapping::tr("None")};
     for (int r = 0; r < std::min(m_table.rows(), HeaderRowsOffered); ++r)
-        headerRows << QStringLiteral("Line %1: %2").arg(m_table.line(r)).arg(CutCell(m_table.cell(r, 0)));
+        headerRows << CsvMapping::tr("Line %1: %2").arg(m_table.line(r)).arg(CutCell(m_table.cell(r, 0)));
     m_header->clear();
     m_header->addItems(headerRows);
     m_header->setCurrentIndex(std::clamp(s.headerRow + 1, 0, int(headerRows.size()) - 1));
-    QStringList names{QStringLiteral("(none)")};
+    QStringList names{CsvMapping::tr("(none)")};
     for (int c = 0; c < m_table.maxCols(); ++c)
         names << QStringLiteral("%1: %2").arg(c + 1).arg(CutCell(ColumnName(m_table, s, c)));
     for (Field f : FieldsOf(m_kind)) {
@@ -415,10 +448,12 @@ void CsvMapping::showSettings()
         m_columns[f]->setCurrentIndex(s.column[f] + 1);
     }
     const int rows = m_table.rows() - FirstDataRow(s);
-    QString file = QStringLiteral(" %1    %2 %3").arg(QFileInfo(m_path).fileName()).arg(std::max(0, rows))
-                       .arg(rows == 1 ? QStringLiteral("row") : QStringLiteral("rows"));
+    QString file = QStringLiteral(" %1    %2 %3")
+                       .arg(QFileInfo(m_path).fileName())
+                       .arg(std::max(0, rows))
+                       .arg(rows == 1 ? CsvMapping::tr("row") : CsvMapping::tr("rows"));
     if (m_table.truncated())
-        file += QStringLiteral(" (only the first %1 are read)").arg(Csv::MaxRows);
+        file += CsvMapping::tr(" (only the first %1 are read)").arg(Csv::MaxRows);
     m_file->setText(file);
     m_showing = false;
 }
@@ -430,12 +465,12 @@ void CsvMapping::showSample()
     m_sample->setCols(cols + 1);
     m_sample->setRows(SampleRows + 1);
     m_sample->clearBelowHeading();
-    QStringList headings{QStringLiteral("Line")};
+    QStringList headings{CsvMapping::tr("Line")};
     for (int c = 0; c < cols; ++c) {
         QString h = CutCell(ColumnName(m_table, s, c));
         for (Field f : FieldsOf(m_kind))
             if (s.column[f] == c)
-                h += QStringLiteral(" = ") + FieldName(f);
+                h += QStringLiteral(" = ") + FieldWord(f);
         headings << h;
     }
     QVector<QStringList> rows;
@@ -456,12 +491,12 @@ void CsvMapping::showSample()
 
     QString note;
     if (m_kind == Kind::Records) {
-        note = QStringLiteral("Choose the column of each field: Date, Fund and Type (or Shares) are needed. ");
+        note = CsvMapping::tr("Choose the column of each field: Date, Fund and Type (or Shares) are needed. ");
         if (s.dateOrderAmbiguous)
-            note += QStringLiteral("The dates read both day first and month first: check the date order. ");
-        note += QStringLiteral("Nothing changes in the book until Import in the preview.");
+            note += CsvMapping::tr("The dates read both day first and month first: check the date order. ");
+        note += CsvMapping::tr("Nothing changes in the book until Import in the preview.");
     } else {
-        note = QStringLiteral("Choose the column of the fund names and of the prices. Names are matched to the "
+        note = CsvMapping::tr("Choose the column of the fund names and of the prices. Names are matched to the "
                               "funds of the book as written; nothing changes until Import in the preview.");
     }
     m_note->setText(note);
@@ -515,7 +550,7 @@ void CsvMapping::editWords()
 
 void CsvMapping::showHelp()
 {
-    ShowMessage(this, m_kind == Kind::Prices ? PricesHelp : MappingHelp, QStringLiteral("Help"));
+    ShowMessage(this, m_kind == Kind::Prices ? PricesHelp() : MappingHelp(), CsvMapping::tr("Help"));
 }
 
 void CsvMapping::previewImport()
@@ -524,7 +559,7 @@ void CsvMapping::previewImport()
     if (m_kind == Kind::Records) {
         if (s.column[Date] < 0 || s.column[Fund] < 0 || (s.column[Type] < 0 && s.column[Shares] < 0)) {
             ShowMessage(this,
-                        QStringLiteral("Choose the columns of the date, the fund and the type of record (or the "
+                        CsvMapping::tr("Choose the columns of the date, the fund and the type of record (or the "
                                        "shares) first."),
                         title());
             return;
@@ -539,7 +574,7 @@ void CsvMapping::previewImport()
         return;
     }
     if (s.column[Fund] < 0 || s.column[Price] < 0) {
-        ShowMessage(this, QStringLiteral("Choose the columns of the fund names and of the prices first."), title());
+        ShowMessage(this, CsvMapping::tr("Choose the columns of the fund names and of the prices first."), title());
         return;
     }
     m_prices = MakePricePreview(m_table, s);
@@ -553,7 +588,7 @@ Csv::DateOrder AskDateOrder(QWidget* parent, const QString& example, const QStri
                                  QStringLiteral("The dates of this file, such as %1, can be read day first or month "
                                                 "first. How are they written?")
                                      .arg(example),
-                                 title, {QStringLiteral("&Day/Month/Year"), QStringLiteral("&Month/Day/Year")}, 0, 0);
+                                 title, {CsvMapping::tr("&Day/Month/Year"), CsvMapping::tr("&Month/Day/Year")}, 0, 0);
     return chosen == 1 ? Csv::DateOrder::MonthDayYear : Csv::DateOrder::DayMonthYear;
 }
 
@@ -566,7 +601,7 @@ namespace {
 bool RunMapping(QWidget* parent, CsvMapping& dlg, const QString& path)
 {
     if (dlg.table().rows() == 0) {
-        ShowMessage(parent, QStringLiteral("%1 holds no lines to import.").arg(QFileInfo(path).fileName()),
+        ShowMessage(parent, CsvMapping::tr("%1 holds no lines to import.").arg(QFileInfo(path).fileName()),
                     dlg.title());
         return false;
     }
@@ -591,20 +626,20 @@ bool ImportRecordsFromCsv(QWidget* parent)
     if (!path)
         return false;
     QByteArray bytes;
-    if (!ReadCsvFile(parent, *path, RecordsTitle, bytes))
+    if (!ReadCsvFile(parent, *path, RecordsTitle(), bytes))
         return false;
     RememberFileFolder(*path);
     CsvMapping dlg(parent, Kind::Records, *path, bytes);
     if (!RunMapping(parent, dlg, *path))
         return false;
     if (!ApplyImport(dlg.preview())) {
-        ShowMessage(parent, QStringLiteral("Nothing has been imported."), RecordsTitle);
+        ShowMessage(parent, CsvMapping::tr("Nothing has been imported."), RecordsTitle());
         return false;
     }
     ShowMessage(parent,
                 ImportDoneText(dlg.preview())
-                    + QStringLiteral(" The book is marked changed: it is written to its file when you save it."),
-                RecordsTitle);
+                    + CsvMapping::tr(" The book is marked changed: it is written to its file when you save it."),
+                RecordsTitle());
     return true;
 }
 
@@ -614,7 +649,7 @@ bool ImportPricesFromCsv(QWidget* parent)
     if (!path)
         return false;
     QByteArray bytes;
-    if (!ReadCsvFile(parent, *path, PricesTitle, bytes))
+    if (!ReadCsvFile(parent, *path, PricesTitle(), bytes))
         return false;
     RememberFileFolder(*path);
     CsvMapping dlg(parent, Kind::Prices, *path, bytes);
@@ -628,7 +663,7 @@ bool ExportRecordsToCsv(QWidget* parent)
 {
     const SharedState& s = State();
     if (s.RecCount == 0) {
-        ShowMessage(parent, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
+        ShowMessage(parent, CsvMapping::tr("No Records to Save"), CsvMapping::tr("Help"));
         return false;
     }
     const QString title = s.FileTitle.toString();
@@ -640,24 +675,24 @@ bool ExportRecordsToCsv(QWidget* parent)
     const QString name = QFileInfo(*path).fileName();
     if (!FundBookFile().path().isEmpty() && SameFile(*path, FundBookFile().path())) {
         ShowMessage(parent,
-                    QStringLiteral("%1 is the fund book's own file: the records are not written over it. Choose "
+                    CsvMapping::tr("%1 is the fund book's own file: the records are not written over it. Choose "
                                    "another name.")
                         .arg(name),
-                    QStringLiteral("Saving Error"));
+                    CsvMapping::tr("Saving Error"));
         return false;
     }
     const SaveResult r = SafeSave(*path, RecordsCsv());
     if (!r) {
         const QString why = SaveFailedText(*path, r);
-        ShowMessage(parent, why.isEmpty() ? QStringLiteral("%1 cannot be made there.").arg(name) : why,
-                    QStringLiteral("Saving Error"));
+        ShowMessage(parent, why.isEmpty() ? CsvMapping::tr("%1 cannot be made there.").arg(name) : why,
+                    CsvMapping::tr("Saving Error"));
         return false;
     }
     RememberFileFolder(*path);
     ShowMessage(parent,
-                QStringLiteral("%1 %2 written to %3.")
+                CsvMapping::tr("%1 %2 written to %3.")
                     .arg(s.RecCount)
-                    .arg(s.RecCount == 1 ? QStringLiteral("record") : QStringLiteral("records"), name),
-                ExportTitle);
+                    .arg(s.RecCount == 1 ? CsvMapping::tr("record") : CsvMapping::tr("records"), name),
+                ExportTitle());
     return true;
 }

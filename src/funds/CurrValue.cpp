@@ -21,7 +21,7 @@ constexpr int NameColumn = 0, PriceColumn = 1;
 } // namespace
 
 CurrValue::CurrValue(std::function<QWidget*()> next)
-    : Screen(QStringLiteral("CurrValue"), QStringLiteral("Current Prices"), 9480, 6360), m_next(std::move(next))
+    : Screen(QStringLiteral("CurrValue"), tr("Current Prices"), 9480, 6360), m_next(std::move(next))
 {
     SharedState& s = State();
     QPalette pal = palette();
@@ -30,22 +30,20 @@ CurrValue::CurrValue(std::function<QWidget*()> next)
     setAutoFillBackground(true);
     placeAt(60, 345);
 
-    QLabel* head = Ui::MakeLabel(this, QStringLiteral("Label2"),
-                                 QStringLiteral("Enter the current price per share for each Fund"),
+    QLabel* head = Ui::MakeLabel(this, QStringLiteral("Label2"), tr("Enter the current price per share for each Fund"),
                                  QRect(2160, 0, 5640, 285), Ui::Cyan());
     head->setAlignment(Qt::AlignCenter);
     // Prices kept by another program (a broker's list, a spreadsheet), in
     // the room beside the grid.
-    m_import = Ui::MakeButton(this, QStringLiteral("ImportPrices"), QStringLiteral("Import &Prices\nfrom CSV..."),
+    m_import = Ui::MakeButton(this, QStringLiteral("ImportPrices"), tr("Import &Prices\nfrom CSV..."),
                               QRect(90, 270, 1980, 600));
     m_grid = new Grid(this, QStringLiteral("Grid8"));
     m_grid->setGeometry(Ui::TwRect(2160, 270, 5640, 5640));
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     strip->lower();
-    m_cancel = Ui::MakeButton(this, QStringLiteral("CancelBut"), QStringLiteral("E&xit to Menu"),
-                              QRect(495, 6000, 1545, 325));
-    m_help = Ui::MakeButton(this, QStringLiteral("Help9"), QStringLiteral("&Help"), QRect(4140, 6000, 1455, 325));
-    m_ok = Ui::MakeButton(this, QStringLiteral("CurValOK"), QStringLiteral("&Calculate"), QRect(7560, 6000, 1545, 325));
+    m_cancel = Ui::MakeButton(this, QStringLiteral("CancelBut"), tr("E&xit to Menu"), QRect(495, 6000, 1545, 325));
+    m_help = Ui::MakeButton(this, QStringLiteral("Help9"), tr("&Help"), QRect(4140, 6000, 1455, 325));
+    m_ok = Ui::MakeButton(this, QStringLiteral("CurValOK"), tr("&Calculate"), QRect(7560, 6000, 1545, 325));
     setExitButton(m_cancel);
     connect(m_cancel, &QPushButton::clicked, this, &CurrValue::exitToMenu);
     connect(m_help, &QPushButton::clicked, this, &CurrValue::showHelp);
@@ -64,8 +62,8 @@ CurrValue::CurrValue(std::function<QWidget*()> next)
     m_grid->clearBelowHeading();
     m_grid->setColAlignment(NameColumn, Qt::AlignLeft);
     m_grid->setColAlignment(PriceColumn, Qt::AlignRight);
-    m_grid->setText(0, NameColumn, QStringLiteral("            Name of Fund/Company"));
-    m_grid->setText(0, PriceColumn, QStringLiteral("  Current Price"));
+    m_grid->setText(0, NameColumn, tr("            Name of Fund/Company"));
+    m_grid->setText(0, PriceColumn, tr("  Current Price"));
     for (int i = 1; i <= s.RowCount; ++i) {
         m_grid->setText(i, NameColumn, s.NameTable(Col::Fund::Name, i));
         if (!s.FundTotals(Col::Value::Price, i).isZero())
@@ -129,7 +127,7 @@ void CurrValue::keyPress(int code, const QString& text)
 {
     SharedState& s = State();
     if (m_priceRow > 30) {
-        ShowMessage(this, CurrentValue::RowLimitMessage, QStringLiteral("Help"));
+        ShowMessage(this, CurrentValue::RowLimitMessage(), tr("Help"));
         return;
     }
     if (m_grid->currentColumn() == NameColumn || m_priceRow < 1)
@@ -165,7 +163,7 @@ void CurrValue::keyPress(int code, const QString& text)
 void CurrValue::clearPrice()
 {
     if (m_priceRow > 30) {
-        ShowMessage(this, CurrentValue::RowLimitMessage, QStringLiteral("Help"));
+        ShowMessage(this, CurrentValue::RowLimitMessage(), tr("Help"));
         return;
     }
     if (m_priceRow < 1)
@@ -192,12 +190,12 @@ void CurrValue::importPrices()
 void CurrValue::showHelp()
 {
     ShowMessage(this,
-                QStringLiteral("Select Current Price cell by clicking on it or by using arrow keys to move around. "
-                               "Selected cell will have dotted lines around it.\n\n"
-                               "Cell will only accept input from number and period or decimal keys. Delete entries "
-                               "with Backspace key.\n\n"
-                               "For DtaSampl enter 20.00 for all Current Price inputs. "),
-                QStringLiteral("Help"));
+                tr("Select Current Price cell by clicking on it or by using arrow keys to move around. "
+                   "Selected cell will have dotted lines around it.\n\n"
+                   "Cell will only accept input from number and period or decimal keys. Delete entries "
+                   "with Backspace key.\n\n"
+                   "For DtaSampl enter 20.00 for all Current Price inputs. "),
+                tr("Help"));
 }
 
 QWidget* CurrValue::calculate()
@@ -218,11 +216,11 @@ QWidget* CurrValue::calculate()
         }
         QGuiApplication::restoreOverrideCursor();
         if (failed) {
-            ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+            ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
             return nullptr;
         }
         if (missing != 0) {
-            ShowMessage(this, CurrentValue::MissingPriceMessage, CurrentValue::MissingPriceTitle);
+            ShowMessage(this, CurrentValue::MissingPriceMessage(), CurrentValue::MissingPriceTitle());
             return nullptr;
         }
     }

@@ -1,5 +1,7 @@
 #include "funds/CurrentValueCalc.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 #include "common/NumberFormat.h"
@@ -12,13 +14,33 @@ namespace CurrentValue {
 
 namespace Value = Col::Value;
 
-const QString EmptyFundMessage = QStringLiteral(
-    "You have Added a Fund Name but have not entered a record in it. Either delete the Fund name or add a "
-    "record. I cannot work with an empty Fund.");
-const QString MissingPriceMessage = QStringLiteral("Check missing entry");
-const QString MissingPriceTitle = QStringLiteral("Entry Error");
-const QString RowLimitMessage = QStringLiteral("30 Row limit.");
-const QString Caption = QStringLiteral("Current Value of all Funds");
+QString EmptyFundMessage()
+{
+    return QCoreApplication::translate(
+        "FundTableScreen",
+        "You have Added a Fund Name but have not entered a record in it. Either delete the Fund name or add a "
+        "record. I cannot work with an empty Fund.");
+}
+
+QString MissingPriceMessage()
+{
+    return QCoreApplication::translate("FundTableScreen", "Check missing entry");
+}
+
+QString MissingPriceTitle()
+{
+    return QCoreApplication::translate("FundTableScreen", "Entry Error");
+}
+
+QString RowLimitMessage()
+{
+    return QCoreApplication::translate("FundTableScreen", "30 Row limit.");
+}
+
+QString Caption()
+{
+    return QCoreApplication::translate("FundTableScreen", "Current Value of all Funds");
+}
 
 namespace {
 constexpr int TotalsRow = 31;
@@ -106,13 +128,13 @@ int SumRecords()
 
 QStringList Headings(const QString& currSym)
 {
-    return {QStringLiteral("    Name of      Fund/Company"),
-            QStringLiteral("Number of Shares"),
-            QStringLiteral("   Book     Cost "),
-            QStringLiteral("  Current     Price "),
-            QStringLiteral("Current   Total "),
-            QStringLiteral("Gain or  Loss ") + currSym,
-            QStringLiteral("Gain or   Loss %")};
+    return {QCoreApplication::translate("FundTableScreen", "    Name of      Fund/Company"),
+            QCoreApplication::translate("FundTableScreen", "Number of Shares"),
+            QCoreApplication::translate("FundTableScreen", "   Book     Cost "),
+            QCoreApplication::translate("FundTableScreen", "  Current     Price "),
+            QCoreApplication::translate("FundTableScreen", "Current   Total "),
+            QCoreApplication::translate("FundTableScreen", "Gain or  Loss ") + currSym,
+            QCoreApplication::translate("FundTableScreen", "Gain or   Loss %")};
 }
 
 QVector<QStringList> Compute()
@@ -149,7 +171,7 @@ QVector<QStringList> Compute()
                      Format(t(Value::GainPercent, i), money) + QLatin1Char('%')});
     rows.append(QStringList());
     rows.append(QStringList());
-    rows.append({QStringLiteral("Total:"), Format(t(Value::Shares, TotalsRow), shares),
+    rows.append({QCoreApplication::translate("FundTableScreen", "Total:"), Format(t(Value::Shares, TotalsRow), shares),
                  cs + Format(t(Value::BookCost, TotalsRow), money), QString(),
                  cs + Format(t(Value::Total, TotalsRow), money), cs + Format(t(Value::Gain, TotalsRow), money),
                  Format(t(Value::GainPercent, TotalsRow), money) + QLatin1Char('%')});

@@ -10,11 +10,11 @@
 
 namespace CurrentValue {
 
-extern const QString EmptyFundMessage;    // title "Help"
-extern const QString MissingPriceMessage; // title MissingPriceTitle
-extern const QString MissingPriceTitle;
-extern const QString RowLimitMessage; // title "Help"
-extern const QString Caption;         // the display's caption for the table
+QString EmptyFundMessage();    // title "Help"
+QString MissingPriceMessage(); // title MissingPriceTitle
+QString MissingPriceTitle();
+QString RowLimitMessage(); // title "Help"
+QString Caption();         // the display's caption for the table
 
 // The first fund with a name but no record (1..RowCount), or 0.
 int FindEmptyFund();

@@ -16,7 +16,7 @@ FunChose::FunChose(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 {
     SharedState& s = State();
     setObjectName(QStringLiteral("FunChose"));
-    setWindowTitle(QStringLiteral("Select Fund to Display"));
+    setWindowTitle(tr("Select Fund to Display"));
     setFixedSize(Ui::Tw(DialogWidth), Ui::Tw(DialogHeight));
     setFont(Ui::Font(9.75));
     Ui::SetBackground(this, Ui::Grey());
@@ -31,14 +31,12 @@ FunChose::FunChose(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
     m_list->setPalette(p);
 
     QLabel* l2 = Ui::MakeLabel(this, QStringLiteral("Label2"),
-                               QStringLiteral(" Double click a Fund name to show its     records or All Records for "
-                                              "complete list."),
+                               tr(" Double click a Fund name to show its     records or All Records for "
+                                  "complete list."),
                                QRect(240, 2700, 4320, 720), Ui::Cyan());
     l2->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPushButton* all = Ui::MakeButton(this, QStringLiteral("AllRec"), QStringLiteral("&All Records"),
-                                      QRect(240, 3660, 2040, 450));
-    QPushButton* cancel = Ui::MakeButton(this, QStringLiteral("Command2"), QStringLiteral("&Cancel"),
-                                         QRect(2520, 3660, 2040, 450));
+    QPushButton* all = Ui::MakeButton(this, QStringLiteral("AllRec"), tr("&All Records"), QRect(240, 3660, 2040, 450));
+    QPushButton* cancel = Ui::MakeButton(this, QStringLiteral("Command2"), tr("&Cancel"), QRect(2520, 3660, 2040, 450));
     connect(all, &QPushButton::clicked, this, [this] {
         State().SelFund = 31;
         accept();

@@ -1,5 +1,7 @@
 #include "funds/FundBook.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -406,8 +408,8 @@ QString BookInfoText()
 {
     const SharedState& s = State();
     const QString title = s.FileTitle.toString();
-    QString t = QStringLiteral(" Funds =") + NumberWithBlank(s.RowCount) + QStringLiteral("    Records =")
-        + NumberWithBlank(s.RecCount) + QLatin1Char(' ');
+    QString t = QCoreApplication::translate("FundMenu", " Funds =") + NumberWithBlank(s.RowCount)
+        + QCoreApplication::translate("FundMenu", "    Records =") + NumberWithBlank(s.RecCount) + QLatin1Char(' ');
     if (!title.isEmpty())
         t = QLatin1Char(' ') + title + QStringLiteral("   ") + t;
     return t;

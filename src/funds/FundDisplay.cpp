@@ -24,7 +24,7 @@ bool FundHasRecords(int fund)
 
 QString NoFundRecordsText(const QString& fundName)
 {
-    return fundName + QStringLiteral(" has no records to display.");
+    return fundName + FundTableScreen::tr(" has no records to display.");
 }
 
 void OpenRecordsDisplay(QWidget* fundMenu)
@@ -35,7 +35,7 @@ void OpenRecordsDisplay(QWidget* fundMenu)
         return;
     if (s.SelFund != Book::AllRecordsRow && !FundHasRecords(s.SelFund)) {
         // A fund created but never given a record: no table to show.
-        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(Col::Fund::Name, s.SelFund)), QStringLiteral("Help"));
+        ShowMessage(fundMenu, NoFundRecordsText(s.NameTable(Col::Fund::Name, s.SelFund)), FundTableScreen::tr("Help"));
         s.SelFund = 0;
         return;
     }
@@ -49,7 +49,7 @@ void OpenRecordsDisplay(QWidget* fundMenu)
 void OpenCurrentValue(QWidget* fundMenu)
 {
     if (CurrentValue::FindEmptyFund() != 0) {
-        ShowMessage(fundMenu, CurrentValue::EmptyFundMessage, QStringLiteral("Help"));
+        ShowMessage(fundMenu, CurrentValue::EmptyFundMessage(), FundTableScreen::tr("Help"));
         return;
     }
     if (fundMenu)

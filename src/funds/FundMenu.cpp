@@ -25,9 +25,9 @@ FundMenu* g_fundMenu = nullptr;
 
 constexpr int InfoLeft = 4620, InfoTop = 5490;
 
-QPushButton* CyanButton(QWidget* parent, const char* name, const char* caption, QRect twips)
+QPushButton* CyanButton(QWidget* parent, const char* name, const QString& caption, QRect twips)
 {
-    QPushButton* b = Ui::MakeButton(parent, QString::fromLatin1(name), QString::fromLatin1(caption), twips);
+    QPushButton* b = Ui::MakeButton(parent, QString::fromLatin1(name), caption, twips);
     QPalette p = b->palette();
     p.setColor(QPalette::Button, Ui::Cyan());
     p.setColor(QPalette::ButtonText, Qt::black);
@@ -51,33 +51,34 @@ FundMenu* FundMenu::instance()
     return g_fundMenu;
 }
 
-FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), QStringLiteral("Fund Management Menu"), 9480, 6360)
+FundMenu::FundMenu() : Screen(QStringLiteral("FundMenu"), tr("Fund Management Menu"), 9480, 6360)
 {
     g_fundMenu = this;
     Ui::SetBackground(this, Ui::Blue());
     placeAt(60, 345);
 
-    QPushButton* load = CyanButton(this, "Loadfile", "&Open a File from Disk", QRect(135, 360, 2715, 450));
-    QPushButton* save = CyanButton(this, "SaveFile", "&Save Current File to Disk", QRect(6615, 360, 2805, 450));
-    QPushButton* edit = CyanButton(this, "Editrec", "&Add and Edit Records", QRect(135, 1215, 2715, 450));
-    QPushButton* sort = CyanButton(this, "SortRec", "So&rt Records", QRect(6615, 1200, 2805, 450));
-    QPushButton* disp = CyanButton(this, "Display", "&Display Data", QRect(135, 2025, 2715, 450));
-    QPushButton* help = CyanButton(this, "Help7", "&Help", QRect(6615, 2025, 2805, 450));
-    QPushButton* comp = CyanButton(this, "CompCurr", "&Compute Current Value", QRect(135, 2880, 2715, 450));
-    QPushButton* exit = CyanButton(this, "ExitButton", "E&xit to Main Menu", QRect(6615, 2880, 2805, 450));
+    QPushButton* load = CyanButton(this, "Loadfile", tr("&Open a File from Disk"), QRect(135, 360, 2715, 450));
+    QPushButton* save = CyanButton(this, "SaveFile", tr("&Save Current File to Disk"), QRect(6615, 360, 2805, 450));
+    QPushButton* edit = CyanButton(this, "Editrec", tr("&Add and Edit Records"), QRect(135, 1215, 2715, 450));
+    QPushButton* sort = CyanButton(this, "SortRec", tr("So&rt Records"), QRect(6615, 1200, 2805, 450));
+    QPushButton* disp = CyanButton(this, "Display", tr("&Display Data"), QRect(135, 2025, 2715, 450));
+    QPushButton* help = CyanButton(this, "Help7", tr("&Help"), QRect(6615, 2025, 2805, 450));
+    QPushButton* comp = CyanButton(this, "CompCurr", tr("&Compute Current Value"), QRect(135, 2880, 2715, 450));
+    QPushButton* exit = CyanButton(this, "ExitButton", tr("E&xit to Main Menu"), QRect(6615, 2880, 2805, 450));
     // The file's guards, in a row of their own under the menu's commands.
-    QPushButton* recent = CyanButton(this, "OpenRecent", "Open R&ecent File", QRect(135, 3735, 2715, 450));
-    QPushButton* restore = CyanButton(this, "RestoreVersion", "Restore an Earlier &Version", QRect(6615, 3735, 2805, 450));
+    QPushButton* recent = CyanButton(this, "OpenRecent", tr("Open R&ecent File"), QRect(135, 3735, 2715, 450));
+    QPushButton* restore =
+        CyanButton(this, "RestoreVersion", tr("Restore an Earlier &Version"), QRect(6615, 3735, 2805, 450));
     // Records to and from other programs, as CSV files.
-    QPushButton* exportCsv = CyanButton(this, "ExportCsv", "Expor&t Records as CSV", QRect(3045, 3735, 3375, 450));
-    QPushButton* perf = CyanButton(this, "Performance", "&Performance", QRect(135, 4590, 2715, 450));
+    QPushButton* exportCsv = CyanButton(this, "ExportCsv", tr("Expor&t Records as CSV"), QRect(3045, 3735, 3375, 450));
+    QPushButton* perf = CyanButton(this, "Performance", tr("&Performance"), QRect(135, 4590, 2715, 450));
     QPushButton* importCsv =
-        CyanButton(this, "ImportCsv", "&Import Records from CSV...", QRect(6615, 4590, 2805, 450));
+        CyanButton(this, "ImportCsv", tr("&Import Records from CSV..."), QRect(6615, 4590, 2805, 450));
     setTabOrder(recent, exportCsv);
     setTabOrder(exportCsv, restore);
     setExitButton(exit);
 
-    QLabel* caption = Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("   Information"),
+    QLabel* caption = Ui::MakeLabel(this, QStringLiteral("Label1"), tr("   Information"),
                                     QRect(4020, 5220, 1365, 255), Ui::Cyan());
     caption->setWordWrap(false);
     m_info = Ui::MakeLabel(this, QStringLiteral("InfoBox"), QString(), QRect(InfoLeft, InfoTop, 1000, 255),
@@ -149,7 +150,7 @@ void ShowBookInfo()
 {
     QString text = BookInfoText();
     if (FundBookFile().readOnly() && !State().FileTitle.toString().isEmpty())
-        text += QStringLiteral("(read-only) ");
+        text += FundMenu::tr("(read-only) ");
     SetInfoBox(text);
 }
 
@@ -170,7 +171,7 @@ RecordSortResult RunRecordSort(QWidget* parent, int markedRow)
         res = SortRecords(markedRow);
     }
     if (!res.ok)
-        ShowMessage(parent, QStringLiteral("Cannot sort file"), QStringLiteral("Help"));
+        ShowMessage(parent, FundMenu::tr("Cannot sort file"), FundMenu::tr("Help"));
     ShowBookInfo();
     return res;
 }
@@ -181,7 +182,7 @@ bool FundMenu::mayEraseBook()
     if (!s.FileDirty || s.RecCount == 0)
         return true;
     const QString text = s.FileTitle.toString()
-        + QStringLiteral(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
+        + FundMenu::tr(" file in memory will be erased. Do you want to go back and Save Current File to Disk?.");
     return !AskGoBackToSave(this, text);
 }
 
@@ -219,8 +220,8 @@ void FundMenu::openBookFile(const QString& path)
         RememberFileFolder(path);
         file.opened(path, bytes, *mode);
     } else {
-        ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory"),
-                    QStringLiteral("Load File"));
+        ShowMessage(this, FundMenu::tr("File not found or wrong format. Check Filename and/or Directory"),
+                    FundMenu::tr("Load File"));
         ResetFundBook();
         file.close();
     }
@@ -269,7 +270,7 @@ void FundMenu::saveFile()
     SharedState& s = State();
     hide();
     if (s.RecCount == 0) {
-        ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
+        ShowMessage(this, FundMenu::tr("No Records to Save"), FundMenu::tr("Help"));
     } else {
         const Mixed titleBefore = s.FileTitle;
         // The dialog runs again when the user would rather save under
@@ -296,10 +297,10 @@ void FundMenu::saveFile()
             } else {
                 if (written.outcome == SaveResult::Outcome::BadName)
                     ShowMessage(
-                        this, s.FileTitle.toString() + QStringLiteral(" Bad filename, must be in the form MYFILE.KZS"),
-                        QStringLiteral("Saving Error"));
+                        this, s.FileTitle.toString() + FundMenu::tr(" Bad filename, must be in the form MYFILE.KZS"),
+                        FundMenu::tr("Saving Error"));
                 else
-                    ShowMessage(this, SaveFailedText(*path, written), QStringLiteral("Saving Error"));
+                    ShowMessage(this, SaveFailedText(*path, written), FundMenu::tr("Saving Error"));
                 if (written.outcome == SaveResult::Outcome::NotSynced) {
                     // The file holds the book, though a power cut may still
                     // undo it: it stays unsaved, and its next save is not
@@ -343,7 +344,7 @@ void FundMenu::sortRecords()
     SharedState& s = State();
     s.FileDirty = true;
     s.FundTotals.allocate(Col::Value::BoughtCost, Book::AllRecordsRow);
-    SetInfoBox(QStringLiteral(" Sorting Funds and Records. "));
+    SetInfoBox(FundMenu::tr(" Sorting Funds and Records. "));
     {
         WaitCursor wait;
         SortFunds();
@@ -360,7 +361,7 @@ bool RecordsInMemory(QWidget* parent)
     if (s.RecCount > 0 && s.RowCount > 0 && s.RecTags.inBounds(Col::Tag::Code, 1)
         && !s.RecTags(Col::Tag::Code, 1).toString().isEmpty())
         return true;
-    ShowMessage(parent, QStringLiteral("No Records in Memory"), QStringLiteral("Help"));
+    ShowMessage(parent, FundMenu::tr("No Records in Memory"), FundMenu::tr("Help"));
     return false;
 }
 } // namespace
@@ -386,11 +387,11 @@ void FundMenu::showPerformance()
 void FundMenu::showHelp()
 {
     ShowMessage(this,
-                QStringLiteral("To use all commands you must have a file in memory.\n\n"
-                               "Go to Add and Edit Records to start new file or Open a File from Disk.\n\n"
-                               "There is a sample file in the package called Dtasampl.KZS. Load it and try all the "
-                               "various features."),
-                QStringLiteral("Help"));
+                tr("To use all commands you must have a file in memory.\n\n"
+                   "Go to Add and Edit Records to start new file or Open a File from Disk.\n\n"
+                   "There is a sample file in the package called Dtasampl.KZS. Load it and try all the "
+                   "various features."),
+                FundMenu::tr("Help"));
 }
 
 void FundMenu::leaveFundBook()

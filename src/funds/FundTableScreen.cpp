@@ -44,11 +44,11 @@ FundTableScreen::FundTableScreen(DisplayView view) : Screen(QStringLiteral("Tabl
                                   QRect(0, GridRect.bottom() + 1, 9480, 6360 - GridRect.bottom() - 1), Ui::Grey());
     strip->lower();
 
-    m_exit = Ui::MakeButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"),
+    m_exit = Ui::MakeButton(this, QStringLiteral("ExitBut"), tr("E&xit to Menu"),
                             QRect(495, ButtonTop, 1545, ButtonHeight));
-    m_graph = Ui::MakeButton(this, QStringLiteral("DrwGraph"), QStringLiteral("&Show Graph"),
+    m_graph = Ui::MakeButton(this, QStringLiteral("DrwGraph"), tr("&Show Graph"),
                              QRect(4005, ButtonTop, 1545, ButtonHeight));
-    m_print = Ui::MakeButton(this, QStringLiteral("Printr"), QStringLiteral("To &Printer"),
+    m_print = Ui::MakeButton(this, QStringLiteral("Printr"), tr("To &Printer"),
                              QRect(7515, ButtonTop, 1545, ButtonHeight));
     setExitButton(m_exit);
     connect(m_exit, &QPushButton::clicked, this, &FundTableScreen::exitToMenu);
@@ -60,7 +60,7 @@ FundTableScreen::FundTableScreen(DisplayView view) : Screen(QStringLiteral("Tabl
     s.CurIdx = 2;
     setupGrid(view);
     if (view == DisplayView::Records)
-        m_graph->setText(QStringLiteral("&Current Value"));
+        m_graph->setText(tr("&Current Value"));
     if (s.SelFund == 31)
         m_graph->hide();
 }
@@ -88,7 +88,7 @@ void FundTableScreen::ShowRecords()
     } catch (const CalcError&) {
         // Totals beyond what an amount holds: the records are shown without them.
         f = RecordsView::Fill();
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
     }
     m_grid->setRows(f.gridRows);
     m_grid->clearBelowHeading();
@@ -117,14 +117,14 @@ void FundTableScreen::showCurrentValue(const QVector<QStringList>& rows)
         m_grid->setColAlignment(c, Qt::AlignRight);
     m_grid->setFixedAlignment(Qt::AlignHCenter);
     m_grid->setHeadings(CurrentValue::Headings(State().CurrSym));
-    setWindowTitle(CurrentValue::Caption);
+    setWindowTitle(CurrentValue::Caption());
     m_grid->setBlock(1, 0, rows);
     m_grid->setCurrentCell(1, 0);
 }
 
 void FundTableScreen::drawGraphClicked()
 {
-    if (m_graph->text() == QLatin1String("&Current Value")) {
+    if (m_graph->text() == tr("&Current Value")) {
         ShowFundValue();
         return;
     }
@@ -141,7 +141,7 @@ void FundTableScreen::ShowFundValue()
         return;
     const RecordsView::FundValue v = RecordsView::ShowFundValue(*price);
     if (!v.computed) {
-        ShowMessage(this, RecordsView::CannotCalculateMessage, QStringLiteral("Error"));
+        ShowMessage(this, RecordsView::CannotCalculateMessage(), tr("Error"));
         return;
     }
     for (int k = 0; k < v.rows.size(); ++k)

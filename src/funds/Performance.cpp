@@ -1,5 +1,7 @@
 #include "funds/Performance.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include "common/Dates.h"
@@ -11,8 +13,16 @@
 
 namespace Performance {
 
-const QString ChartTitle = QStringLiteral("Money-Weighted Return a Year");
-const QString Caption = QStringLiteral("Performance of all Funds");
+QString ChartTitle()
+{
+    return QCoreApplication::translate("PerformanceScreen", "Money-Weighted Return a Year");
+}
+
+QString Caption()
+{
+    return QCoreApplication::translate("PerformanceScreen", "Performance of all Funds");
+}
+
 const QString ScreenName = QStringLiteral("PerfTable");
 
 namespace {
@@ -463,12 +473,13 @@ int FundWithoutPrice()
 QString ValuationDateProblem(const QDate& date)
 {
     if (!date.isValid())
-        return QStringLiteral("Type the valuation date as a date, for example ") + ShortDate(QDate::currentDate())
-            + QLatin1Char('.');
+        return QCoreApplication::translate("PerformanceScreen", "Type the valuation date as a date, for example ")
+            + ShortDate(QDate::currentDate()) + QLatin1Char('.');
     const QDate last = LastRecordDate();
     if (last.isValid() && date < last)
-        return QStringLiteral("The valuation date cannot be before the date of the last record, ") + ShortDate(last)
-            + QStringLiteral(". Type that date or a later one.");
+        return QCoreApplication::translate("PerformanceScreen",
+                                           "The valuation date cannot be before the date of the last record, ")
+            + ShortDate(last) + QCoreApplication::translate("PerformanceScreen", ". Type that date or a later one.");
     return QString();
 }
 
@@ -486,7 +497,7 @@ Table Compute(const QDate& valuationDate)
     const QVector<QVector<Record>> byFund = RecordsByFund();
     QVector<Flow> bookFlows;
     Figures& total = t.total;
-    total.name = QStringLiteral("Total:");
+    total.name = QCoreApplication::translate("PerformanceScreen", "Total:");
     for (int i = 1; i <= s.RowCount; ++i) {
         const Figures f = FundFigures(s.NameTable(Col::Fund::Name, i), byFund[i], PriceOf(i), valuationDate);
         total.moneyIn += f.moneyIn;
@@ -509,25 +520,25 @@ QString NoRateText(NoRate why)
     case NoRate::None:
         return QString();
     case NoRate::NothingBack:
-        return QStringLiteral("n/a: nothing back yet");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: nothing back yet");
     case NoRate::NothingIn:
-        return QStringLiteral("n/a: no money put in");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: no money put in");
     case NoRate::OneDay:
-        return QStringLiteral("n/a: all on one day");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: all on one day");
     case NoRate::SeveralRates:
-        return QStringLiteral("n/a: several rates fit");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: several rates fit");
     case NoRate::NoneFits:
-        return QStringLiteral("n/a: no rate fits");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: no rate fits");
     case NoRate::AboveRange:
-        return QStringLiteral("n/a: over 100,000 %");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: over 100,000 %");
     case NoRate::BelowRange:
-        return QStringLiteral("n/a: under -99.99 %");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: under -99.99 %");
     case NoRate::SharesBelowZero:
-        return QStringLiteral("n/a: shares below 0");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: shares below 0");
     case NoRate::OutBeforeIn:
-        return QStringLiteral("n/a: money out first");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: money out first");
     case NoRate::PerFundOnly:
-        return QStringLiteral("n/a: per fund only");
+        return QCoreApplication::translate("PerformanceScreen", "n/a: per fund only");
     }
     return QString();
 }
@@ -541,14 +552,14 @@ QString RateText(const Rate& r)
 
 QStringList Headings()
 {
-    return {QStringLiteral("Name of Fund/Company"),
-            QStringLiteral("Money Put In"),
-            QStringLiteral("Money Taken Out"),
-            QStringLiteral("Current Value"),
-            QStringLiteral("Total Gain"),
-            QStringLiteral("Gain % of Money In"),
-            QStringLiteral("Money-Weighted Return a Year"),
-            QStringLiteral("Time-Weighted Return a Year")};
+    return {QCoreApplication::translate("PerformanceScreen", "Name of Fund/Company"),
+            QCoreApplication::translate("PerformanceScreen", "Money Put In"),
+            QCoreApplication::translate("PerformanceScreen", "Money Taken Out"),
+            QCoreApplication::translate("PerformanceScreen", "Current Value"),
+            QCoreApplication::translate("PerformanceScreen", "Total Gain"),
+            QCoreApplication::translate("PerformanceScreen", "Gain % of Money In"),
+            QCoreApplication::translate("PerformanceScreen", "Money-Weighted Return a Year"),
+            QCoreApplication::translate("PerformanceScreen", "Time-Weighted Return a Year")};
 }
 
 namespace {
@@ -585,7 +596,7 @@ int TotalsGridRow(int funds)
 ChartPoints ChartOf(const Table& t)
 {
     ChartPoints p;
-    p.title = ChartTitle;
+    p.title = ChartTitle();
     for (const Figures& f : t.funds) {
         p.labels << f.name;
         p.values << (f.moneyWeighted.exists() ? Currency::fromDouble(f.moneyWeighted.value * 100.0) : Currency());

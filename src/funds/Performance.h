@@ -140,9 +140,9 @@ int TotalsGridRow(int funds);
 // The chart's points: each fund's money-weighted return in percent (0 where
 // there is none), labelled with the fund's name, under the chart's title.
 ChartPoints ChartOf(const Table& t);
-extern const QString ChartTitle;
+QString ChartTitle();
 
-extern const QString Caption;    // the window's caption and the printout's name
+QString Caption();               // the window's caption and the printout's name
 extern const QString ScreenName; // the window's object name
 
 } // namespace Performance

@@ -1,5 +1,7 @@
 #include "funds/PerformanceReport.h"
 
+#include <QCoreApplication>
+
 #include "common/Dates.h"
 #include "common/NumberFormat.h"
 #include "common/Printing.h"
@@ -48,7 +50,7 @@ void BreakPage(TextPrinter& p)
     p.endLine();
     p.endLine();
     p.tab(40);
-    p.print(QStringLiteral("Page"));
+    p.print(QCoreApplication::translate("PerformanceReport", "Page"));
     p.printNumber(p.page());
     p.endLine();
     p.newPage();
@@ -63,26 +65,30 @@ void WriteReport(TextPrinter& p, const Table& t)
 {
     const SharedState& s = State();
     const QVector<QStringList> rows = GridRows(t, s.CurrSym);
-    p.printAt(22, Caption + QStringLiteral(" on ") + ShortDate(t.valuationDate) + QLatin1Char('.'));
+    p.printAt(22,
+              Caption() + QCoreApplication::translate("PerformanceReport", " on ") + ShortDate(t.valuationDate)
+                  + QLatin1Char('.'));
     p.endLine();
     p.endLine();
-    p.printAt(2, QStringLiteral("Name of"));
-    p.printAt(InCol, RightJustify(QStringLiteral("Money"), AmountWidth));
-    p.printAt(OutCol, RightJustify(QStringLiteral("Money"), AmountWidth));
-    p.printAt(ValueCol, RightJustify(QStringLiteral("Current"), AmountWidth));
-    p.printAt(GainCol, RightJustify(QStringLiteral("Total"), AmountWidth));
-    p.printAt(PartCol, RightJustify(QStringLiteral("Gain %"), PartWidth));
+    p.printAt(2, QCoreApplication::translate("PerformanceReport", "Name of"));
+    p.printAt(InCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Money"), AmountWidth));
+    p.printAt(OutCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Money"), AmountWidth));
+    p.printAt(ValueCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Current"), AmountWidth));
+    p.printAt(GainCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Total"), AmountWidth));
+    p.printAt(PartCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Gain %"), PartWidth));
     p.endLine();
-    p.printAt(2, QStringLiteral("Fund"));
-    p.printAt(InCol, RightJustify(QStringLiteral("Put In"), AmountWidth));
-    p.printAt(OutCol, RightJustify(QStringLiteral("Taken Out"), AmountWidth));
-    p.printAt(ValueCol, RightJustify(QStringLiteral("Value"), AmountWidth));
-    p.printAt(GainCol, RightJustify(QStringLiteral("Gain"), AmountWidth));
-    p.printAt(PartCol, RightJustify(QStringLiteral("of Money In"), PartWidth));
+    p.printAt(2, QCoreApplication::translate("PerformanceReport", "Fund"));
+    p.printAt(InCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Put In"), AmountWidth));
+    p.printAt(OutCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Taken Out"), AmountWidth));
+    p.printAt(ValueCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Value"), AmountWidth));
+    p.printAt(GainCol, RightJustify(QCoreApplication::translate("PerformanceReport", "Gain"), AmountWidth));
+    p.printAt(PartCol, RightJustify(QCoreApplication::translate("PerformanceReport", "of Money In"), PartWidth));
     p.endLine();
-    p.printAt(2, QStringLiteral("Return a year:"));
-    p.printAt(MoneyWeightedCol, RightJustify(QStringLiteral("Money-Weighted"), RateWidth));
-    p.printAt(TimeWeightedCol, RightJustify(QStringLiteral("Time-Weighted"), RateWidth));
+    p.printAt(2, QCoreApplication::translate("PerformanceReport", "Return a year:"));
+    p.printAt(MoneyWeightedCol,
+              RightJustify(QCoreApplication::translate("PerformanceReport", "Money-Weighted"), RateWidth));
+    p.printAt(TimeWeightedCol,
+              RightJustify(QCoreApplication::translate("PerformanceReport", "Time-Weighted"), RateWidth));
     p.endLine();
     Rule(p);
     p.endLine();

@@ -59,25 +59,29 @@ private:
     std::function<void()> m_calc;
 };
 
-const QString HelpTitle = QStringLiteral("Help");
+QString HelpTitle()
+{
+    return PerformanceScreen::tr("Help");
+}
+
 
 } // namespace
 
 PerformanceScreen::PerformanceScreen(const QDate& valuationDate)
-    : Screen(Performance::ScreenName, Performance::Caption, 9480, 6360)
+    : Screen(Performance::ScreenName, Performance::Caption(), 9480, 6360)
 {
     Ui::SetBackground(this, Ui::Blue());
     placeAt(60, 345);
 
     // The valuation date along the top, the table under it.
-    Ui::MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Valuation Date"), QRect(135, 75, 1500, 300),
+    Ui::MakeLabel(this, QStringLiteral("Label1"), tr("Valuation Date"), QRect(135, 75, 1500, 300),
                   Ui::Cyan())
         ->setAlignment(Qt::AlignCenter);
     m_date = Ui::MakeTextBox(this, QStringLiteral("ValDate"), QRect(1710, 60, 1500, 330));
-    m_date->setAccessibleName(QStringLiteral("Valuation date"));
+    m_date->setAccessibleName(tr("Valuation date"));
     m_date->setAlignment(Qt::AlignCenter);
     m_date->setMaxLength(20);
-    m_calc = CyanButton(this, QStringLiteral("Calc"), QStringLiteral("&Calculate"), QRect(3330, 45, ButtonWidth, 360));
+    m_calc = CyanButton(this, QStringLiteral("Calc"), tr("&Calculate"), QRect(3330, 45, ButtonWidth, 360));
     m_note = Ui::MakeLabel(this, QStringLiteral("Label2"), QString(), QRect(5040, 75, 4305, 300), Ui::Cyan());
     m_note->setWordWrap(false);
     m_note->setAlignment(Qt::AlignCenter);
@@ -85,13 +89,13 @@ PerformanceScreen::PerformanceScreen(const QDate& valuationDate)
     m_grid->setGeometry(Ui::TwRect(GridTwips.x(), GridTwips.y(), GridTwips.width(), GridTwips.height()));
 
     Ui::MakeLabel(this, QStringLiteral("Label3"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey())->lower();
-    m_exit = CyanButton(this, QStringLiteral("ExitBut"), QStringLiteral("E&xit to Menu"),
+    m_exit = CyanButton(this, QStringLiteral("ExitBut"), tr("E&xit to Menu"),
                         QRect(150, ButtonTop, ButtonWidth, ButtonHeight));
-    m_prices = CyanButton(this, QStringLiteral("Prices"), QStringLiteral("Current P&rices"),
+    m_prices = CyanButton(this, QStringLiteral("Prices"), tr("Current P&rices"),
                           QRect(2060, ButtonTop, ButtonWidth, ButtonHeight));
-    m_graph = CyanButton(this, QStringLiteral("DrwGraph"), QStringLiteral("&Show Graph"),
+    m_graph = CyanButton(this, QStringLiteral("DrwGraph"), tr("&Show Graph"),
                          QRect(3970, ButtonTop, ButtonWidth, ButtonHeight));
-    m_print = CyanButton(this, QStringLiteral("Printr"), QStringLiteral("To &Printer"),
+    m_print = CyanButton(this, QStringLiteral("Printr"), tr("To &Printer"),
                          QRect(5880, ButtonTop, ButtonWidth, ButtonHeight));
     m_helpButton = CyanButton(this, QStringLiteral("Help10"), HelpToggle::openCaption(),
                               QRect(7790, ButtonTop, ButtonWidth, ButtonHeight));
@@ -130,7 +134,7 @@ PerformanceScreen::PerformanceScreen(const QDate& valuationDate)
 
     const QDate last = Performance::LastRecordDate();
     if (last.isValid())
-        m_note->setText(QStringLiteral(" At the current prices; not before ") + ShortDate(last) + QLatin1Char(' '));
+        m_note->setText(tr(" At the current prices; not before ") + ShortDate(last) + QLatin1Char(' '));
     m_date->setText(ShortDate(valuationDate.isValid() ? valuationDate
                                                      : Performance::DefaultValuationDate(QDate::currentDate())));
     calculate();
@@ -146,27 +150,27 @@ bool PerformanceScreen::calculate()
     const QDate date = ReadShortDate(m_date->text());
     const QString problem = Performance::ValuationDateProblem(date);
     if (!problem.isEmpty()) {
-        ShowMessage(this, problem, Performance::Caption);
+        ShowMessage(this, problem, Performance::Caption());
         return false;
     }
     if (const int r = Performance::RecordWithoutDate()) {
         ShowMessage(this,
-                    QStringLiteral("The date of record %1 does not read as a date. Correct it on the Edit Funds "
+                    tr("The date of record %1 does not read as a date. Correct it on the Edit Funds "
                                    "screen.")
                         .arg(r),
-                    Performance::Caption);
+                    Performance::Caption());
         return false;
     }
     if (Performance::FundWithoutPrice() != 0) {
         // Prices are typed on the price screen; this one never lacks them
         // unless the book changed under it.
-        ShowMessage(this, CurrentValue::MissingPriceMessage, CurrentValue::MissingPriceTitle);
+        ShowMessage(this, CurrentValue::MissingPriceMessage(), CurrentValue::MissingPriceTitle());
         return false;
     }
     try {
         m_table = Performance::Compute(date);
     } catch (const CalcError&) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
         return false;
     }
     m_date->setText(ShortDate(date));
@@ -195,25 +199,25 @@ void PerformanceScreen::showGraph()
 {
     SharedState& s = State();
     if (!m_table) {
-        ShowMessage(this, QStringLiteral("No Data to work with. Calculate."), QStringLiteral("Advisory"));
+        ShowMessage(this, tr("No Data to work with. Calculate."), tr("Advisory"));
         return;
     }
     s.ChartSource = ChartOrigin::Performance;
-    s.ChartTitle = Performance::ChartTitle;
+    s.ChartTitle = Performance::ChartTitle();
     OpenChartScreen(this, Performance::ChartOf(*m_table));
 }
 
 void PerformanceScreen::toPrinter()
 {
     if (!m_table) {
-        ShowMessage(this, QStringLiteral("No data to print. Calculate."), QStringLiteral("Help"));
+        ShowMessage(this, tr("No data to print. Calculate."), tr("Help"));
         return;
     }
     if (!ConfirmPrintout(this))
         return;
-    const QString header = ShowNamInput(this, QStringLiteral(" Enter Printout Header")).value_or(QString());
+    const QString header = ShowNamInput(this, tr(" Enter Printout Header")).value_or(QString());
     const Performance::Table table = *m_table;
-    RunPrintout(this, Performance::Caption,
+    RunPrintout(this, Performance::Caption(),
                 [table, header](TextPrinter& p) { Performance::WritePrintout(p, table, header); });
 }
 
@@ -244,8 +248,7 @@ void PerformanceScreen::exitToMenu()
 QString PerformanceScreen::helpText() const
 {
     const QString cs = State().CurrSym;
-    return QStringLiteral(
-               "How each fund, and the whole book, has done up to the valuation date, at the current prices typed "
+    return tr("How each fund, and the whole book, has done up to the valuation date, at the current prices typed "
                "on the price screen.\n\n"
                "Money Put In: what you paid into the fund: purchases with their commissions, cash fees, and any "
                "sale whose commission was more than it brought.\n"
@@ -283,14 +286,14 @@ QString PerformanceScreen::helpText() const
                "Printer prints the table. Right-click the table to copy it or to save it as a CSV file.\n\n"
                "For DtaSampl enter 20.00 for all Current Price inputs: Blue Ridge Growth Fund, for example, had ")
         + cs
-        + QStringLiteral("6,750.00 put in and is worth ") + cs
-        + QStringLiteral("10,388.00, a gain of 53.90%.") + QString(50, QLatin1Char(' ')) + QStringLiteral("End");
+        + tr("6,750.00 put in and is worth ") + cs
+        + tr("10,388.00, a gain of 53.90%.") + QString(50, QLatin1Char(' ')) + tr("End");
 }
 
 QWidget* OpenPerformance(QWidget* fundMenu)
 {
     if (CurrentValue::FindEmptyFund() != 0) {
-        ShowMessage(fundMenu, CurrentValue::EmptyFundMessage, HelpTitle);
+        ShowMessage(fundMenu, CurrentValue::EmptyFundMessage(), HelpTitle());
         return nullptr;
     }
     if (fundMenu)

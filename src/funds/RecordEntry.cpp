@@ -26,17 +26,32 @@ using namespace EntryText;
 
 namespace {
 
-const QString AddCaption = QStringLiteral("&Add Record");
-const QString SaveCaption = QStringLiteral("&Save Record");
-const QString FundsPrompt = QStringLiteral("Click Dn/Arrow for Funds List");
-const QString Completed = QStringLiteral(" Instruction completed");
+QString AddCaption()
+{
+    return RecordEntry::tr("&Add Record");
+}
+
+QString SaveCaption()
+{
+    return RecordEntry::tr("&Save Record");
+}
+
+QString FundsPrompt()
+{
+    return RecordEntry::tr("Click Dn/Arrow for Funds List");
+}
+
+QString Completed()
+{
+    return RecordEntry::tr(" Instruction completed");
+}
 
 // The completion flash: " Instruction completed" on, then blanks, twice.
 constexpr int FlashOnMs = 350, FlashOffMs = 140;
 
-QLabel* Caption(QWidget* parent, const char* name, const char* text, QRect twips)
+QLabel* Caption(QWidget* parent, const char* name, const QString& text, QRect twips)
 {
-    QLabel* l = Ui::MakeLabel(parent, QString::fromLatin1(name), QString::fromLatin1(text), twips, Ui::Cyan());
+    QLabel* l = Ui::MakeLabel(parent, QString::fromLatin1(name), text, twips, Ui::Cyan());
     l->setWordWrap(false);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
@@ -53,7 +68,7 @@ QLineEdit* EntryBox(QWidget* parent, const char* name, QRect twips)
 
 } // namespace
 
-RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLiteral("Edit Funds"), 9480, 6360)
+RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), tr("Edit Funds"), 9480, 6360)
 {
     SharedState& s = State();
     Ui::SetBackground(this, Ui::Blue());
@@ -61,11 +76,11 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
 
     // The counters' frame: "Funds   =" at its left, "Records   =" at its
     // right just before the record count, whatever the font's blank width.
-    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("  Funds   ="),
-                                  QRect(765, 120, 7845, 330), Ui::Cyan(), true, 9.75);
+    QLabel* frame = Ui::MakeLabel(this, QStringLiteral("Label15"), tr("  Funds   ="), QRect(765, 120, 7845, 330),
+                                  Ui::Cyan(), true, 9.75);
     frame->setWordWrap(false);
     frame->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-    auto* recordsCaption = new QLabel(QStringLiteral("Records   =  "), frame);
+    auto* recordsCaption = new QLabel(tr("Records   =  "), frame);
     recordsCaption->setObjectName(QStringLiteral("Label15Records"));
     recordsCaption->setFont(Ui::Font(9.75));
     recordsCaption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -85,35 +100,35 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    Caption(this, "Label7", " Name of Fund", QRect(135, 660, 1350, 315));
+    Caption(this, "Label7", tr(" Name of Fund"), QRect(135, 660, 1350, 315));
     m_funds = Ui::MakeCombo(this, QStringLiteral("Funds"), QRect(1500, 660, 2925, 315));
     m_funds->setMaxVisibleItems(15);
     m_legend = Ui::MakeLabel(this, QStringLiteral("Label9"),
-                             QStringLiteral(" B= Bought             S=Sold          D=Dividend Shares   C=Cash "
-                                            "Dividend   F=Fee Cash    U=Unit/Share Fee"),
+                             tr(" B= Bought             S=Sold          D=Dividend Shares   C=Cash "
+                                "Dividend   F=Fee Cash    U=Unit/Share Fee"),
                              QRect(135, 1080, 4710, 525), Ui::Cyan());
     m_legend->hide();
-    m_codeLabel = Caption(this, "Label11", " Transaction Type.", QRect(135, 1710, 2400, 315));
+    m_codeLabel = Caption(this, "Label11", tr(" Transaction Type."), QRect(135, 1710, 2400, 315));
     m_trans = EntryBox(this, "InTrans", QRect(2550, 1710, 1600, 315));
     m_trans->setMaxLength(12);
-    QLabel* dateLabel = Caption(this, "Label2", "", QRect(135, 2130, 2400, 315));
+    QLabel* dateLabel = Caption(this, "Label2", QString(), QRect(135, 2130, 2400, 315));
     m_date = EntryBox(this, "InDate", QRect(2550, 2130, 1600, 315));
     m_date->setMaxLength(12);
-    Caption(this, "Label4", " Price of each Share.", QRect(135, 2550, 2400, 315));
+    Caption(this, "Label4", tr(" Price of each Share."), QRect(135, 2550, 2400, 315));
     m_price = EntryBox(this, "InPrice", QRect(2550, 2550, 1600, 315));
-    Caption(this, "Label3", " Number of Shares.", QRect(135, 2970, 2400, 315));
+    Caption(this, "Label3", tr(" Number of Shares."), QRect(135, 2970, 2400, 315));
     m_number = EntryBox(this, "InNumber", QRect(2550, 2970, 1600, 315));
-    Caption(this, "Label5", " Total Commission or Fees.", QRect(135, 3390, 2400, 315));
+    Caption(this, "Label5", tr(" Total Commission or Fees."), QRect(135, 3390, 2400, 315));
     m_comm = EntryBox(this, "InComm", QRect(2550, 3390, 1600, 315));
-    Caption(this, "Label6", " Total of Cash Dividends.", QRect(135, 3810, 2400, 315));
+    Caption(this, "Label6", tr(" Total of Cash Dividends."), QRect(135, 3810, 2400, 315));
     m_cashDiv = EntryBox(this, "InCashDiv", QRect(2550, 3810, 1600, 315));
-    Caption(this, "Label12", " Book Value.", QRect(135, 4230, 2400, 315));
+    Caption(this, "Label12", tr(" Book Value."), QRect(135, 4230, 2400, 315));
     m_bookValue = Ui::MakeLabel(this, QStringLiteral("Label13"), QString(), QRect(2550, 4230, 1605, 315), Ui::Green());
     m_bookValue->setWordWrap(false);
     m_bookValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     Ui::MakeLabel(this, QStringLiteral("Label14"), QString(), QRect(120, 4650, 4065, 465), Ui::Grey());
-    QLabel* recCaption = Ui::MakeLabel(this, QStringLiteral("Label16"), QStringLiteral(" Record  Number"),
+    QLabel* recCaption = Ui::MakeLabel(this, QStringLiteral("Label16"), tr(" Record  Number"),
                                        QRect(180, 4680, 1100, 405), Ui::Grey(), false);
     recCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_recNumber = Ui::MakeLabel(this, QStringLiteral("Label8"), QString(), QRect(1530, 4770, 300, 240), Ui::Cyan());
@@ -122,20 +137,17 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     m_prev = Ui::MakeButton(this, QStringLiteral("PrevRec"), QStringLiteral("&<<"), QRect(2580, 4710, 700, 330));
     m_next = Ui::MakeButton(this, QStringLiteral("NextRec"), QStringLiteral("&>>"), QRect(3420, 4710, 700, 330));
 
-    Caption(this, "Label10", "    Entry Help                             PgDn to End", QRect(4980, 660, 4380, 315));
+    Caption(this, "Label10", tr("    Entry Help                             PgDn to End"), QRect(4980, 660, 4380, 315));
     m_txt = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), QRect(4980, 990, 4380, 4815));
     m_txt->show();
 
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     strip->lower();
-    m_exit = Ui::MakeButton(this, QStringLiteral("ExBut"), QStringLiteral("E&xit to Menu"), QRect(90, 6000, 1455, 325));
-    m_create = Ui::MakeButton(this, QStringLiteral("createfund"), QStringLiteral("Add New &Fund"),
-                              QRect(1665, 6000, 1815, 325));
-    m_add = Ui::MakeButton(this, QStringLiteral("AddaRec"), AddCaption, QRect(3645, 6000, 1815, 325));
-    m_del = Ui::MakeButton(this, QStringLiteral("DelRec"), QStringLiteral("&Delete Record"),
-                           QRect(5625, 6000, 1815, 325));
-    m_correct = Ui::MakeButton(this, QStringLiteral("Correctrec"), QStringLiteral("&Correct Record"),
-                               QRect(7560, 6000, 1815, 325));
+    m_exit = Ui::MakeButton(this, QStringLiteral("ExBut"), tr("E&xit to Menu"), QRect(90, 6000, 1455, 325));
+    m_create = Ui::MakeButton(this, QStringLiteral("createfund"), tr("Add New &Fund"), QRect(1665, 6000, 1815, 325));
+    m_add = Ui::MakeButton(this, QStringLiteral("AddaRec"), AddCaption(), QRect(3645, 6000, 1815, 325));
+    m_del = Ui::MakeButton(this, QStringLiteral("DelRec"), tr("&Delete Record"), QRect(5625, 6000, 1815, 325));
+    m_correct = Ui::MakeButton(this, QStringLiteral("Correctrec"), tr("&Correct Record"), QRect(7560, 6000, 1815, 325));
     setExitButton(m_exit);
 
     for (QWidget* w :
@@ -157,7 +169,7 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
             return;
         }
         const bool on = m_flashStep % 2 == 0;
-        m_done->setText(on ? Completed : QString(21, QLatin1Char(' ')));
+        m_done->setText(on ? Completed() : QString(21, QLatin1Char(' ')));
         m_flash->start(on ? FlashOnMs : FlashOffMs);
     });
 
@@ -175,10 +187,10 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), QStringLitera
     s.InVals.allocate(5);
     s.EditPending = false;
     m_correcting = false;
-    dateLabel->setText(QStringLiteral(" Transaction Date."));
+    dateLabel->setText(tr(" Transaction Date."));
     for (int n = 1; n <= s.RowCount; ++n)
         m_funds->addItem(s.NameTable(Col::Fund::Name, n));
-    m_funds->setEditText(FundsPrompt);
+    m_funds->setEditText(FundsPrompt());
     showDone();
     showCounters();
     s.RecFirst = 0;
@@ -226,7 +238,7 @@ void RecordEntry::showChosenFund()
 
 bool RecordEntry::inEntryMode() const
 {
-    return m_add->text() == SaveCaption;
+    return m_add->text() == SaveCaption();
 }
 
 bool RecordEntry::fundTextIsChosenFund() const
@@ -371,7 +383,7 @@ void RecordEntry::fundChosen(int index)
 {
     SharedState& s = State();
     if (inEntryMode()) {
-        ShowMessage(this, QStringLiteral("Save Record before changing Fund."), QStringLiteral("Help"));
+        ShowMessage(this, tr("Save Record before changing Fund."), tr("Help"));
         showChosenFund();
         return;
     }
@@ -433,15 +445,15 @@ void RecordEntry::startOrSaveEntry()
 {
     if (!fundTextIsChosenFund()) {
         if (m_correcting)
-            ShowMessage(this, QStringLiteral("No Record selected. See Entry Help."), QStringLiteral("Correct Record"));
+            ShowMessage(this, tr("No Record selected. See Entry Help."), tr("Correct Record"));
         else
-            ShowMessage(this, QStringLiteral("No Fund selected. See Entry Help."), QStringLiteral("Add Record"));
+            ShowMessage(this, tr("No Fund selected. See Entry Help."), tr("Add Record"));
         m_correcting = false;
         return;
     }
     const bool startsCorrection = m_correcting && !inEntryMode();
     if (m_correcting && (m_trans->text().isEmpty() || (startsCorrection && !isStoredRecord(currentRow())))) {
-        ShowMessage(this, QStringLiteral("No Record to Correct."), QStringLiteral("Correct Record"));
+        ShowMessage(this, tr("No Record to Correct."), tr("Correct Record"));
         m_correcting = false;
         return;
     }
@@ -457,7 +469,7 @@ void RecordEntry::startOrSaveEntry()
     unlockEntryBoxes();
     const QList<QPushButton*> others = {m_create, m_del, m_correct, m_exit, m_prev, m_next};
     if (inEntryMode()) {
-        m_add->setText(AddCaption);
+        m_add->setText(AddCaption());
         for (QPushButton* b : others)
             b->show();
         saveRecord();
@@ -465,7 +477,7 @@ void RecordEntry::startOrSaveEntry()
         const bool adding = !m_correcting;
         if (adding)
             clearEntryBoxes();
-        m_add->setText(SaveCaption);
+        m_add->setText(SaveCaption());
         for (QPushButton* b : others)
             b->hide();
         if (adding)
@@ -495,22 +507,21 @@ bool RecordEntry::validateRecord()
     SharedState& s = State();
     m_entryRejected = 0;
     if (m_date->text().isEmpty()) {
-        ShowMessage(this, QStringLiteral("Record not saved. Must have a date."), QStringLiteral("Entry Error"));
+        ShowMessage(this, tr("Record not saved. Must have a date."), tr("Entry Error"));
     } else if (!ReadShortDate(m_date->text()).isValid()) {
-        ShowMessage(this, QStringLiteral("Correct date format is ") + Today(), QStringLiteral("Invalid Date"));
+        ShowMessage(this, tr("Correct date format is ") + Today(), tr("Invalid Date"));
     } else if (holdsTooLargeAmount()) {
         // Nothing that does not fit an amount is stored.
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Entry Error"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Entry Error"));
     } else if (MeetsCodeRule(code(), s.InVals(1), s.InVals(2), s.InVals(3), s.InVals(4))) {
         return true;
     } else {
-        const QString head = !m_correcting ? QStringLiteral("Record not Saved.")
-                                           : QStringLiteral("Record not Corrected.");
+        const QString head = !m_correcting ? tr("Record not Saved.") : tr("Record not Corrected.");
         ShowMessage(this,
                     head
-                        + QStringLiteral(" Entries must be exactly\nas shown in Entry Help. Select it,\n"
-                                         "then Pg/Dn to your transaction type."),
-                    QStringLiteral("Entry Error"));
+                        + tr(" Entries must be exactly\nas shown in Entry Help. Select it,\n"
+                             "then Pg/Dn to your transaction type."),
+                    tr("Entry Error"));
     }
     rejectEntry();
     return false;
@@ -523,8 +534,7 @@ void RecordEntry::saveRecord()
         return;
     // A full book still takes corrections: only a new record needs a row.
     if (!m_correcting && s.RecCount >= Book::MaxEntryRecords) {
-        ShowMessage(this, QStringLiteral("Files are limited to 1000 records\nYou will have to start a new\nFile."),
-                    QStringLiteral("Help"));
+        ShowMessage(this, tr("Files are limited to 1000 records\nYou will have to start a new\nFile."), tr("Help"));
         m_correcting = false;
         return;
     }
@@ -535,7 +545,7 @@ void RecordEntry::saveRecord()
                     s.InVals(4));
     } catch (const CalcError&) {
         // Amounts whose book value does not fit: nothing is stored.
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Entry Error"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Entry Error"));
         rejectEntry();
         return;
     }
@@ -555,7 +565,7 @@ void RecordEntry::flashCompleted()
 {
     State().FileDirty = true;
     m_flashStep = 0;
-    m_done->setText(Completed);
+    m_done->setText(Completed());
     m_done->adjustSize();
     m_flash->start(FlashOnMs);
 }
@@ -572,8 +582,7 @@ void RecordEntry::createFund()
         return;
     QString name = *typed;
     if (s.RowCount >= Book::MaxFunds) {
-        ShowMessage(this, QStringLiteral("Funds are limited to 30. \nYou will have to start a new\n File."),
-                    QStringLiteral("Help"));
+        ShowMessage(this, tr("Funds are limited to 30. \nYou will have to start a new\n File."), tr("Help"));
         return;
     }
     // The book file holds names between double quotes and has no escape for
@@ -581,7 +590,7 @@ void RecordEntry::createFund()
     name.replace(QLatin1Char('"'), QLatin1Char('\''));
     // The names table is shared; a fund is added only where it has a row.
     if (!s.NameTable.inBounds(Col::Fund::Number, s.RowCount + 1)) {
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
         return;
     }
     unlockEntryBoxes();
@@ -602,12 +611,12 @@ void RecordEntry::deleteRecord()
 {
     SharedState& s = State();
     if (!fundTextIsChosenFund()) {
-        ShowMessage(this, QStringLiteral("No Record Selected. See Entry Help."), QStringLiteral("Delete Record"));
+        ShowMessage(this, tr("No Record Selected. See Entry Help."), tr("Delete Record"));
         return;
     }
     // Deleting cannot be undone: Enter alone must not confirm it.
-    if (ShowMessage(this, QStringLiteral("Are you sure you wish to delete the current record."), QStringLiteral("Help"),
-                    MsgButtons::CancelOk, MsgIcon::Warning)
+    if (ShowMessage(this, tr("Are you sure you wish to delete the current record."), tr("Help"), MsgButtons::CancelOk,
+                    MsgIcon::Warning)
         != MsgAnswer::Ok)
         return;
     int count = 0;
@@ -629,7 +638,7 @@ void RecordEntry::deleteRecord()
     }
     const int row = currentRow();
     if (row < 1 || row > s.RecCount || RecordFund(row) != s.SelFund) {
-        ShowMessage(this, QStringLiteral("No Record Selected. See Entry Help."), QStringLiteral("Delete Record"));
+        ShowMessage(this, tr("No Record Selected. See Entry Help."), tr("Delete Record"));
         return;
     }
     // The book is put in date order with the record being deleted taken to

@@ -49,9 +49,9 @@ bool RecordEntry::codeKey(QKeyEvent* e)
     if (!typed) {
         m_trans->setText(enter ? QString() : ch);
         ShowMessage(this,
-                    QStringLiteral("Transaction Code, one letter, must be:\nB=Bought, S=Sold, C=Cash Div, D=Div. "
-                                   "Shares, \nF=Fee Cash or U=Unit Fee"),
-                    QStringLiteral("Help"));
+                    tr("Transaction Code, one letter, must be:\nB=Bought, S=Sold, C=Cash Div, D=Div. "
+                       "Shares, \nF=Fee Cash or U=Unit Fee"),
+                    tr("Help"));
         resetTypeCode();
         return true;
     }
@@ -96,7 +96,7 @@ void RecordEntry::dateLeft()
 {
     if (m_trans->text().isEmpty() || ReadShortDate(m_date->text()).isValid())
         return;
-    ShowMessage(this, QStringLiteral("Correct date format is ") + Today(), QStringLiteral("Invalid Date"));
+    ShowMessage(this, tr("Correct date format is ") + Today(), tr("Invalid Date"));
     QTimer::singleShot(0, m_date, [d = m_date] {
         if (d->isEnabled() && d->isVisible())
             d->setFocus(Qt::OtherFocusReason);
@@ -257,7 +257,7 @@ bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)
         }
     } else if (t == QEvent::FocusIn && obj == m_trans) {
         m_legend->show();
-        m_codeLabel->setText(QStringLiteral(" Transaction Type Code."));
+        m_codeLabel->setText(tr(" Transaction Type Code."));
     } else if (t == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(ev)->reason();
         // Only a move inside the screen counts as leaving a box: a message
@@ -266,7 +266,7 @@ bool RecordEntry::eventFilter(QObject* obj, QEvent* ev)
         if (obj == m_trans) {
             m_trans->setText(m_trans->text().trimmed().left(1).toUpper());
             m_legend->hide();
-            m_codeLabel->setText(QStringLiteral(" Transaction Type."));
+            m_codeLabel->setText(tr(" Transaction Type."));
         } else if (obj == m_date && leaving) {
             dateLeft();
         } else if ((obj == m_price || obj == m_number || obj == m_comm || obj == m_cashDiv) && leaving) {

@@ -1,5 +1,6 @@
 #include "funds/RecordImport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <QHash>
 #include "common/Dates.h"
@@ -60,8 +61,8 @@ TypeWords DefaultTypeWords()
     TypeWords w;
     w.words[0] = Words({"bought", "buy", "purchase", "purchased", "b"});
     w.words[1] = Words({"sold", "sell", "sale", "s"});
-    w.words[2] = Words({"reinvested dividend", "dividend shares", "div. shares", "dividend reinvestment",
-                        "reinvest dividend", "d"});
+    w.words[2] = Words(
+        {"reinvested dividend", "dividend shares", "div. shares", "dividend reinvestment", "reinvest dividend", "d"});
     w.words[3] = Words({"dividend", "cash dividend", "cash div.", "c"});
     w.words[4] = Words({"fee", "charge", "fee cash", "f"});
     w.words[5] = Words({"unit fee", "management fee", "u"});
@@ -134,20 +135,26 @@ struct Synonyms {
 const QVector<Synonyms>& RecordSynonyms()
 {
     static const QVector<Synonyms> s = {
-        {Date, Words({"date", "trade date", "transaction date", "trans date", "txn date", "activity date", "run date",
-                      "process date", "posting date", "value date", "settlement date", "settle date"})},
-        {Fund, Words({"fund", "fund name", "security", "security name", "name", "investment", "investment name",
-                      "company", "stock", "holding", "instrument", "symbol", "ticker", "ticker symbol"})},
-        {Type, Words({"type", "action", "transaction", "transaction type", "trans type", "activity", "activity type",
-                      "code", "transaction code", "operation"})},
-        {Shares, Words({"quantity", "qty", "units", "shares", "number of shares", "no of shares", "share quantity",
-                        "number of units"})},
-        {Price, Words({"price", "unit price", "share price", "price per share", "price per unit", "nav",
-                       "execution price"})},
-        {Commission, Words({"commission", "commissions", "fee", "fees", "charges", "charge", "fees and commissions",
-                            "commission and fees", "brokerage"})},
-        {Amount, Words({"amount", "cash amount", "cash dividend", "dividend", "net amount", "total", "total amount",
-                        "value", "net value", "proceeds", "book value"})},
+        {Date,
+         Words({"date", "trade date", "transaction date", "trans date", "txn date", "activity date", "run date",
+                "process date", "posting date", "value date", "settlement date", "settle date"})},
+        {Fund,
+         Words({"fund", "fund name", "security", "security name", "name", "investment", "investment name", "company",
+                "stock", "holding", "instrument", "symbol", "ticker", "ticker symbol"})},
+        {Type,
+         Words({"type", "action", "transaction", "transaction type", "trans type", "activity", "activity type", "code",
+                "transaction code", "operation"})},
+        {Shares,
+         Words({"quantity", "qty", "units", "shares", "number of shares", "no of shares", "share quantity",
+                "number of units"})},
+        {Price,
+         Words({"price", "unit price", "share price", "price per share", "price per unit", "nav", "execution price"})},
+        {Commission,
+         Words({"commission", "commissions", "fee", "fees", "charges", "charge", "fees and commissions",
+                "commission and fees", "brokerage"})},
+        {Amount,
+         Words({"amount", "cash amount", "cash dividend", "dividend", "net amount", "total", "total amount", "value",
+                "net value", "proceeds", "book value"})},
     };
     return s;
 }
@@ -156,8 +163,9 @@ const QVector<Synonyms>& PriceSynonyms()
 {
     static const QVector<Synonyms> s = {
         {Fund, RecordSynonyms()[1].words},
-        {Price, Words({"price", "current price", "last price", "closing price", "close", "last", "nav", "unit price",
-                       "share price", "market price", "quote"})},
+        {Price,
+         Words({"price", "current price", "last price", "closing price", "close", "last", "nav", "unit price",
+                "share price", "market price", "quote"})},
     };
     return s;
 }
@@ -281,7 +289,9 @@ void GuessFromContent(const Csv::Table& t, Kind kind, Settings& s)
         s.column[f] = c;
         used[c] = true;
     };
-    auto most = [&](const QVector<int>& n, int c, int percent) { return filled[c] > 0 && n[c] * 100 >= filled[c] * percent; };
+    auto most = [&](const QVector<int>& n, int c, int percent) {
+        return filled[c] > 0 && n[c] * 100 >= filled[c] * percent;
+    };
     if (kind == Kind::Records) {
         for (int c = 0; c < cols && s.column[Date] < 0; ++c)
             if (!used[c] && most(dates, c, 80))
@@ -335,7 +345,7 @@ QString ColumnName(const Csv::Table& t, const Settings& s, int c)
         if (!name.isEmpty())
             return name;
     }
-    return QStringLiteral("Column %1").arg(c + 1);
+    return QCoreApplication::translate("CsvMapping", "Column %1").arg(c + 1);
 }
 
 void GuessColumns(const Csv::Table& t, Kind kind, Settings& s)
@@ -473,21 +483,21 @@ QString RuleText(const QString& code)
     const char c = code.isEmpty() ? 0 : char(code.at(0).unicode());
     switch (c) {
     case 'B':
-        return QStringLiteral("a purchase needs a price and shares above 0");
+        return QCoreApplication::translate("CsvMapping", "a purchase needs a price and shares above 0");
     case 'S':
-        return QStringLiteral("a sale needs a price and shares above 0");
+        return QCoreApplication::translate("CsvMapping", "a sale needs a price and shares above 0");
     case 'D':
-        return QStringLiteral("dividend shares need a price and shares above 0");
+        return QCoreApplication::translate("CsvMapping", "dividend shares need a price and shares above 0");
     case 'C':
-        return QStringLiteral("a cash dividend needs an amount above 0");
+        return QCoreApplication::translate("CsvMapping", "a cash dividend needs an amount above 0");
     case 'F':
-        return QStringLiteral("a fee needs an amount above 0");
+        return QCoreApplication::translate("CsvMapping", "a fee needs an amount above 0");
     case 'U':
-        return QStringLiteral("a unit fee needs a price and shares above 0");
+        return QCoreApplication::translate("CsvMapping", "a unit fee needs a price and shares above 0");
     default:
         break;
     }
-    return QStringLiteral("the record rules refuse it");
+    return QCoreApplication::translate("CsvMapping", "the record rules refuse it");
 }
 
 Currency Abs(Currency c)
@@ -548,7 +558,8 @@ public:
         }
         const std::optional<Currency> v = Csv::ReadAmount(t, m_s.decimal);
         if (!v) {
-            why = QStringLiteral("unreadable number %1 in %2").arg(Quoted(t), FieldName(f));
+            why = QCoreApplication::translate("CsvMapping", "unreadable number %1 in %2")
+                      .arg(Quoted(t), QCoreApplication::translate("CsvMapping", qPrintable(FieldName(f))));
             return false;
         }
         out = *v;
@@ -568,29 +579,29 @@ bool ReadRecordLine(const Csv::Table& t, const Settings& s, int row, NewRecord& 
     rec.line = t.line(row);
     const QStringView dateText = in.cell(Date).trimmed();
     if (dateText.isEmpty()) {
-        why = QStringLiteral("no date");
+        why = QCoreApplication::translate("CsvMapping", "no date");
         return false;
     }
     rec.date = Csv::ReadDate(dateText, s.dateOrder);
     if (!rec.date.isValid()) {
-        why = QStringLiteral("unreadable date %1").arg(Quoted(dateText));
+        why = QCoreApplication::translate("CsvMapping", "unreadable date %1").arg(Quoted(dateText));
         return false;
     }
     rec.fund = BookName(in.cell(Fund));
     if (rec.fund.isEmpty()) {
-        why = QStringLiteral("no fund name");
+        why = QCoreApplication::translate("CsvMapping", "no fund name");
         return false;
     }
     Currency shares;
     if (s.column[Type] >= 0) {
         const QStringView word = in.cell(Type).trimmed();
         if (word.isEmpty()) {
-            why = QStringLiteral("no transaction type");
+            why = QCoreApplication::translate("CsvMapping", "no transaction type");
             return false;
         }
         rec.code = CodeForWord(s.words, word);
         if (rec.code.isEmpty()) {
-            why = QStringLiteral("unknown transaction type %1").arg(Quoted(word));
+            why = QCoreApplication::translate("CsvMapping", "unknown transaction type %1").arg(Quoted(word));
             return false;
         }
     } else {
@@ -601,7 +612,7 @@ bool ReadRecordLine(const Csv::Table& t, const Settings& s, int row, NewRecord& 
     }
     const Trans::Code* code = Trans::Find(rec.code);
     if (!code) {
-        why = QStringLiteral("unknown transaction type %1").arg(Quoted(rec.code));
+        why = QCoreApplication::translate("CsvMapping", "unknown transaction type %1").arg(Quoted(rec.code));
         return false;
     }
     // Only the amounts the code uses are read, as record entry shows only
@@ -634,7 +645,7 @@ bool ReadRecordLine(const Csv::Table& t, const Settings& s, int row, NewRecord& 
     try {
         Trans::BookValueOf(*code, price, code->sharesNegated ? -shares : shares, comm, div);
     } catch (const CalcError&) {
-        why = QStringLiteral("amounts too large for a record");
+        why = QCoreApplication::translate("CsvMapping", "amounts too large for a record");
         return false;
     }
     rec.price = price;
@@ -698,12 +709,13 @@ Preview MakePreview(const Csv::Table& t, const Settings& s)
         c.stored = code->sharesNegated ? -c.rec.shares : c.rec.shares;
         c.bookFund = funds.value(c.rec.fund, 0);
         if (c.bookFund > 0) {
-            const QString key = RecordKey(c.bookFund, c.rec.code, c.rec.date, c.rec.price, c.stored,
-                                          c.rec.commission, c.rec.dividend);
+            const QString key = RecordKey(c.bookFund, c.rec.code, c.rec.date, c.rec.price, c.stored, c.rec.commission,
+                                          c.rec.dividend);
             auto it = inBook.find(key);
             if (it != inBook.end() && *it > 0) {
                 --*it;
-                p.skipped.append({c.rec.line, QStringLiteral("the same record is already in the book")});
+                p.skipped.append(
+                    {c.rec.line, QCoreApplication::translate("CsvMapping", "the same record is already in the book")});
                 continue;
             }
         }
@@ -735,17 +747,20 @@ Preview MakePreview(const Csv::Table& t, const Settings& s)
         Currency held;
         for (const Move& mv : m) {
             if (mv.candidate >= 0 && mv.out && held < -mv.shares) {
-                const QString have = held > Currency() ? QStringLiteral("only %1 are held").arg(SharesText(held))
-                                                       : QStringLiteral("no shares are held");
+                const QString have = held > Currency()
+                    ? QCoreApplication::translate("CsvMapping", "only %1 are held").arg(SharesText(held))
+                    : QCoreApplication::translate("CsvMapping", "no shares are held");
                 overdrawn.insert(mv.candidate,
-                                 QStringLiteral("sells %1 shares, but %2 on that date").arg(SharesText(-mv.shares), have));
+                                 QCoreApplication::translate("CsvMapping", "sells %1 shares, but %2 on that date")
+                                     .arg(SharesText(-mv.shares), have));
                 continue;
             }
             try {
                 held += mv.shares;
             } catch (const CalcError&) {
                 if (mv.candidate >= 0)
-                    overdrawn.insert(mv.candidate, QStringLiteral("amounts too large for a record"));
+                    overdrawn.insert(mv.candidate,
+                                     QCoreApplication::translate("CsvMapping", "amounts too large for a record"));
             }
         }
     }
@@ -772,19 +787,23 @@ Preview MakePreview(const Csv::Table& t, const Settings& s)
 
     QStringList limits;
     if (p.fundsAfter() > Book::MaxFunds)
-        limits << QStringLiteral("Funds are limited to %1: the book has %2 and the file would add %3 more (%4).")
+        limits << QCoreApplication::translate(
+                      "CsvMapping", "Funds are limited to %1: the book has %2 and the file would add %3 more (%4).")
                       .arg(Book::MaxFunds)
                       .arg(p.bookFunds)
                       .arg(p.created.size())
                       .arg(p.fundsAfter());
     if (p.recordsAfter() > Book::MaxEntryRecords)
-        limits << QStringLiteral("Files are limited to %1 records: the book has %2 and the file would add %3 more (%4).")
+        limits << QCoreApplication::translate(
+                      "CsvMapping",
+                      "Files are limited to %1 records: the book has %2 and the file would add %3 more (%4).")
                       .arg(Book::MaxEntryRecords)
                       .arg(p.bookRecords)
                       .arg(p.records.size())
                       .arg(p.recordsAfter());
     if (!limits.isEmpty())
-        p.refusal = limits.join(QLatin1Char('\n')) + QStringLiteral("\nNothing has been imported.");
+        p.refusal = limits.join(QLatin1Char('\n'))
+            + QCoreApplication::translate("CsvMapping", "\nNothing has been imported.");
     return p;
 }
 
@@ -794,38 +813,41 @@ QStringList PreviewLines(const Preview& p)
     if (!p.refusal.isEmpty())
         lines << p.refusal.split(QLatin1Char('\n')) << QString();
     if (p.records.isEmpty()) {
-        lines << QStringLiteral("No line of the file gives a record to add.");
+        lines << QCoreApplication::translate("CsvMapping", "No line of the file gives a record to add.");
     } else {
-        lines << QStringLiteral("Records to add: %1").arg(p.records.size())
-              << QStringLiteral("The book after the import: %1 funds, %2 records")
+        lines << QCoreApplication::translate("CsvMapping", "Records to add: %1").arg(p.records.size())
+              << QCoreApplication::translate("CsvMapping", "The book after the import: %1 funds, %2 records")
                      .arg(p.fundsAfter())
                      .arg(p.recordsAfter())
-              << QString() << QStringLiteral("Records per fund:");
+              << QString() << QCoreApplication::translate("CsvMapping", "Records per fund:");
         for (const FundAdds& f : p.funds)
             lines << QStringLiteral("   %1: %2 %3%4")
                          .arg(f.name)
                          .arg(f.records)
-                         .arg(f.records == 1 ? QStringLiteral("record") : QStringLiteral("records"),
-                              f.created ? QStringLiteral(" (new fund)") : QString());
+                         .arg(f.records == 1 ? QCoreApplication::translate("CsvMapping", "record")
+                                             : QCoreApplication::translate("CsvMapping", "records"),
+                              f.created ? QCoreApplication::translate("CsvMapping", " (new fund)") : QString());
         lines << QString();
         if (p.created.isEmpty()) {
-            lines << QStringLiteral("Funds to create: none");
+            lines << QCoreApplication::translate("CsvMapping", "Funds to create: none");
         } else {
-            lines << QStringLiteral("Funds to create: %1").arg(p.created.size());
+            lines << QCoreApplication::translate("CsvMapping", "Funds to create: %1").arg(p.created.size());
             for (const QString& name : p.created)
                 lines << QStringLiteral("   ") + name;
         }
     }
     lines << QString();
     if (p.skipped.isEmpty()) {
-        lines << QStringLiteral("Lines skipped: none");
+        lines << QCoreApplication::translate("CsvMapping", "Lines skipped: none");
     } else {
-        lines << QStringLiteral("Lines skipped: %1").arg(p.skipped.size());
+        lines << QCoreApplication::translate("CsvMapping", "Lines skipped: %1").arg(p.skipped.size());
         for (const Skipped& k : p.skipped)
-            lines << QStringLiteral("   Line %1: %2").arg(k.line).arg(k.reason);
+            lines << QCoreApplication::translate("CsvMapping", "   Line %1: %2").arg(k.line).arg(k.reason);
     }
     if (p.truncated)
-        lines << QString() << QStringLiteral("Only the first %1 rows of the file were read.").arg(Csv::MaxRows);
+        lines << QString()
+              << QCoreApplication::translate("CsvMapping", "Only the first %1 rows of the file were read.")
+                     .arg(Csv::MaxRows);
     return lines;
 }
 
@@ -874,11 +896,13 @@ bool ApplyImport(const Preview& p)
 QString ImportDoneText(const Preview& p)
 {
     const int n = int(p.records.size());
-    return QStringLiteral("Added %1 %2 to %3 %4 (%5 new).")
+    return QCoreApplication::translate("CsvMapping", "Added %1 %2 to %3 %4 (%5 new).")
         .arg(n)
-        .arg(n == 1 ? QStringLiteral("record") : QStringLiteral("records"))
+        .arg(n == 1 ? QCoreApplication::translate("CsvMapping", "record")
+                    : QCoreApplication::translate("CsvMapping", "records"))
         .arg(p.funds.size())
-        .arg(p.funds.size() == 1 ? QStringLiteral("fund") : QStringLiteral("funds"))
+        .arg(p.funds.size() == 1 ? QCoreApplication::translate("CsvMapping", "fund")
+                                 : QCoreApplication::translate("CsvMapping", "funds"))
         .arg(p.created.size());
 }
 
@@ -900,13 +924,13 @@ PricePreview MakePricePreview(const Csv::Table& t, const Settings& s)
         const int line = t.line(row);
         const QString name = BookName(in.cell(Fund));
         if (name.isEmpty()) {
-            p.skipped.append({line, QStringLiteral("no fund name")});
+            p.skipped.append({line, QCoreApplication::translate("CsvMapping", "no fund name")});
             continue;
         }
         QString why;
         Currency price;
         if (Csv::IsEmptyAmount(in.cell(Price))) {
-            p.skipped.append({line, QStringLiteral("no price")});
+            p.skipped.append({line, QCoreApplication::translate("CsvMapping", "no price")});
             continue;
         }
         if (!in.amount(Price, price, why)) {
@@ -914,7 +938,7 @@ PricePreview MakePricePreview(const Csv::Table& t, const Settings& s)
             continue;
         }
         if (!(price > Currency())) {
-            p.skipped.append({line, QStringLiteral("a price must be above 0")});
+            p.skipped.append({line, QCoreApplication::translate("CsvMapping", "a price must be above 0")});
             continue;
         }
         const auto found = byName.constFind(name);
@@ -950,30 +974,33 @@ QStringList PricePreviewLines(const PricePreview& p)
 {
     QStringList lines;
     if (p.prices.isEmpty()) {
-        lines << QStringLiteral("No line of the file gives the price of a fund in the book.");
+        lines << QCoreApplication::translate("CsvMapping",
+                                             "No line of the file gives the price of a fund in the book.");
     } else {
-        lines << QStringLiteral("Prices to set: %1").arg(p.prices.size());
+        lines << QCoreApplication::translate("CsvMapping", "Prices to set: %1").arg(p.prices.size());
         for (const PriceLine& l : p.prices)
             lines << QStringLiteral("   %1: %2").arg(l.name, PriceText(l.price));
     }
     lines << QString();
     if (p.unmatched.isEmpty()) {
-        lines << QStringLiteral("Names that match no fund: none");
+        lines << QCoreApplication::translate("CsvMapping", "Names that match no fund: none");
     } else {
-        lines << QStringLiteral("Names that match no fund: %1").arg(p.unmatched.size());
+        lines << QCoreApplication::translate("CsvMapping", "Names that match no fund: %1").arg(p.unmatched.size());
         for (const Skipped& k : p.unmatched)
-            lines << QStringLiteral("   Line %1: %2").arg(k.line).arg(Quoted(k.reason));
+            lines << QCoreApplication::translate("CsvMapping", "   Line %1: %2").arg(k.line).arg(Quoted(k.reason));
     }
     lines << QString();
     if (p.skipped.isEmpty()) {
-        lines << QStringLiteral("Lines skipped: none");
+        lines << QCoreApplication::translate("CsvMapping", "Lines skipped: none");
     } else {
-        lines << QStringLiteral("Lines skipped: %1").arg(p.skipped.size());
+        lines << QCoreApplication::translate("CsvMapping", "Lines skipped: %1").arg(p.skipped.size());
         for (const Skipped& k : p.skipped)
-            lines << QStringLiteral("   Line %1: %2").arg(k.line).arg(k.reason);
+            lines << QCoreApplication::translate("CsvMapping", "   Line %1: %2").arg(k.line).arg(k.reason);
     }
     if (!p.withoutPrice.isEmpty()) {
-        lines << QString() << QStringLiteral("Funds the file gives no price for: %1").arg(p.withoutPrice.size());
+        lines << QString()
+              << QCoreApplication::translate("CsvMapping", "Funds the file gives no price for: %1")
+                     .arg(p.withoutPrice.size());
         for (const QString& name : p.withoutPrice)
             lines << QStringLiteral("   ") + name;
     }
@@ -1022,11 +1049,11 @@ QByteArray RecordsCsv()
             out += CsvText(st.NameTable(Col::Fund::Name, fund));
         out += QLatin1Char(',');
         const QString code = st.RecTags(Col::Tag::Code, r).toString();
-        const QString name =
-            Trans::NameOf(code, st.ValTable(Col::Rec::Price, r), st.ValTable(Col::Rec::BookValue, r)).trimmed();
+        const QString name = Trans::NameOf(code, st.ValTable(Col::Rec::Price, r), st.ValTable(Col::Rec::BookValue, r))
+                                 .trimmed();
         out += CsvText(name.isEmpty() ? code : name);
-        for (int c : {Col::Rec::Shares, Col::Rec::Price, Col::Rec::Commission, Col::Rec::CashDividend,
-                      Col::Rec::BookValue}) {
+        for (int c :
+             {Col::Rec::Shares, Col::Rec::Price, Col::Rec::Commission, Col::Rec::CashDividend, Col::Rec::BookValue}) {
             out += QLatin1Char(',');
             out += AmountText(st.ValTable(c, r));
         }

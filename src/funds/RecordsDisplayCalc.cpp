@@ -1,5 +1,7 @@
 #include "funds/RecordsDisplayCalc.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
@@ -12,7 +14,10 @@ namespace RecordsView {
 
 namespace Total = Col::RecTotal;
 
-const QString CannotCalculateMessage = QStringLiteral("Cannot calculate.");
+QString CannotCalculateMessage()
+{
+    return QCoreApplication::translate("FundTableScreen", "Cannot calculate.");
+}
 
 namespace {
 constexpr int TotalsRow = 31;
@@ -22,10 +27,14 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QStringList Headings()
 {
-    return {QStringLiteral("Type of Transaction"), QStringLiteral("Date of Transaction"),
-            QStringLiteral("Price of Each Share"), QStringLiteral("Number of Shares"),
-            QStringLiteral("Commission or Fees"),  QStringLiteral("Div. Shares Value"),
-            QStringLiteral("Cash Dividend"),       QStringLiteral("   Book    Value")};
+    return {QCoreApplication::translate("FundTableScreen", "Type of Transaction"),
+            QCoreApplication::translate("FundTableScreen", "Date of Transaction"),
+            QCoreApplication::translate("FundTableScreen", "Price of Each Share"),
+            QCoreApplication::translate("FundTableScreen", "Number of Shares"),
+            QCoreApplication::translate("FundTableScreen", "Commission or Fees"),
+            QCoreApplication::translate("FundTableScreen", "Div. Shares Value"),
+            QCoreApplication::translate("FundTableScreen", "Cash Dividend"),
+            QCoreApplication::translate("FundTableScreen", "   Book    Value")};
 }
 
 Fill ShowRecords()
@@ -54,7 +63,7 @@ Fill ShowRecords()
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         divShares += dv;
-        f.rows.append({s.TransName, FundView::DateText(s.RecTags(Col::Tag::Date, r)),
+        f.rows.append({Trans::Shown(s.TransName), FundView::DateText(s.RecTags(Col::Tag::Date, r)),
                        Format(s.ValTable(Col::Rec::Price, r), four), Format(s.ValTable(Col::Rec::Shares, r), four),
                        Format(s.ValTable(Col::Rec::Commission, r), two), Format(dv, two),
                        Format(s.ValTable(Col::Rec::CashDividend, r), two),
@@ -76,12 +85,13 @@ Fill ShowRecords()
     const QString& cs = s.CurrSym;
     const QString three = QStringLiteral("###,,###.00");
     f.rows.append(QStringList());
-    f.rows.append({QStringLiteral("Total:"), QString(), QString(), Format(t(Total::Shares, TotalsRow), four),
-                   cs + Format(t(Total::Commission, TotalsRow), three), cs + Format(divShares, three),
-                   cs + Format(t(Total::CashDividend, TotalsRow), three),
+    f.rows.append({QCoreApplication::translate("FundTableScreen", "Total:"), QString(), QString(),
+                   Format(t(Total::Shares, TotalsRow), four), cs + Format(t(Total::Commission, TotalsRow), three),
+                   cs + Format(divShares, three), cs + Format(t(Total::CashDividend, TotalsRow), three),
                    cs + Format(t(Total::BookValue, TotalsRow), two)});
     f.rows.append(QStringList());
-    f.rows.append({QStringLiteral("Average per"), QStringLiteral("share cost = "), cs + Format(s.GrandTotal, four)});
+    f.rows.append({QCoreApplication::translate("FundTableScreen", "Average per"),
+                   QCoreApplication::translate("FundTableScreen", "share cost = "), cs + Format(s.GrandTotal, four)});
     s.CurIdx = int16_t(n + 4);
     return f;
 }
@@ -120,10 +130,14 @@ FundValue ShowFundValue(const QString& typed)
     const QString& cs = s.CurrSym;
     const QString money = QStringLiteral("####,,###.00");
     v.rows = {
-        {QStringLiteral("Current   "), QStringLiteral("Total      "), QStringLiteral("Gain or   "),
-         QStringLiteral("Gain or   ")},
-        {QStringLiteral("Price   "), QStringLiteral("Value    "), QStringLiteral("Loss ") + cs + QStringLiteral("   "),
-         QStringLiteral("Loss %   ")},
+        {QCoreApplication::translate("FundTableScreen", "Current   "),
+         QCoreApplication::translate("FundTableScreen", "Total      "),
+         QCoreApplication::translate("FundTableScreen", "Gain or   "),
+         QCoreApplication::translate("FundTableScreen", "Gain or   ")},
+        {QCoreApplication::translate("FundTableScreen", "Price   "),
+         QCoreApplication::translate("FundTableScreen", "Value    "),
+         QCoreApplication::translate("FundTableScreen", "Loss ") + cs + QStringLiteral("   "),
+         QCoreApplication::translate("FundTableScreen", "Loss %   ")},
         {QString(11, QLatin1Char('_')), QString(11, QLatin1Char('_')), QString(10, QLatin1Char('_')),
          QString(10, QLatin1Char('_'))},
         {cs + Format(price, money), cs + Format(value, money), cs + Format(gain, money),
@@ -133,7 +147,9 @@ FundValue ShowFundValue(const QString& typed)
     if (s.PrintHeads.inBounds(1)) {
         const QString blanks12(12, QLatin1Char(' '));
         QString block = CrLf + CrLf + CrLf;
-        block += QStringLiteral(" Current Price                   Value                Gain $            Gain %")
+        block += QCoreApplication::translate(
+                     "FundTableScreen",
+                     " Current Price                   Value                Gain $            Gain %")
             + CrLf;
         block += QLatin1Char(' ') + QString(77, QLatin1Char('_')) + CrLf + CrLf;
         block += QString(5, QLatin1Char(' ')) + RightJustify(cs + Format(price, QStringLiteral("#,,###.0000")), 9)

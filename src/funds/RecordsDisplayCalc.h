@@ -8,7 +8,7 @@
 
 namespace RecordsView {
 
-extern const QString CannotCalculateMessage; // title "Error"
+QString CannotCalculateMessage(); // title "Error"
 
 QStringList Headings();
 

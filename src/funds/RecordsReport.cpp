@@ -1,5 +1,7 @@
 #include "funds/RecordsReport.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include "common/NumberFormat.h"
 #include "common/PrintColumns.h"
@@ -7,6 +9,7 @@
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 #include "funds/BookColumns.h"
+#include "funds/TransactionCodes.h"
 #include "funds/FundBook.h"
 #include "funds/FundView.h"
 
@@ -32,7 +35,7 @@ void BreakPage(TextPrinter& p)
     p.endLine();
     p.endLine();
     p.tab(40);
-    p.print(QStringLiteral("Page"));
+    p.print(QCoreApplication::translate("RecordsReport", "Page"));
     p.printNumber(p.page());
     p.endLine();
     p.newPage();
@@ -67,14 +70,17 @@ void WriteCurrentValueReport(TextPrinter& p)
     SharedState& s = State();
     const auto& t = s.FundTotals;
     const QString& cs = s.CurrSym;
-    At(p, 30, QStringLiteral("Current Value of all Funds."));
+    At(p, 30, QCoreApplication::translate("RecordsReport", "Current Value of all Funds."));
     p.endLine();
-    p.endLine();
-    At(p, 2, QStringLiteral("  Name of     Number         Book    Current      Current       Gain/    Gain/"));
     p.endLine();
     At(p, 2,
-       QStringLiteral("     Fund     Shares         Cost      Price        Total      Loss ") + cs
-           + QStringLiteral("   Loss %"));
+       QCoreApplication::translate("RecordsReport",
+                                   "  Name of     Number         Book    Current      Current       Gain/    Gain/"));
+    p.endLine();
+    At(p, 2,
+       QCoreApplication::translate("RecordsReport",
+                                   "     Fund     Shares         Cost      Price        Total      Loss ")
+           + cs + QCoreApplication::translate("RecordsReport", "   Loss %"));
     p.endLine();
     Rule(p);
     p.endLine();
@@ -95,7 +101,7 @@ void WriteCurrentValueReport(TextPrinter& p)
     }
     const QString money = QStringLiteral("###,,###.00");
     const PrintColumns::Line totals{
-        {TotalLabel, QStringLiteral("Total:")},
+        {TotalLabel, QCoreApplication::translate("RecordsReport", "Total:")},
         {TotalShares, RightJustify(Format(t(0, TotalsRow), QStringLiteral("###,,###.0000")), 11)},
         {Book, RightJustify(cs + Format(t(1, TotalsRow), money), 12)},
         {Value, RightJustify(cs + Format(t(3, TotalsRow), money), 12)},
@@ -139,9 +145,13 @@ void WriteRecordsReport(TextPrinter& p)
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 2, QStringLiteral("Trans-           Trade    Share   Number     Comm     Div.    Cash        Book"));
+    At(p, 2,
+       QCoreApplication::translate("RecordsReport",
+                                   "Trans-           Trade    Share   Number     Comm     Div.    Cash        Book"));
     p.endLine();
-    At(p, 2, QStringLiteral("action            Date    Price   Shares     Fees   Shares    Div.       Value"));
+    At(p, 2,
+       QCoreApplication::translate("RecordsReport",
+                                   "action            Date    Price   Shares     Fees   Shares    Div.       Value"));
     p.endLine();
     Rule(p);
     p.endLine();
@@ -164,7 +174,7 @@ void WriteRecordsReport(TextPrinter& p)
         SetTransName();
         const Currency dv = FundView::DivShareValue(r);
         records.append(
-            {{Type, s.TransName},
+            {{Type, Trans::Shown(s.TransName)},
              {Date, FundView::DateText(s.RecTags(Col::Tag::Date, r))},
              {Price, RightJustify(Format(s.ValTable(Col::Rec::Price, r), QStringLiteral("##,,##0.00")), 9)},
              {Shares, RightJustify(Format(s.ValTable(Col::Rec::Shares, r), QStringLiteral("##,,##0.000")), 9)},
@@ -183,7 +193,7 @@ void WriteRecordsReport(TextPrinter& p)
         s.GrandTotal = Currency::fromDouble(t(1, TotalsRow).toDouble() / t(0, TotalsRow).toDouble());
     const QString money = QStringLiteral("##,,###.00");
     const PrintColumns::Line totals{
-        {Type, QStringLiteral("Total:")},
+        {Type, QCoreApplication::translate("RecordsReport", "Total:")},
         {TotalShares, RightJustify(Format(t(0, TotalsRow), QStringLiteral("###,,###.000")), 11)},
         {Commission, RightJustify(cs + Format(t(4, TotalsRow), money), 9)},
         {DivShares, RightJustify(cs + Format(divShares, money), 9)},
@@ -209,7 +219,7 @@ void WriteRecordsReport(TextPrinter& p)
     p.endLine();
     PrintColumns average({{2, 0}, {28, 12}});
     const PrintColumns::Line averageLine{
-        {0, QStringLiteral("Average Cost per Share   =")},
+        {0, QCoreApplication::translate("RecordsReport", "Average Cost per Share   =")},
         {1, RightJustify(cs + Format(s.GrandTotal, QStringLiteral("##,,###.0000")), 12)}};
     average.fit(averageLine);
     average.print(p, averageLine);

@@ -1,5 +1,7 @@
 #include "funds/TransactionCodes.h"
 
+#include <QCoreApplication>
+
 namespace Trans {
 
 namespace {
@@ -18,6 +20,13 @@ const Code Codes[] = {
     {QChar(u'C'), {N, N, N, R}, false, BookValue::MinusDividend, "Cash Div.", NamedWhen::PriceZero},
     {QChar(u'F'), {N, N, R, N}, false, BookValue::Commission, "Fee Cash", NamedWhen::PriceZero},
     {QChar(u'U'), {R, R, N, N}, true, BookValue::None, "Unit Fee", NamedWhen::PricePositive},
+};
+
+// The names for the catalogue: the lists show them translated (Shown).
+[[maybe_unused]] const char* const ShownNames[] = {
+    QT_TRANSLATE_NOOP("FundTableScreen", "Bought  "),    QT_TRANSLATE_NOOP("FundTableScreen", "Sold    "),
+    QT_TRANSLATE_NOOP("FundTableScreen", "Div. Shares"), QT_TRANSLATE_NOOP("FundTableScreen", "Cash Div."),
+    QT_TRANSLATE_NOOP("FundTableScreen", "Fee Cash"),    QT_TRANSLATE_NOOP("FundTableScreen", "Unit Fee"),
 };
 
 } // namespace
@@ -104,6 +113,14 @@ QString NameOf(const QString& code, Currency price, Currency bookValue)
         break;
     }
     return named ? QString::fromLatin1(c->name) : QString();
+}
+
+QString Shown(const QString& name)
+{
+    // The names are the lists' English words; the book file and the CSV
+    // export keep them so, the record lists and printouts show them in the
+    // user's language.
+    return name.isEmpty() ? name : QCoreApplication::translate("FundTableScreen", name.toUtf8().constData());
 }
 
 } // namespace Trans

@@ -67,4 +67,8 @@ Currency BookValueOf(const Code& c, Currency price, Currency shares, Currency co
 // when the code or its amounts fit no name.
 QString NameOf(const QString& code, Currency price, Currency bookValue);
 
+// A name of NameOf as the record lists and printouts show it, in the
+// user's language.
+QString Shown(const QString& name);
+
 } // namespace Trans

@@ -43,8 +43,16 @@ const QRect HelpRect(600, 240, 8280, 3660);
 // The sheets' own default column width, which SetupGrid adds to.
 constexpr int DefaultColTwips = 560;
 
-const QString kHelpCaption = QStringLiteral("&Help");
-const QString kCloseHelpCaption = QStringLiteral("Close &Help");
+QString kHelpCaption()
+{
+    return DispNet::tr("&Help");
+}
+
+QString kCloseHelpCaption()
+{
+    return DispNet::tr("Close &Help");
+}
+
 
 void Colour(QPushButton* b, const QColor& c)
 {
@@ -56,7 +64,7 @@ void Colour(QPushButton* b, const QColor& c)
 
 } // namespace
 
-DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth Statement"), 9480, 6360)
+DispNet::DispNet() : Screen(QStringLiteral("DispNet"), tr("Net Worth Statement"), 9480, 6360)
 {
     SharedState& s = State();
     NetWorth::ResetStatement();
@@ -77,22 +85,22 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
     m_liabs->setGeometry(Ui::TwRect(LiabRect.x(), LiabRect.y(), LiabRect.width(), LiabRect.height()));
 
     auto* insAss = Ui::MakeButton(
-        this, QStringLiteral("InsertAss"), QStringLiteral("&Insert blank line"),
+        this, QStringLiteral("InsertAss"), tr("&Insert blank line"),
         QRect(AssetRect.x() + (AssetRect.width() - InsertWidth) / 2, InsertTop, InsertWidth, InsertHeight));
     auto* insLiab = Ui::MakeButton(
-        this, QStringLiteral("InsertLiab"), QStringLiteral("Insert &blank line"),
+        this, QStringLiteral("InsertLiab"), tr("Insert &blank line"),
         QRect(LiabRect.x() + (LiabRect.width() - InsertWidth) / 2, InsertTop, InsertWidth, InsertHeight));
     Colour(insAss, Ui::Cyan());
     Colour(insLiab, Ui::Cyan());
 
-    Ui::MakeLabel(this, QStringLiteral("Label3"), QStringLiteral(" Net Worth  ="), QRect(2640, NetTop, 1740, NetHeight),
+    Ui::MakeLabel(this, QStringLiteral("Label3"), tr(" Net Worth  ="), QRect(2640, NetTop, 1740, NetHeight),
                   Ui::Cyan(), true, 9.75)
         ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_net = Ui::MakeLabel(this, QStringLiteral("Net"), QString(), QRect(4440, NetTop, 600, NetHeight), Ui::Green(),
                           true, 9.75);
     m_net->setWordWrap(false);
     m_net->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_netInfo = Ui::MakeLabel(this, QStringLiteral("NetInfo"), QStringLiteral("Changes made, Calculate"),
+    m_netInfo = Ui::MakeLabel(this, QStringLiteral("NetInfo"), tr("Changes made, Calculate"),
                               QRect(6540, NetTop, 2700, NetHeight), Ui::Cyan(), true, 9.75);
     m_netInfo->setAlignment(Qt::AlignCenter);
     m_netInfo->hide();
@@ -105,18 +113,18 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), QStringLiteral("Net Worth
         return Ui::MakeButton(this, QString::fromLatin1(name), caption,
                               QRect(ButtonLeft + i * ButtonStep, ButtonTop, ButtonWidth, ButtonHeight));
     };
-    m_exit = button(0, "Exit1", QStringLiteral("E&xit to Menu"));
-    QPushButton* printr = button(1, "Printr", QStringLiteral("To &Printer"));
-    m_helpButton = button(2, "Help9", kHelpCaption);
-    QPushButton* loadnet = button(3, "Loadnet", QStringLiteral("&Open File"));
-    QPushButton* savenet = button(4, "SaveNet", QStringLiteral("&Save File"));
-    QPushButton* calc = button(5, "Calc7", QStringLiteral("&Calculate"));
+    m_exit = button(0, "Exit1", tr("E&xit to Menu"));
+    QPushButton* printr = button(1, "Printr", tr("To &Printer"));
+    m_helpButton = button(2, "Help9", kHelpCaption());
+    QPushButton* loadnet = button(3, "Loadnet", tr("&Open File"));
+    QPushButton* savenet = button(4, "SaveNet", tr("&Save File"));
+    QPushButton* calc = button(5, "Calc7", tr("&Calculate"));
     setExitButton(m_exit);
     const int wide = ButtonStep + ButtonWidth;
-    QPushButton* recent = Ui::MakeButton(this, QStringLiteral("OpenRecent"), QStringLiteral("Open R&ecent File"),
+    QPushButton* recent = Ui::MakeButton(this, QStringLiteral("OpenRecent"), tr("Open R&ecent File"),
                                          QRect(ButtonLeft + 2 * ButtonStep, GuardTop, wide, ButtonHeight));
     QPushButton* restore =
-        Ui::MakeButton(this, QStringLiteral("RestoreVersion"), QStringLiteral("Restore an Earlier &Version"),
+        Ui::MakeButton(this, QStringLiteral("RestoreVersion"), tr("Restore an Earlier &Version"),
                        QRect(ButtonLeft + 4 * ButtonStep, GuardTop, wide, ButtonHeight));
     connect(recent, &QPushButton::clicked, this, &DispNet::openRecentFile);
     connect(restore, &QPushButton::clicked, this, &DispNet::restoreVersion);
@@ -191,7 +199,7 @@ bool DispNet::recalcStatement()
     m_totalsCurrent = !r.wrongEntry;
     showStatement();
     if (r.wrongEntry)
-        ShowMessage(this, QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));
     return !r.wrongEntry;
 }
 
@@ -271,7 +279,7 @@ void DispNet::applyKey(List list, const KeyResult& r)
     const Editing& ed = editing(list);
     switch (r.action) {
     case KeyAction::RowLimit:
-        ShowMessage(this, QStringLiteral("30 Row limit."), QStringLiteral("Help"));
+        ShowMessage(this, tr("30 Row limit."), tr("Help"));
         break;
     case KeyAction::MoveDown: {
         const int row = g->currentRow() >= 0 ? g->currentRow() : ed.row;
@@ -325,13 +333,13 @@ void DispNet::helpClicked()
         s.EditPending = false;
         return;
     }
-    if (m_helpButton->text() == kHelpCaption) {
-        m_helpButton->setText(kCloseHelpCaption);
+    if (m_helpButton->text() == kHelpCaption()) {
+        m_helpButton->setText(kCloseHelpCaption());
         m_help->show();
         m_help->raise();
         m_help->setFocus(Qt::OtherFocusReason);
     } else {
-        m_helpButton->setText(kHelpCaption);
+        m_helpButton->setText(kHelpCaption());
         m_help->hide();
     }
     m_help->setPlainText(NetWorth::HelpText());
@@ -339,9 +347,9 @@ void DispNet::helpClicked()
 
 void DispNet::closeHelpOnFocusLoss()
 {
-    if (m_helpButton->text() == kHelpCaption)
+    if (m_helpButton->text() == kHelpCaption())
         return; // already closed (hiding it moved the focus)
-    m_helpButton->setText(kHelpCaption);
+    m_helpButton->setText(kHelpCaption());
     m_help->clear();
     m_help->hide();
     State().EditPending = true;
@@ -418,7 +426,7 @@ bool DispNet::mayEraseStatement()
         return true;
     return !AskGoBackToSave(this,
                             s.FileTitle.toString()
-                                + QStringLiteral(" file in memory will be erased. Do you want to go back and "
+                                + tr(" file in memory will be erased. Do you want to go back and "
                                                  "save it to Disk?."));
 }
 
@@ -457,8 +465,8 @@ void DispNet::finishOpen(const std::optional<QString>& path)
             RememberFileFolder(*path);
             file.opened(*path, bytes, *mode);
         } else {
-            ShowMessage(this, QStringLiteral("File not found or wrong format. Check Filename and/or Directory."),
-                        QStringLiteral("Loading Error"));
+            ShowMessage(this, tr("File not found or wrong format. Check Filename and/or Directory."),
+                        tr("Loading Error"));
             NetWorth::ResetStatement();
             s.FileTitle = QString();
             file.close();
@@ -512,7 +520,7 @@ bool DispNet::prepareSave()
     m_netInfo->hide();
     const SharedState& s = State();
     if (s.AssetCount == 0 && s.LiabCount == 0) {
-        ShowMessage(this, QStringLiteral("No Records to Save"), QStringLiteral("Help"));
+        ShowMessage(this, tr("No Records to Save"), tr("Help"));
         return false;
     }
     return true;
@@ -573,10 +581,10 @@ void DispNet::finishSave(const Mixed& titleBefore, const std::optional<QString>&
         } else {
             if (r.outcome == SaveResult::Outcome::BadName)
                 ShowMessage(this,
-                            s.FileTitle.toString() + QStringLiteral(" Bad Filename. Must be in the form MYFILE.KZW"),
-                            QStringLiteral("Saving Error"));
+                            s.FileTitle.toString() + tr(" Bad Filename. Must be in the form MYFILE.KZW"),
+                            tr("Saving Error"));
             else
-                ShowMessage(this, SaveFailedText(*path, r), QStringLiteral("Saving Error"));
+                ShowMessage(this, SaveFailedText(*path, r), tr("Saving Error"));
             if (r.outcome == SaveResult::Outcome::NotSynced) {
                 // The file holds the statement, though a power cut may still
                 // undo it: it stays unsaved, and its next save is not taken
@@ -610,9 +618,9 @@ void DispNet::printStatement()
         return;
     // Cancel answers nothing and prints no header; whatever is typed, "1"
     // included, is the header.
-    const QString header = ShowNamInput(this, QStringLiteral(" Enter Printout Header")).value_or(QString());
+    const QString header = ShowNamInput(this, tr(" Enter Printout Header")).value_or(QString());
     const NetWorth::Totals totals = m_totals;
-    RunPrintout(this, QStringLiteral("Net Worth Statement"),
+    RunPrintout(this, tr("Net Worth Statement"),
                 [&](TextPrinter& p) { NetWorth::WriteStatementReport(p, header, totals); });
 }
 

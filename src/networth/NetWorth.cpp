@@ -2,6 +2,7 @@
 // grid texts, typing into a cell and inserting a line, and the help text.
 #include "networth/NetWorth.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include "common/HelpText.h"
@@ -169,7 +170,8 @@ RecalcResult RecalcStatement()
 
 QString Heading(List list)
 {
-    return list == List::Assets ? QStringLiteral(" Assets") : QStringLiteral(" Liabilities");
+    return list == List::Assets ? QCoreApplication::translate("DispNet", " Assets")
+                                : QCoreApplication::translate("DispNet", " Liabilities");
 }
 
 QVector<QStringList> GridTexts(List list, Currency total)
@@ -187,8 +189,9 @@ QVector<QStringList> GridTexts(List list, Currency total)
     }
     const int totalRow = count + 3;
     if (totalRow <= GridRows - 1)
-        texts[totalRow - 1] = QStringList{list == List::Assets ? QStringLiteral("Total Assets")
-                                                               : QStringLiteral("Total Liabilities"),
+        texts[totalRow - 1] = QStringList{list == List::Assets
+                                              ? QCoreApplication::translate("DispNet", "Total Assets")
+                                              : QCoreApplication::translate("DispNet", "Total Liabilities"),
                                           State().CurrSym + Format(total, TotalPattern)};
     return texts;
 }
@@ -301,20 +304,29 @@ bool InsertBlankLine(List list, const QString& answer)
 QString HelpText()
 {
     QStringList paragraphs = {
-        QStringLiteral(" Open a statement file from disk, or start a new one. There is a sample statement "
-                       "in the package called NetSampl.KZW: open it and try out all the features."),
-        QStringLiteral(" To start a new statement, click either sheet and choose a cell by clicking on it "
-                       "or by moving to it with the arrow keys, then type."),
-        QStringLiteral(" Category names go in the first column, their values in the second column."),
-        QStringLiteral(" Delete an entry with the Backspace key."),
-        QStringLiteral(" Enter the exact words Sub Total in first column at the end of each group where "
-                       "you want it to appear."),
-        QStringLiteral(" Empty rows are not allowed. To make a blank row, type a space in column one. "
-                       "To remove a row, delete all of its entries and Calculate."),
-        QStringLiteral(" Column two accepts only figures, and the period as the decimal separator."),
-        QStringLiteral(" To insert a row, click the row where it is required, then click the Insert blank "
-                       "line button under that sheet, type the row number shown in the dialog and click OK."),
-        QStringLiteral(" You must Calculate after any changes, to reformat the spreadsheet and Totals."),
+        QCoreApplication::translate("DispNet",
+                                    " Open a statement file from disk, or start a new one. There is a sample statement "
+                                    "in the package called NetSampl.KZW: open it and try out all the features."),
+        QCoreApplication::translate("DispNet",
+                                    " To start a new statement, click either sheet and choose a cell by clicking on it "
+                                    "or by moving to it with the arrow keys, then type."),
+        QCoreApplication::translate("DispNet",
+                                    " Category names go in the first column, their values in the second column."),
+        QCoreApplication::translate("DispNet", " Delete an entry with the Backspace key."),
+        QCoreApplication::translate("DispNet",
+                                    " Enter the exact words Sub Total in first column at the end of each group where "
+                                    "you want it to appear."),
+        QCoreApplication::translate("DispNet",
+                                    " Empty rows are not allowed. To make a blank row, type a space in column one. "
+                                    "To remove a row, delete all of its entries and Calculate."),
+        QCoreApplication::translate("DispNet",
+                                    " Column two accepts only figures, and the period as the decimal separator."),
+        QCoreApplication::translate(
+            "DispNet",
+            " To insert a row, click the row where it is required, then click the Insert blank "
+            "line button under that sheet, type the row number shown in the dialog and click OK."),
+        QCoreApplication::translate("DispNet",
+                                    " You must Calculate after any changes, to reformat the spreadsheet and Totals."),
     };
     return paragraphs.join(QStringLiteral("\n\n")) + QStringLiteral("\n\n\n\n\n\n") + HelpEnd(70);
 }

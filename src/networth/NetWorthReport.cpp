@@ -2,6 +2,7 @@
 // net worth.
 #include "networth/NetWorth.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include "common/NumberFormat.h"
 #include "common/PrintColumns.h"
@@ -32,15 +33,17 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 32, QStringLiteral("NET WORTH STATEMENT"));
+    At(p, 32, QCoreApplication::translate("NetWorthReport", "NET WORTH STATEMENT"));
     p.endLine();
     p.endLine();
     p.endLine();
-    At(p, 2, QStringLiteral("ASSETS"));
-    At(p, 42, QStringLiteral("LIABILITIES"));
+    const QString assets = QCoreApplication::translate("NetWorthReport", "ASSETS");
+    const QString liabilities = QCoreApplication::translate("NetWorthReport", "LIABILITIES");
+    At(p, 2, assets);
+    At(p, 42, liabilities);
     p.endLine();
-    At(p, 2, QStringLiteral("______"));
-    At(p, 42, QStringLiteral("___________"));
+    At(p, 2, QString(assets.size(), QLatin1Char('_')));
+    At(p, 42, QString(liabilities.size(), QLatin1Char('_')));
     p.endLine();
     p.endLine();
     // The lines and the totals in one set of columns: asset descriptions,
@@ -67,9 +70,9 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
         columns.fit(line);
     }
     const PrintColumns::Line totalLine{
-        {AssetText, QStringLiteral("Total Assets")},
+        {AssetText, QCoreApplication::translate("NetWorthReport", "Total Assets")},
         {AssetAmount, RightJustify(s.CurrSym + Format(totals.assets, AmountPattern), 13)},
-        {LiabilityText, QStringLiteral("Total Liabilities")},
+        {LiabilityText, QCoreApplication::translate("NetWorthReport", "Total Liabilities")},
         {LiabilityAmount, RightJustify(s.CurrSym + Format(totals.liabilities, AmountPattern), 13)}};
     columns.fit(totalLine);
     for (const PrintColumns::Line& line : lines) {
@@ -84,7 +87,7 @@ void WriteStatementReport(TextPrinter& p, const QString& header, const Totals& t
     p.endLine();
     p.endLine();
     PrintColumns net({{30, 0}, {42, 14}});
-    const PrintColumns::Line netLine{{0, QStringLiteral("Net Worth =")},
+    const PrintColumns::Line netLine{{0, QCoreApplication::translate("NetWorthReport", "Net Worth =")},
                                      {1, RightJustify(s.CurrSym + Format(totals.netWorth, AmountPattern), 14)}};
     net.fit(netLine);
     net.print(p, netLine);

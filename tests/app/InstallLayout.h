@@ -25,6 +25,12 @@ inline QStringList ExpectedFiles()
                       "share/icons/hicolor/scalable/apps/" + id + ".svg"};
     for (int s : {16, 24, 32, 48, 64, 128, 256})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/").arg(s) + id + ".png";
+    // The parts' catalogues (pelbrook-funds_de.qm, ...) are installed beside
+    // the program's own, each as the build made it (the tests run in the
+    // build folder).
+    for (const QString& qm : QDir(QStringLiteral("translations"))
+                                 .entryList({QStringLiteral("pelbrook-*_*.qm")}, QDir::Files, QDir::Name))
+        files << QStringLiteral("share/pelbrook/translations/") + qm;
     files.sort();
     return files;
 }
