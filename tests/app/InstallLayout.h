@@ -18,7 +18,6 @@ inline QStringList ExpectedFiles()
                       "share/pelbrook/NetSampl.KZW",
                       "share/pelbrook/Plbuse.html",
                       "share/pelbrook/plbdata.html",
-                      "share/pelbrook/translations/pelbrook-calc_de.qm",
                       "share/pelbrook/translations/pelbrook_de.qm",
                       "share/applications/" + id + ".desktop",
                       "share/metainfo/" + id + ".metainfo.xml",
