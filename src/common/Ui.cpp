@@ -175,7 +175,11 @@ int Tw(int twips)
 
 QRect TwRect(int left, int top, int width, int height)
 {
-    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
+    // The edges are rounded, not the sizes: controls that meet in twips meet
+    // in pixels, one that ends where its window ends ends there too, and a
+    // gap between two keeps its width whatever the scale.
+    const int x = Tw(left), y = Tw(top);
+    return QRect(x, y, Tw(left + width) - x, Tw(top + height) - y);
 }
 
 QFont Font(double points, bool bold)
