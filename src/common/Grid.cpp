@@ -509,13 +509,23 @@ bool Grid::viewportEvent(QEvent* e)
 {
     if (e->type() == QEvent::Resize) {
         // The scroll bar came or went: the heading row and the columns take
-        // the viewport's new width.
+        // the viewport's new width. (A resize while the grid was hidden
+        // reports no width it had before, so the width fitted to is kept.)
         const auto* r = static_cast<QResizeEvent*>(e);
-        if (r->size().width() != r->oldSize().width()) {
+        if (r->size().width() != m_fittedRoom) {
             placeHeading();
-            if (!m_refitting) {
+            // A fit can bring or take away a scroll bar, which resizes the
+            // viewport again: fitted again then, once the first is done.
+            if (m_refitting) {
+                m_refitAgain = true;
+            } else {
                 m_refitting = true;
-                fitColumnsToContent();
+                for (int pass = 0; pass < 3; ++pass) {
+                    m_refitAgain = false;
+                    fitColumnsToContent();
+                    if (!m_refitAgain)
+                        break;
+                }
                 m_refitting = false;
             }
         }
@@ -859,6 +869,7 @@ void Grid::fitColumnsToContent()
     // for its texts and heading is kept; the rest is given up in proportion
     // to each column's room to spare.
     const int room = viewport()->width();
+    m_fittedRoom = room;
     if (!testAttribute(Qt::WA_PendingResizeEvent) && room > 0 && total > room) {
         QVector<int> spare(cols, 0);
         int spareTotal = 0;

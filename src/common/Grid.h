@@ -159,6 +159,9 @@ private:
     QVector<int> m_ownWidth;
     bool m_fitting = false;
     bool m_refitting = false;
+    bool m_refitAgain = false;
+    // The viewport width the columns were last fitted to.
+    int m_fittedRoom = -1;
     mutable QHash<QString, int> m_headingWidths;
     mutable QFont m_headingFont;
     mutable int m_headingHeight = -1;
