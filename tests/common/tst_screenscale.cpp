@@ -1,6 +1,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -165,18 +167,18 @@ void CheckButton(const QPushButton* b, Faults& f)
                   .arg(b->height()));
 }
 
-// The shown text's characters (its padding blanks aside) lie inside the
-// box's text area, as the box has scrolled it.
-void CheckLineEdit(const QLineEdit* e, Faults& f)
+// Where a line edit draws its text (its padding blanks aside), from the
+// left of the first character to the right of the last, as it has scrolled
+// it; empty for a text of blanks.
+std::optional<std::pair<int, int>> TextSpan(const QLineEdit* e)
 {
     const QString t = e->text();
     int first = 0;
     while (first < t.size() && t[first].isSpace())
         ++first;
     if (first == t.size())
-        return;
+        return std::nullopt;
     const QFontMetrics fm = e->fontMetrics();
-    const QRect area = TextArea(e);
     const int cursor = e->cursorPosition();
     // The cursor's rectangle reaches 5 pixels left of where it stands.
     const int cursorX = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() + 5;
@@ -184,16 +186,29 @@ void CheckLineEdit(const QLineEdit* e, Faults& f)
         - (cursor >= first ? fm.horizontalAdvance(t.mid(first, cursor - first))
                            : -fm.horizontalAdvance(t.mid(cursor, first - cursor)));
     const int right = cursorX + fm.horizontalAdvance(t.mid(cursor));
+    return std::make_pair(left, right);
+}
+
+// The shown text lies inside the box's text area.
+void CheckLineEdit(const QLineEdit* e, Faults& f)
+{
+    const auto span = TextSpan(e);
+    if (!span)
+        return;
+    const QRect area = TextArea(e);
     const QString what = Label(e->parentWidget() && qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e);
-    if (left < area.left() || right > area.right() + 1)
+    if (span->first < area.left() || span->second > area.right() + 1)
         f.add(QStringLiteral("box %1 \"%2\" is cut off: text from %3 to %4, room from %5 to %6")
-                  .arg(what, t)
-                  .arg(left)
-                  .arg(right)
+                  .arg(what, e->text())
+                  .arg(span->first)
+                  .arg(span->second)
                   .arg(area.left())
                   .arg(area.right() + 1));
-    if (fm.height() > area.height() + 2)
-        f.add(QStringLiteral("box %1 is too low for its text: %2 in %3").arg(what).arg(fm.height()).arg(area.height()));
+    if (e->fontMetrics().height() > area.height() + 2)
+        f.add(QStringLiteral("box %1 is too low for its text: %2 in %3")
+                  .arg(what)
+                  .arg(e->fontMetrics().height())
+                  .arg(area.height()));
 }
 
 void CheckGrid(const Grid* g, Faults& f)
@@ -328,12 +343,19 @@ private slots:
     void cleanup();
     void screens_data();
     void screens();
+    void longNameShowsItsStart();
 
 private:
+    // The screen `which` as it opens.
     QWidget* open(const QString& which);
+    // The screen showing a result: a calculator's worked example (with a
+    // name as long as a fund's, where it takes a name).
+    void calculate(QWidget* screen, const QString& which);
+    // Fails listing what is cut off or overlaps on `w` (the `when` of it).
+    void verifyShown(QWidget* w, const QString& when);
+
     MessageRecorder* m_msgs = nullptr;
     std::unique_ptr<QWidget> m_screen;
-    std::unique_ptr<QWidget> m_menu;
 };
 
 void TestScreensAtScale::init()
@@ -345,7 +367,6 @@ void TestScreensAtScale::init()
 void TestScreensAtScale::cleanup()
 {
     m_screen.reset();
-    m_menu.reset();
     delete m_msgs;
     m_msgs = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -361,21 +382,15 @@ void TestScreensAtScale::screens_data()
     QTest::newRow("RecordsDisplay") << QStringLiteral("RecordsDisplay");
 }
 
-// The screen `which`, showing a result: a calculator's worked example, the
-// sample book's records.
 QWidget* TestScreensAtScale::open(const QString& which)
 {
+    QWidget* w = nullptr;
     if (which == QLatin1String("MenuMain")) {
-        auto* menu = new MenuMain;
-        menu->show();
-        return menu;
-    }
-    if (which == QLatin1String("RecordEntry")) {
-        auto* w = new RecordEntry;
-        w->show();
-        return w;
-    }
-    if (which == QLatin1String("RecordsDisplay")) {
+        w = new MenuMain;
+    } else if (which == QLatin1String("RecordEntry")) {
+        w = new RecordEntry;
+    } else if (which == QLatin1String("RecordsDisplay")) {
+        // The sample book's records, every one.
         if (!ReadFundBook(QFINDTESTDATA("../../data/Dtasampl.KZS")))
             return nullptr;
         State().SelFund = Book::AllRecordsRow;
@@ -383,18 +398,46 @@ QWidget* TestScreensAtScale::open(const QString& which)
         table->show();
         table->ShowRecords();
         return table;
+    } else if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which))) {
+        w = row->make();
     }
-    const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which));
-    if (!row)
+    if (!w)
         return nullptr;
-    CalculatorFrame* calc = row->make();
-    calc->show();
-    QApplication::setActiveWindow(calc);
+    w->show();
+    QApplication::setActiveWindow(w);
+    return w;
+}
+
+void TestScreensAtScale::calculate(QWidget* screen, const QString& which)
+{
+    const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which));
+    auto* calc = qobject_cast<CalculatorFrame*>(screen);
+    if (!row || !calc)
+        return;
     for (const TypedEntry& e : row->example)
         TypeInto(Find<QWidget>(calc, QString::fromLatin1(e.field)), QString::fromLatin1(e.text), nullptr);
+    if (auto* name = calc->findChild<QLineEdit*>(QStringLiteral("NamInv")))
+        TypeInto(name, QStringLiteral("Royal Canadian Equity Fund"), nullptr);
     FocusOn(calc->button(CalculatorFrame::Calc));
     QTest::mouseClick(calc->button(CalculatorFrame::Calc), Qt::LeftButton);
-    return calc;
+}
+
+void TestScreensAtScale::verifyShown(QWidget* w, const QString& when)
+{
+    QApplication::processEvents();
+    if (const QString dir = qEnvironmentVariable("PELBROOK_SCREENSHOTS"); !dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(QStringLiteral("%1 %2 at %3 on %4x%5.png")
+                                              .arg(QString::fromLatin1(QTest::currentDataTag()), when,
+                                                   qEnvironmentVariable("QT_SCALE_FACTOR"))
+                                              .arg(QGuiApplication::primaryScreen()->size().width())
+                                              .arg(QGuiApplication::primaryScreen()->size().height())));
+    const QString faults = CheckScreen(w);
+    if (!faults.isEmpty()) {
+        // In full: a failure's own message is cut short.
+        std::fprintf(stdout, "%s %s, at layout scale %g, pixel ratio %g:\n  %s\n", QTest::currentDataTag(),
+                     qPrintable(when), Ui::LayoutScale(), w->devicePixelRatioF(), qPrintable(faults));
+        QFAIL("what is cut off or overlaps is listed above");
+    }
 }
 
 void TestScreensAtScale::screens()
@@ -403,20 +446,32 @@ void TestScreensAtScale::screens()
     QWidget* w = open(screen);
     QVERIFY(w);
     m_screen.reset(w);
+    verifyShown(w, QStringLiteral("as opened"));
+    calculate(w, screen);
     QCOMPARE(m_msgs->count(), 0);
-    QApplication::processEvents();
-    if (const QString dir = qEnvironmentVariable("PELBROOK_SCREENSHOTS"); !dir.isEmpty())
-        w->grab().save(QDir(dir).filePath(QStringLiteral("%1 at %2 on %3x%4.png")
-                                              .arg(screen, qEnvironmentVariable("QT_SCALE_FACTOR"))
-                                              .arg(QGuiApplication::primaryScreen()->size().width())
-                                              .arg(QGuiApplication::primaryScreen()->size().height())));
-    const QString faults = CheckScreen(w);
-    if (!faults.isEmpty()) {
-        // In full: a failure's own message is cut short.
-        std::fprintf(stdout, "%s at layout scale %g, pixel ratio %g:\n  %s\n", qPrintable(screen), Ui::LayoutScale(),
-                     w->devicePixelRatioF(), qPrintable(faults));
-        QFAIL("what is cut off or overlaps is listed above");
-    }
+    verifyShown(w, QStringLiteral("with a result"));
+}
+
+// A name longer than the box shows its start once the box is left: its
+// first letter whole at the box's left edge.
+void TestScreensAtScale::longNameShowsItsStart()
+{
+    QWidget* w = open(QStringLiteral("Compound"));
+    QVERIFY(w);
+    m_screen.reset(w);
+    auto* name = Find<QLineEdit>(w, QStringLiteral("NamInv"));
+    QVERIFY(name);
+    const QString longName = QStringLiteral("Canadian Balanced Equity Growth Fund, Series A");
+    TypeInto(name, longName, Find<QWidget>(w, QStringLiteral("Calc1")));
+    QCOMPARE(name->text(), longName);
+    QVERIFY(name->fontMetrics().horizontalAdvance(longName) > TextArea(name).width());
+    (void)w->grab();
+    const auto span = TextSpan(name);
+    QVERIFY(span);
+    QVERIFY2(span->first >= TextArea(name).left(),
+             qPrintable(QStringLiteral("the name starts at %1, the box's text at %2")
+                            .arg(span->first)
+                            .arg(TextArea(name).left())));
 }
 
 // The plain run: one copy per setting, all at once.
