@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +18,7 @@
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTest>
 #include "TestSupport.h"
 #include "app/Calculators.h"
@@ -344,6 +346,8 @@ private slots:
     void screens_data();
     void screens();
     void longNameShowsItsStart();
+    void helpLinesLevelWithBoxes_data();
+    void helpLinesLevelWithBoxes();
 
 private:
     // The screen `which` as it opens.
@@ -472,6 +476,48 @@ void TestScreensAtScale::longNameShowsItsStart()
              qPrintable(QStringLiteral("the name starts at %1, the box's text at %2")
                             .arg(span->first)
                             .arg(TextArea(name).left())));
+}
+
+using Facing = QList<QPair<int, QString>>;
+
+void TestScreensAtScale::helpLinesLevelWithBoxes_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Facing>("facing");
+    const Facing savings{{4, "InLumpInv"}, {8, "InInvest"}, {12, "InIncrRate"},
+                         {16, "InRate"},   {20, "InTerm"},  {24, "inInflatRate"}};
+    QTest::newRow("Savings") << QStringLiteral("Savings") << savings;
+    QTest::newRow("SavingComp") << QStringLiteral("SavingComp") << savings;
+    QTest::newRow("Plan401K") << QStringLiteral("Plan401K")
+                              << Facing{{3, "InCurrBal"},   {6, "InCurrSal"},      {10, "InCntrbRate"},
+                                        {14, "InCompRate"}, {18, "InAnnSalRaise"}, {21, "InRetnRate"},
+                                        {25, "InInflRate"}, {28, "InNumYears"}};
+}
+
+// The help text's lines that speak of an entry box (an example's value, an
+// instruction) stand level with it, the boxes placed as this scale places
+// them.
+void TestScreensAtScale::helpLinesLevelWithBoxes()
+{
+    QFETCH(QString, screen);
+    QFETCH(Facing, facing);
+    auto* calc = qobject_cast<CalculatorFrame*>(open(screen));
+    QVERIFY(calc);
+    m_screen.reset(calc);
+    QTest::mouseClick(calc->button(CalculatorFrame::Help), Qt::LeftButton);
+    QPlainTextEdit* box = calc->helpBox();
+    QVERIFY(box->isVisible());
+    for (const auto& [line, name] : facing) {
+        const QTextBlock b = box->document()->findBlockByNumber(line - 1);
+        QVERIFY2(!b.text().trimmed().isEmpty(), qPrintable(name));
+        const QRect r = box->cursorRect(QTextCursor(b));
+        const int lineMid = box->viewport()->mapTo(calc, r.center()).y();
+        QWidget* field = Find<QWidget>(calc, name);
+        QVERIFY(field);
+        const int fieldMid = field->mapTo(calc, QPoint(0, field->height() / 2)).y();
+        QVERIFY2(std::abs(lineMid - fieldMid) <= std::max(2, r.height() / 2),
+                 qPrintable(QStringLiteral("line %1 at %2, %3 at %4").arg(line).arg(lineMid).arg(name).arg(fieldMid)));
+    }
 }
 
 // The plain run: one copy per setting, all at once.
