@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyle>
@@ -348,6 +349,8 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     connect(model(), &QAbstractItemModel::dataChanged, m_fitTimer, qOverload<>(&QTimer::start));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_head->horizontalScrollBar(), &QScrollBar::setValue);
     PaintInBands(verticalScrollBar());
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_selectedByUser = m_userInput; });
     auto keepRowZeroHidden = [this] {
         if (rowCount() > 0 && !isRowHidden(0))
             setRowHidden(0, true);
@@ -503,6 +506,24 @@ void Grid::paintEvent(QPaintEvent* e)
             p.fillRect(QRect(x, area.top(), 1, area.height()), color);
         }
     }
+}
+
+void Grid::mousePressEvent(QMouseEvent* e)
+{
+    const QScopedValueRollback<bool> user(m_userInput, true);
+    QTableWidget::mousePressEvent(e);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* e)
+{
+    const QScopedValueRollback<bool> user(m_userInput, true);
+    QTableWidget::mouseMoveEvent(e);
+}
+
+void Grid::keyPressEvent(QKeyEvent* e)
+{
+    const QScopedValueRollback<bool> user(m_userInput, true);
+    QTableWidget::keyPressEvent(e);
 }
 
 bool Grid::viewportEvent(QEvent* e)

@@ -65,6 +65,10 @@ public:
     // Fixed rows and columns (drawn grey, like headings): row 0 always.
     void setFixedCols(int n);
 
+    // Whether the cells selected now were chosen by the user (a click, a
+    // drag, the arrow keys) rather than made current by the screen.
+    bool selectedByUser() const { return m_selectedByUser; }
+
     // The view that shows the heading row above the scrolling rows.
     QTableView* headingView() const { return m_head; }
 
@@ -117,6 +121,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -158,6 +165,10 @@ private:
     // wider than that for a text that needs it.
     QVector<int> m_ownWidth;
     bool m_fitting = false;
+    // The user's mouse or key event is being handled, and the selection
+    // last changed during one.
+    bool m_userInput = false;
+    bool m_selectedByUser = false;
     bool m_refitting = false;
     bool m_refitAgain = false;
     // The viewport width the columns were last fitted to.
