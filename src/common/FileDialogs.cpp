@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
@@ -71,6 +74,27 @@ void SetFileDialogHook(std::function<QString(FilePurpose, const QString&)> hook)
     g_hook = std::move(hook);
 }
 
+namespace {
+
+// The one dialog of the run, made on first use and kept. Letting a file
+// dialog go is dear: its folder model's file watching is closed on the
+// main thread (a kernel call that waits some 15 ms) and it writes Qt's own
+// settings file, between the user's Open or Save and the screen showing
+// the file. Kept, each run only sets it up for its purpose.
+QFileDialog* KeptDialog()
+{
+    static QPointer<QFileDialog> kept;
+    if (!kept) {
+        kept = new QFileDialog(nullptr, QStringLiteral("Directories - Folders"));
+        kept->setObjectName(QStringLiteral("FileDir"));
+        kept->setOption(QFileDialog::DontUseNativeDialog);
+        kept->setWindowModality(Qt::ApplicationModal);
+    }
+    return kept;
+}
+
+} // namespace
+
 std::optional<QString> RunFileDialog(QWidget* parent, FilePurpose purpose)
 {
     SharedState& s = State();
@@ -82,25 +106,36 @@ std::optional<QString> RunFileDialog(QWidget* parent, FilePurpose purpose)
         if (g_hook) {
             path = g_hook(purpose, proposed);
         } else {
-            QFileDialog dlg(parent, QStringLiteral("Directories - Folders"));
-            dlg.setObjectName(QStringLiteral("FileDir"));
-            dlg.setOption(QFileDialog::DontUseNativeDialog);
-            dlg.setNameFilter(kind.filter);
-            dlg.selectNameFilter(kind.filter);
-            dlg.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-            dlg.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            if (kind.save)
-                dlg.setDefaultSuffix(kind.suffix);
-            dlg.setDirectory(FileDialogFolder());
+            QFileDialog* dlg = KeptDialog();
+            dlg->setNameFilter(kind.filter);
+            dlg->selectNameFilter(kind.filter);
+            dlg->setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+            dlg->setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+            dlg->setDefaultSuffix(kind.save ? kind.suffix : QString());
+            dlg->setDirectory(FileDialogFolder());
             // The sample files beside the program stay one click away.
-            QList<QUrl> side = dlg.sidebarUrls();
+            QList<QUrl> side = dlg->sidebarUrls();
             const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
-            if (!side.contains(samples))
+            if (!side.contains(samples)) {
                 side.append(samples);
-            dlg.setSidebarUrls(side);
-            dlg.selectFile(proposed);
-            if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-                path = dlg.selectedFiles().constFirst();
+                dlg->setSidebarUrls(side);
+            }
+            // The name proposed, or none: nothing typed in an earlier run stays.
+            if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->clear();
+            dlg->selectFile(proposed);
+            // Over the screen that asked, kept above it by the window system.
+            if (QWidget* over = parent ? parent->window() : nullptr) {
+                dlg->winId();
+                if (QWindow* w = dlg->windowHandle())
+                    w->setTransientParent(over->windowHandle());
+                const QRect area = over->frameGeometry();
+                dlg->move(area.center() - QPoint(dlg->width() / 2, dlg->height() / 2));
+            }
+            if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
+                path = dlg->selectedFiles().constFirst();
+            if (QWindow* w = dlg->windowHandle())
+                w->setTransientParent(nullptr);
         }
     }
     // Cancelled, or no dialog for this purpose: FileTitle stays as it was.
