@@ -4,8 +4,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
@@ -50,6 +53,23 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
     return false;
 }
 
+// The one dialog of the run, made on first use and kept. Letting a file
+// dialog go is dear: its folder model's file watching is closed on the
+// main thread (a kernel call that waits some 15 ms) and it writes Qt's own
+// settings file, between the user's Open or Save and the screen showing
+// the file. Kept, each run only sets it up for its purpose.
+QFileDialog* KeptDialog()
+{
+    static QPointer<QFileDialog> kept;
+    if (!kept) {
+        kept = new QFileDialog(nullptr, QStringLiteral("Directories - Folders"));
+        kept->setObjectName(QStringLiteral("FileDir"));
+        kept->setOption(QFileDialog::DontUseNativeDialog);
+        kept->setWindowModality(Qt::ApplicationModal);
+    }
+    return kept;
+}
+
 // The path the user chose, or empty for Cancel.
 QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed)
 {
@@ -58,29 +78,41 @@ QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed
         return QString();
     if (g_hook)
         return g_hook(purpose, proposed);
-    QFileDialog dlg(parent, QStringLiteral("Directories - Folders"));
-    dlg.setObjectName(QStringLiteral("FileDir"));
-    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    QFileDialog* dlg = KeptDialog();
     if (kind.filters.isEmpty())
-        dlg.setNameFilter(kind.filter);
+        dlg->setNameFilter(kind.filter);
     else
-        dlg.setNameFilters(kind.filters);
-    dlg.selectNameFilter(kind.filter);
-    dlg.setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    if (kind.save && !kind.suffix.isEmpty())
-        dlg.setDefaultSuffix(kind.suffix);
-    dlg.setDirectory(FileDialogFolder());
+        dlg->setNameFilters(kind.filters);
+    dlg->selectNameFilter(kind.filter);
+    dlg->setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg->setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg->setDefaultSuffix(kind.save ? kind.suffix : QString());
+    dlg->setDirectory(FileDialogFolder());
     // The sample files beside the program stay one click away.
-    QList<QUrl> side = dlg.sidebarUrls();
+    QList<QUrl> side = dlg->sidebarUrls();
     const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
-    if (!side.contains(samples))
+    if (!side.contains(samples)) {
         side.append(samples);
-    dlg.setSidebarUrls(side);
-    dlg.selectFile(proposed);
-    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
-        return dlg.selectedFiles().constFirst();
-    return QString();
+        dlg->setSidebarUrls(side);
+    }
+    // The name proposed, or none: nothing typed in an earlier run stays.
+    if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->clear();
+    dlg->selectFile(proposed);
+    // Over the screen that asked, kept above it by the window system.
+    if (QWidget* over = parent ? parent->window() : nullptr) {
+        dlg->winId();
+        if (QWindow* w = dlg->windowHandle())
+            w->setTransientParent(over->windowHandle());
+        const QRect area = over->frameGeometry();
+        dlg->move(area.center() - QPoint(dlg->width() / 2, dlg->height() / 2));
+    }
+    QString path;
+    if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
+        path = dlg->selectedFiles().constFirst();
+    if (QWindow* w = dlg->windowHandle())
+        w->setTransientParent(nullptr);
+    return path;
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyle>
@@ -348,6 +349,8 @@ Grid::Grid(QWidget* parent, const QString& name) : QTableWidget(parent), m_advan
     connect(model(), &QAbstractItemModel::dataChanged, m_fitTimer, qOverload<>(&QTimer::start));
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, m_head->horizontalScrollBar(), &QScrollBar::setValue);
     PaintInBands(verticalScrollBar());
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { m_selectedByUser = m_userInput; });
     auto keepRowZeroHidden = [this] {
         if (rowCount() > 0 && !isRowHidden(0))
             setRowHidden(0, true);
@@ -503,6 +506,52 @@ void Grid::paintEvent(QPaintEvent* e)
             p.fillRect(QRect(x, area.top(), 1, area.height()), color);
         }
     }
+}
+
+void Grid::mousePressEvent(QMouseEvent* e)
+{
+    const QScopedValueRollback<bool> user(m_userInput, true);
+    QTableWidget::mousePressEvent(e);
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* e)
+{
+    const QScopedValueRollback<bool> user(m_userInput, true);
+    QTableWidget::mouseMoveEvent(e);
+}
+
+void Grid::keyPressEvent(QKeyEvent* e)
+{
+    const QScopedValueRollback<bool> user(m_userInput, true);
+    QTableWidget::keyPressEvent(e);
+}
+
+bool Grid::viewportEvent(QEvent* e)
+{
+    if (e->type() == QEvent::Resize) {
+        // The scroll bar came or went: the heading row and the columns take
+        // the viewport's new width. (A resize while the grid was hidden
+        // reports no width it had before, so the width fitted to is kept.)
+        const auto* r = static_cast<QResizeEvent*>(e);
+        if (r->size().width() != m_fittedRoom) {
+            placeHeading();
+            // A fit can bring or take away a scroll bar, which resizes the
+            // viewport again: fitted again then, once the first is done.
+            if (m_refitting) {
+                m_refitAgain = true;
+            } else {
+                m_refitting = true;
+                for (int pass = 0; pass < 3; ++pass) {
+                    m_refitAgain = false;
+                    fitColumnsToContent();
+                    if (!m_refitAgain)
+                        break;
+                }
+                m_refitting = false;
+            }
+        }
+    }
+    return QTableWidget::viewportEvent(e);
 }
 
 void Grid::resizeEvent(QResizeEvent* e)
@@ -729,6 +778,79 @@ int Grid::textWidth(const QString& text) const
     return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
 }
 
+int Grid::headingWidth(int col) const
+{
+    // As the heading row draws it: in its own lines where they fit the
+    // row's height (each line then needs the width), else wrapped at its
+    // words in as few lines as the height takes. Kept by heading, for the
+    // font and height of the heading row.
+    const QString heading = text(0, col).trimmed();
+    if (heading.isEmpty())
+        return 0;
+    const QFontMetrics fm(m_head->font());
+    const int height = std::max(m_headHeight, fm.height());
+    if (m_headingFont != m_head->font() || m_headingHeight != height) {
+        m_headingWidths.clear();
+        m_headingFont = m_head->font();
+        m_headingHeight = height;
+    }
+    if (const auto it = m_headingWidths.constFind(heading); it != m_headingWidths.constEnd())
+        return *it;
+    const int width = measureHeading(heading, fm, height);
+    m_headingWidths.insert(heading, width);
+    return width;
+}
+
+int Grid::measureHeading(const QString& heading, const QFontMetrics& fm, int height) const
+{
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QStringList lines = Ui::CaptionLines(heading);
+    if (lines.size() > 1 && int(lines.size()) * fm.lineSpacing() <= height + 2) {
+        int widest = 0;
+        for (const QString& l : lines)
+            widest = std::max(widest, fm.horizontalAdvance(l));
+        return widest + 2 * margin + 2;
+    }
+    int widest = 0;
+    for (const QString& word : heading.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, fm.horizontalAdvance(word));
+    const int whole = fm.horizontalAdvance(heading);
+    int width = widest;
+    while (width < whole
+           && fm.boundingRect(QRect(0, 0, width, 100000), int(Qt::AlignCenter | Qt::TextWordWrap), heading).height()
+               > height)
+        width += std::max(1, fm.averageCharWidth() / 2);
+    return std::min(width, whole) + 2 * margin + 2;
+}
+
+int Grid::contentWidth(int col)
+{
+    // Only the widest texts by their summed advances are shaped: the others
+    // are narrower by more than kerning can make up.
+    int widestEstimate = 0;
+    QVector<QString> shown;
+    shown.reserve(rowCount());
+    for (int r = 1; r < rowCount(); ++r) {
+        const QTableWidgetItem* it = item(r, col);
+        if (!it)
+            continue;
+        QString t = it->type() == GridCell::Type ? static_cast<const GridCell*>(it)->shown() : it->text();
+        if (!t.isEmpty())
+            shown.append(std::move(t));
+    }
+    int widest = 0;
+    QVector<int> estimates(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        estimates[i] = m_advances->estimate(font(), shown[i]);
+        widestEstimate = std::max(widestEstimate, estimates[i]);
+    }
+    const int near = widestEstimate - (4 + widestEstimate / 16);
+    for (int i = 0; i < shown.size(); ++i)
+        if (estimates[i] < 0 || estimates[i] >= near)
+            widest = std::max(widest, textWidth(shown[i]));
+    return std::max(widest, headingWidth(col));
+}
+
 void Grid::fitColumnsToContent()
 {
     m_fitTimer->stop();
@@ -739,9 +861,12 @@ void Grid::fitColumnsToContent()
     // rows: a text is shaped only when its summed advances come near the
     // width the column would have without it.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    QVector<int> widths(cols);
+    QVector<int> own(cols);
+    int total = 0;
     for (int c = 0; c < cols; ++c) {
-        const int own = m_ownWidth[c] >= 0 ? m_ownWidth[c] : columnWidth(c);
-        int width = own;
+        own[c] = m_ownWidth[c] >= 0 ? m_ownWidth[c] : columnWidth(c);
+        int width = std::max(own[c], headingWidth(c));
         for (int r = 1; r < rowCount(); ++r) {
             const QTableWidgetItem* it = item(r, c);
             if (!it)
@@ -753,10 +878,49 @@ void Grid::fitColumnsToContent()
                 continue;
             width = std::max(width, textWidth(t));
         }
-        if (width != columnWidth(c)) {
-            m_ownWidth[c] = own;
+        widths[c] = width;
+        if (!isColumnHidden(c))
+            total += width;
+    }
+    // The columns stay within the viewport, beside the scroll bar, where the
+    // room beyond their texts allows: on a small scale the screen's widths
+    // plus the scroll bar, which does not scale, can come to more than the
+    // grid holds, and the last column would run under the scroll bar (its
+    // last figures out of sight, the amounts misread). What a column needs
+    // for its texts and heading is kept; the rest is given up in proportion
+    // to each column's room to spare.
+    const int room = viewport()->width();
+    m_fittedRoom = room;
+    if (!testAttribute(Qt::WA_PendingResizeEvent) && room > 0 && total > room) {
+        QVector<int> spare(cols, 0);
+        int spareTotal = 0;
+        for (int c = 0; c < cols; ++c) {
+            if (isColumnHidden(c))
+                continue;
+            spare[c] = std::max(0, widths[c] - contentWidth(c));
+            spareTotal += spare[c];
+        }
+        const int excess = std::min(total - room, spareTotal);
+        QVector<int> cut(cols, 0);
+        int taken = 0;
+        for (int c = 0; c < cols && spareTotal > 0; ++c) {
+            cut[c] = int(qint64(excess) * spare[c] / spareTotal);
+            taken += cut[c];
+        }
+        // What the rounding left, a pixel a column from the last one.
+        for (int c = cols - 1; taken < excess; c = c > 0 ? c - 1 : cols - 1)
+            if (cut[c] < spare[c]) {
+                ++cut[c];
+                ++taken;
+            }
+        for (int c = 0; c < cols; ++c)
+            widths[c] -= cut[c];
+    }
+    for (int c = 0; c < cols; ++c) {
+        if (widths[c] != columnWidth(c)) {
+            m_ownWidth[c] = own[c];
             m_fitting = true;
-            setColumnWidth(c, width);
+            setColumnWidth(c, widths[c]);
             m_fitting = false;
         }
     }

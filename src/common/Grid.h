@@ -4,8 +4,11 @@
 // of the model (Qt's own headers are hidden). The heading row stays in view
 // while the rows below it scroll. Sizes are in twips.
 #include <memory>
+#include <QFont>
+#include <QHash>
 #include <QTableWidget>
 
+class QFontMetrics;
 class QTableView;
 
 class Grid : public QTableWidget {
@@ -62,6 +65,10 @@ public:
     // Fixed rows and columns (drawn grey, like headings): row 0 always.
     void setFixedCols(int n);
 
+    // Whether the cells selected now were chosen by the user (a click, a
+    // drag, the arrow keys) rather than made current by the screen.
+    bool selectedByUser() const { return m_selectedByUser; }
+
     // The view that shows the heading row above the scrolling rows.
     QTableView* headingView() const { return m_head; }
 
@@ -113,6 +120,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    bool viewportEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -138,6 +149,11 @@ private:
 
     QTableWidgetItem* itemAt(int row, int col);
     int textWidth(const QString& text) const;
+    // The width a column needs for its heading to show whole, and for its
+    // heading and every text below it.
+    int headingWidth(int col) const;
+    int measureHeading(const QString& heading, const QFontMetrics& fm, int height) const;
+    int contentWidth(int col);
     // The views are told the cells of these columns look different.
     void lookChanged(int firstCol, int lastCol);
 
@@ -149,6 +165,17 @@ private:
     // wider than that for a text that needs it.
     QVector<int> m_ownWidth;
     bool m_fitting = false;
+    // The user's mouse or key event is being handled, and the selection
+    // last changed during one.
+    bool m_userInput = false;
+    bool m_selectedByUser = false;
+    bool m_refitting = false;
+    bool m_refitAgain = false;
+    // The viewport width the columns were last fitted to.
+    int m_fittedRoom = -1;
+    mutable QHash<QString, int> m_headingWidths;
+    mutable QFont m_headingFont;
+    mutable int m_headingHeight = -1;
     // The character advances the column fit sums.
     std::unique_ptr<class TextAdvances> m_advances;
     class QTimer* m_fitTimer = nullptr;

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTableView>
 #include "common/Grid.h"
@@ -87,8 +88,21 @@ protected:
     bool eventFilter(QObject* obj, QEvent* e) override
     {
         if (e->type() == QEvent::ContextMenu) {
-            showMenu(static_cast<QContextMenuEvent*>(e)->globalPos());
+            auto* c = static_cast<QContextMenuEvent*>(e);
+            showMenu(c->reason() == QContextMenuEvent::Keyboard ? byCurrentCell() : c->globalPos());
             return true;
+        }
+        if (obj == m_grid && e->type() == QEvent::KeyPress) {
+            // The keyboard's way to the menu: the Menu key, or Shift+F10
+            // (which the window system does not turn into a menu request).
+            auto* k = static_cast<QKeyEvent*>(e);
+            const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+            if ((k->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+                || (k->key() == Qt::Key_F10 && mods == Qt::ShiftModifier)) {
+                if (!k->isAutoRepeat())
+                    showMenu(byCurrentCell());
+                return true;
+            }
         }
         if (obj == m_grid && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
             auto* k = static_cast<QKeyEvent*>(e);
@@ -105,8 +119,24 @@ protected:
     }
 
 private:
+    // Where a menu asked for from the keyboard opens: at the current cell
+    // where it is in view, else at the top of the rows.
+    QPoint byCurrentCell() const
+    {
+        QWidget* vp = m_grid->viewport();
+        QRect cell = m_grid->visualRect(m_grid->currentIndex());
+        cell = cell.intersected(vp->rect());
+        const QPoint at = cell.isValid() ? cell.center() : QPoint(vp->width() / 4, 0);
+        return vp->mapToGlobal(at);
+    }
+
     void showMenu(const QPoint& globalPos)
     {
+        // One menu at a time: a request arriving while it is open (the
+        // window system's for the Menu key beside the key itself) is dropped.
+        if (m_menuOpen)
+            return;
+        const QScopedValueRollback<bool> open(m_menuOpen, true);
         QMenu menu(m_grid);
         menu.setObjectName(QStringLiteral("GridMenu"));
         QAction* copy = menu.addAction(QStringLiteral("Copy Table"));
@@ -121,6 +151,7 @@ private:
     }
 
     Grid* m_grid;
+    bool m_menuOpen = false;
 };
 
 } // namespace
@@ -193,6 +224,13 @@ QByteArray GridCsv(const Grid& grid, const QString& currSym)
 
 QString GridCopyText(const Grid& grid, bool wholeTable)
 {
+    // The one current cell a screen sets (Calculate makes the first data
+    // cell current on some screens) is no selection of the user's.
+    if (!wholeTable && !grid.selectedByUser()) {
+        const QList<QTableWidgetSelectionRange> ranges = grid.selectedRanges();
+        if (ranges.size() == 1 && ranges[0].rowCount() == 1 && ranges[0].columnCount() == 1)
+            wholeTable = true;
+    }
     std::set<int> rows, cols;
     if (!wholeTable) {
         for (const QTableWidgetSelectionRange& range : grid.selectedRanges()) {

@@ -1,8 +1,9 @@
 #pragma once
 // Results leave a grid as text: the clipboard (tab-separated, for pasting
 // into a spreadsheet or a letter) and CSV files. Every grid offers both in
-// its context menu ("Copy Table", "Export CSV..."), and Ctrl+C copies the
-// selected cells, or the whole table when nothing is selected.
+// its context menu ("Copy Table", "Export CSV...", from the mouse or the
+// keyboard), and Ctrl+C copies the selected cells, or the whole table when
+// the user has selected nothing.
 #include <functional>
 #include <QByteArray>
 #include <QString>
@@ -32,7 +33,8 @@ QByteArray GridCsv(const Grid& grid, const QString& currSym);
 
 // Tab-separated text with the heading row: of the selected cells (the
 // columns of the selection, the rows of the selection), or of the whole
-// table when nothing is selected. Lines end with LF.
+// table when nothing is selected, or only the one cell a screen made
+// current (not the user). Lines end with LF.
 QString GridCopyText(const Grid& grid, bool wholeTable);
 
 // Puts the table text on the clipboard.
@@ -43,7 +45,8 @@ void CopyGridTable(const Grid& grid, bool wholeTable);
 // Returns true when a file was written.
 bool ExportGridCsv(Grid& grid);
 
-// Gives the grid its context menu and Ctrl+C.
+// Gives the grid its context menu (the right button, the Menu key or
+// Shift+F10) and Ctrl+C.
 void AttachGridExport(Grid* grid);
 
 // Writes `data` to `path` with SafeSave: a temporary file that replaces the old one

@@ -175,7 +175,11 @@ int Tw(int twips)
 
 QRect TwRect(int left, int top, int width, int height)
 {
-    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
+    // The edges are rounded, not the sizes: controls that meet in twips meet
+    // in pixels, one that ends where its window ends ends there too, and a
+    // gap between two keeps its width whatever the scale.
+    const int x = Tw(left), y = Tw(top);
+    return QRect(x, y, Tw(left + width) - x, Tw(top + height) - y);
 }
 
 QFont Font(double points, bool bold)
@@ -384,6 +388,26 @@ void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>
     });
 }
 
+void FitCaptionFont(const QList<ScreenLabel*>& labels, CaptionFit fit)
+{
+    double size = 0;
+    for (const ScreenLabel* l : labels) {
+        if (l->text().trimmed().isEmpty())
+            continue;
+        const double fits = l->pointSizeToFit(fit == CaptionFit::WidthAndHeight);
+        size = size > 0 ? std::min(size, fits) : fits;
+    }
+    if (size <= 0)
+        return;
+    for (ScreenLabel* l : labels) {
+        QFont f = l->font();
+        if (f.pointSizeF() > size) {
+            f.setPointSizeF(size);
+            l->setFont(f);
+        }
+    }
+}
+
 QPoint StagePos(int left, int top)
 {
     // The stage is the 9600 x 6800 twip area every window's position is given in.
@@ -398,11 +422,8 @@ QPoint StagePos(int left, int top)
 
 } // namespace Ui
 
-ScreenLabel::Shown ScreenLabel::shown() const
+QRect ScreenLabel::textRect() const
 {
-    Shown sh;
-    sh.text = text();
-    sh.font = font();
     QRect r = contentsRect();
     const int m = margin();
     r.adjust(m, m, -m, -m);
@@ -413,6 +434,81 @@ ScreenLabel::Shown ScreenLabel::shown() const
     } else if (indent() > 0) {
         r.adjust(indent(), 0, -indent(), 0);
     }
+    return r;
+}
+
+ScreenLabel::Shown ScreenLabel::laidOut(const QRect& r, const QFont& font) const
+{
+    Shown sh;
+    sh.text = text();
+    sh.font = font;
+    sh.rect = r;
+    const Qt::Alignment a = alignment();
+    sh.flags = int(a) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
+    if (wordWrap()) {
+        // The caption's own lines where they fit; also where they do not but
+        // the caption cannot stand on one line either (a box below it takes
+        // the room): then its lines, in the smaller font found below, rather
+        // than the words broken wherever the width runs out, gap included.
+        const QStringList lines = Ui::CaptionLines(sh.text);
+        const QFontMetrics fm(font);
+        if (lines.size() > 1
+            && (lines.size() * fm.lineSpacing() <= r.height() + 2
+                || fm.horizontalAdvance(sh.text.trimmed()) > r.width())) {
+            sh.text = lines.join(QLatin1Char('\n'));
+            sh.flags = int(Qt::AlignHCenter) | int(a & Qt::AlignVertical_Mask) | int(Qt::TextWordWrap);
+        }
+    }
+    return sh;
+}
+
+int ScreenLabel::textHeightNeeded() const
+{
+    QRect r = textRect();
+    r.setHeight(100000);
+    const Shown sh = laidOut(r, font());
+    return QFontMetrics(font()).boundingRect(r, sh.flags, sh.text).height();
+}
+
+double ScreenLabel::pointSizeToFit(bool height) const
+{
+    // The caption's own lines, or the words of a caption without breaks of
+    // its own (word wrap puts each on a line where the width runs out).
+    QStringList units = Ui::CaptionLines(text());
+    if (units.size() == 1 && wordWrap())
+        units = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QRect area = height ? shownRect() : textRect();
+    QFont f = font();
+    const double full = f.pointSizeF();
+    for (double size = full; size > full * 0.5; size *= 0.98) {
+        f.setPointSizeF(size);
+        const QFontMetrics fm(f);
+        // Laid out as the label lays it out: each on one line, within the room.
+        bool fits = true;
+        for (const QString& u : units) {
+            const QRect r = fm.boundingRect(QRect(0, 0, area.width(), 100000),
+                                            int(Qt::AlignHCenter | Qt::TextWordWrap), u);
+            fits = fits && r.width() <= area.width() && r.height() < fm.lineSpacing() + fm.height() / 2;
+        }
+        if (fits && height) {
+            const Shown sh = laidOut(area, f);
+            const QRect need = fm.boundingRect(area, sh.flags, sh.text);
+            fits = need.width() <= area.width() && need.height() <= area.height();
+        }
+        if (fits)
+            return size;
+    }
+    return full * 0.5;
+}
+
+int ScreenLabel::heightAroundText() const
+{
+    return height() - contentsRect().height() + 2 * margin();
+}
+
+QRect ScreenLabel::shownRect() const
+{
+    QRect r = textRect();
     // A box standing inside the label's lower part (an entry box under its
     // caption) leaves the text only the room above it.
     if (QWidget* parent = parentWidget()) {
@@ -425,23 +521,13 @@ ScreenLabel::Shown ScreenLabel::shown() const
                 r.setBottom(std::min(r.bottom(), g.top() - 1));
         }
     }
-    sh.rect = r;
-    const Qt::Alignment a = alignment();
-    sh.flags = int(a) | (wordWrap() ? int(Qt::TextWordWrap) : 0);
-    if (wordWrap()) {
-        // The caption's own lines where they fit; also where they do not but
-        // the caption cannot stand on one line either (a box below it takes
-        // the room): then its lines, in the smaller font found below, rather
-        // than the words broken wherever the width runs out, gap included.
-        const QStringList lines = Ui::CaptionLines(sh.text);
-        const QFontMetrics fm(font());
-        if (lines.size() > 1
-            && (lines.size() * fm.lineSpacing() <= r.height() + 2
-                || fm.horizontalAdvance(sh.text.trimmed()) > r.width())) {
-            sh.text = lines.join(QLatin1Char('\n'));
-            sh.flags = int(Qt::AlignHCenter) | int(a & Qt::AlignVertical_Mask) | int(Qt::TextWordWrap);
-        }
-    }
+    return r;
+}
+
+ScreenLabel::Shown ScreenLabel::shown() const
+{
+    const QRect r = shownRect();
+    Shown sh = laidOut(r, font());
     // Too big for the box: smaller, in steps, until it all shows.
     const double full = font().pointSizeF();
     for (int step = 0; step < 12 && full > 0; ++step) {

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QGroupBox;
+class ScreenLabel;
 
 namespace Ui {
 
@@ -82,6 +83,16 @@ QStringList CaptionLines(const QString& text);
 // is set, for as long as the box lives.
 void KeepLinesFacingFields(QPlainTextEdit* box, const QList<QPair<int, QWidget*>>& facing);
 
+// One font for a column of caption labels, so that they all read alike: the
+// largest, up to their own, in which each caption's lines (or words, for one
+// without breaks of its own) fit its label's width, and with WidthAndHeight
+// its text the label's height too (above a box standing in it). At most
+// scales that is their own font; where the rounding of the font's size makes
+// the text run a little larger than the layout, all of them take the
+// smaller font, rather than some drawn smaller than others.
+enum class CaptionFit { Width, WidthAndHeight };
+void FitCaptionFont(const QList<ScreenLabel*>& labels, CaptionFit fit);
+
 // Where a window's twip position (left, top) lies on the screen: the program's
 // windows share one stage centred on the primary screen.
 QPoint StagePos(int left, int top);
@@ -109,8 +120,28 @@ public:
     };
     Shown shown() const;
 
+    // The height the text takes, laid out as the label lays it out, in its
+    // own font, across the label's width; and the room the frame and the
+    // margins take around it. A label of their sum shows its text whole
+    // (a box standing inside it takes room of its own).
+    int textHeightNeeded() const;
+    int heightAroundText() const;
+    // The largest point size, up to the label's own, at which each line of
+    // its caption (each word, for a caption without breaks of its own) fits
+    // the label's width, and with `height` the whole text its height too.
+    double pointSizeToFit(bool height) const;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    // Where the text goes: the contents less the margins and the room kept
+    // clear of the frame.
+    QRect textRect() const;
+    // The part of it the text is shown in: above a box standing in the label.
+    QRect shownRect() const;
+    // The text and flags it is drawn with in `r`, in `font`.
+    Shown laidOut(const QRect& r, const QFont& font) const;
 };
 
 // A top-level window of the program: object name = the screen's name, title =

@@ -231,6 +231,75 @@ private slots:
         QCOMPARE(g.columnWidth(1), own);
     }
 
+    // The vertical scroll bar keeps its width whatever the layout's scale:
+    // where the screen's column widths and the bar come to more than the
+    // grid holds, the columns give up the room beyond their texts (in
+    // proportion) so that the last one ends beside the bar, every text
+    // whole; with the bar gone they take their own widths again. Texts that
+    // need more than the room keep it, and the grid scrolls sideways.
+    void columnsKeepClearOfTheScrollBar_data()
+    {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("room to spare") << "$1,200.00" << true;
+        QTest::newRow("texts wider than the grid") << "$123,456,789,012,345,678,901,234.00" << false;
+    }
+    void columnsKeepClearOfTheScrollBar()
+    {
+        QFETCH(QString, amount);
+        QFETCH(bool, fits);
+        QWidget form;
+        form.resize(500, 400);
+        Grid g(&form);
+        g.setGeometry(0, 0, 400, 300);
+        g.setCols(4);
+        g.setRows(5);
+        g.setHeadings({"Year", "  Annual    Investment", "Interest", "  Current    Value"});
+        g.setRowHeightTwips(0, 500);
+        // Widths that fill the grid exactly while there is no scroll bar.
+        const int inner = 400 - 2 * g.frameWidth();
+        const QList<int> own{inner / 7, 2 * inner / 7, 2 * inner / 7, inner - inner / 7 - 4 * inner / 7};
+        for (int c = 0; c < 4; ++c)
+            g.setColumnWidth(c, own[c]);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto line = [&](int y) { return QStringList{QString::number(y), "$100.00", "$20.00", amount}; };
+        auto widths = [&] {
+            QList<int> w;
+            for (int c = 0; c < 4; ++c)
+                w << g.columnWidth(c);
+            return w;
+        };
+        g.setBlock({.rows = 5, .texts = {line(1)}});
+        QTest::qWait(20);
+        if (fits)
+            QCOMPARE(widths(), own);
+        // A long table: the scroll bar comes.
+        QVector<QStringList> body;
+        for (int y = 1; y <= 50; ++y)
+            body << line(y);
+        g.setBlock({.rows = 52, .texts = body});
+        QTest::qWait(20);
+        QVERIFY(g.verticalScrollBar()->isVisible());
+        const int total = g.columnWidth(0) + g.columnWidth(1) + g.columnWidth(2) + g.columnWidth(3);
+        if (fits)
+            QVERIFY2(total <= g.viewport()->width(), qPrintable(QString("%1 in %2").arg(total).arg(g.viewport()->width())));
+        else
+            QVERIFY(total > g.viewport()->width());
+        const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+        for (int c = 0; c < 4; ++c) {
+            for (const QString& t : line(50))
+                if (t == line(50)[c])
+                    QVERIFY2(g.fontMetrics().horizontalAdvance(t) + 2 * margin <= g.columnWidth(c), qPrintable(t));
+        }
+        // Short again: the bar goes, the columns have their own widths.
+        g.setBlock({.rows = 5, .texts = {line(1)}});
+        QTest::qWait(20);
+        QVERIFY(!g.verticalScrollBar()->isVisible());
+        if (fits)
+            QCOMPARE(widths(), own);
+    }
+
     // The grid draws its lines itself; they must be the lines a plain table
     // view of the same rows and columns draws.
     void gridLinesLandWhereTheViewDrawsThem_data()

@@ -38,6 +38,10 @@ private slots:
     void ctrlCCopiesTheSelectedBlock();
     void ctrlCWithoutSelectionCopiesTheWholeTable();
     void copyTableFromTheMenu();
+    void menuFromTheKeyboard_data();
+    void menuFromTheKeyboard();
+    void ctrlCAfterCalculateCopiesTheWholeTable_data();
+    void ctrlCAfterCalculateCopiesTheWholeTable();
     void cancelWritesNothing();
     void failedWriteIsReported();
 
@@ -46,6 +50,8 @@ private:
     // (empty: reads the menu and closes it). Returns the menu's texts.
     QStringList useMenu(Grid* g, const QString& action, QWidget* at = nullptr);
     QString exportThroughMenu(Grid* g);
+    // A calculator's screen showing the result of its worked example.
+    CalculatorFrame* calculated(const QString& screen);
     // Every number of the CSV equals the grid's shown amount, read as a
     // spreadsheet reads it; the rows are the grid's non-empty rows.
     void compareWithGrid(const QVector<QStringList>& csv, Grid* g);
@@ -461,6 +467,114 @@ void TestGridExport::copyTableFromTheMenu()
     g->setCurrentCell(1, 1); // a selected cell: the menu still copies it all
     useMenu(g, QStringLiteral("CopyTable"));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Year\tValue\n1\t$5.00\nTotal:\t$5.00\n"));
+}
+
+CalculatorFrame* TestGridExport::calculated(const QString& screen)
+{
+    const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(screen));
+    if (!row)
+        return nullptr;
+    CalculatorFrame* calc = row->make();
+    m_windows << calc;
+    calc->show();
+    QApplication::setActiveWindow(calc);
+    for (const TypedEntry& e : row->example)
+        TypeInto(Find<QWidget>(calc, e.field), e.text, nullptr);
+    FocusOn(calc->button(CalculatorFrame::Calc));
+    QTest::mouseClick(calc->button(CalculatorFrame::Calc), Qt::LeftButton);
+    return m_msgs->count() == 0 && State().RowCount > 0 ? calc : nullptr;
+}
+
+void TestGridExport::menuFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("downs");
+    QTest::addColumn<bool>("exports");
+    QTest::newRow("Menu key, Copy Table") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 1 << false;
+    QTest::newRow("Menu key, Export CSV") << int(Qt::Key_Menu) << int(Qt::NoModifier) << 2 << true;
+    QTest::newRow("Shift+F10, Copy Table") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 1 << false;
+    QTest::newRow("Shift+F10, Export CSV") << int(Qt::Key_F10) << int(Qt::ShiftModifier) << 2 << true;
+}
+
+// The grid's menu is worked from the keyboard alone: the Menu key or
+// Shift+F10 opens it by the current cell, the arrows choose and Enter takes.
+void TestGridExport::menuFromTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, downs);
+    QFETCH(bool, exports);
+    CalculatorFrame* calc = calculated(QStringLiteral("Plan401K"));
+    QVERIFY(calc);
+    Grid* g = calc->grid();
+    const QString path = m_dir->filePath(QStringLiteral("keys.csv"));
+    int asked = 0;
+    SetCsvFileDialogHook([&](const QString&) {
+        ++asked;
+        return path;
+    });
+    g->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QVERIFY(g->hasFocus());
+    bool shown = false;
+    QRect menuAt;
+    WhenShown(QStringLiteral("GridMenu"), [&](QWidget* menu) {
+        shown = true;
+        menuAt = menu->geometry();
+        for (int i = 0; i < downs; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(g, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    StopWaiting();
+    QVERIFY(shown);
+    // Opened over the grid, by its current cell.
+    const QRect gridOnScreen(g->mapToGlobal(QPoint(0, 0)), g->size());
+    QVERIFY2(gridOnScreen.contains(menuAt.topLeft()), "the menu opened away from the grid");
+    if (exports) {
+        QCOMPARE(asked, 1);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), GridCsv(*g, State().CurrSym));
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+    } else {
+        QCOMPARE(asked, 0);
+        QCOMPARE(QApplication::clipboard()->text(), GridCopyText(*g, true));
+    }
+    QVERIFY(g->hasFocus());
+}
+
+void TestGridExport::ctrlCAfterCalculateCopiesTheWholeTable_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const MenuRow& row : CalculatorRows())
+        QTest::newRow(row.name) << QString::fromLatin1(row.name);
+}
+
+// Calculate makes a cell current on some screens; the user did not select
+// it, so Ctrl+C right after copies the whole table. A cell the user then
+// clicks is a selection, and Ctrl+C copies it alone.
+void TestGridExport::ctrlCAfterCalculateCopiesTheWholeTable()
+{
+    QFETCH(QString, screen);
+    CalculatorFrame* calc = calculated(screen);
+    QVERIFY(calc);
+    Grid* g = calc->grid();
+    g->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    const QString whole = QApplication::clipboard()->text();
+    QCOMPARE(whole, GridCopyText(*g, true));
+    QVERIFY(whole.count('\n') >= 2);
+    QVERIFY(whole.contains(QStringLiteral("Total:")) || screen == QLatin1String("Compound")
+            || screen == QLatin1String("SavingComp"));
+
+    const QRect cell = g->visualRect(g->model()->index(2, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             g->text(0, 1).simplified() + QLatin1Char('\n') + g->text(2, 1).trimmed() + QLatin1Char('\n'));
 }
 
 void TestGridExport::cancelWritesNothing()

@@ -177,37 +177,67 @@ CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInp
     s.CurIdx = Savings::PlanningRows;
     QPlainTextEdit* text = helpBox();
 
-    // The entry boxes are placed level with the lines of the help text's
-    // first example, which lies over the grid to their right.
+    // The first entry box stands level with the help text's first example
+    // value, which the lines above it hold in place; the other boxes follow
+    // evenly down to the Year button above the buttons along the foot, each
+    // under a caption label tall enough for its caption whole, in the one
+    // font they all share, and clear of the box above. The help text's
+    // other values are then kept level with their boxes.
     // The text box puts each line on whole pixels: its line pitch is the
     // font's line spacing rounded up.
     const int line = int(std::ceil(QFontMetricsF(text->font()).lineSpacing()));
     const int textTop = text->y() + text->frameWidth() + int(text->document()->documentMargin());
-    const int comboH = Ui::Tw(ComboHeight);
     const QList<FieldRow> rows = FieldRows();
-    int below = 0;
-    for (int i = 0; i < rows.size(); ++i) {
-        const FieldRow& r = rows[i];
-        const int centre = textTop + int((FirstValueLine + LinesPerField * i + 0.5) * line);
-        QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(r.control),
-                                       QRect(FieldLeft, 0, FieldWidth, ComboHeight));
-        box->move(box->x(), centre - comboH / 2);
-        QLabel* label = Ui::MakeLabel(this, QString::fromLatin1(r.label), QString::fromLatin1(r.labelText),
-                                      QRect(FieldLeft, 0, FieldWidth, 0), Ui::Cyan(), true, 8.25);
-        const int lh = label->heightForWidth(label->width()) + 2;
-        label->setGeometry(label->x(), box->y() - lh - 1, label->width(), lh);
+    QList<QComboBox*> boxes;
+    QList<ScreenLabel*> labels;
+    for (const FieldRow& r : rows) {
+        QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(r.control), QRect(FieldLeft, 0, FieldWidth, ComboHeight));
+        auto* label = static_cast<ScreenLabel*>(Ui::MakeLabel(this, QString::fromLatin1(r.label),
+                                                              QString::fromLatin1(r.labelText),
+                                                              QRect(FieldLeft, 0, FieldWidth, 300), Ui::Cyan()));
         m_in.*r.field = addField(box, r.params);
-        below = box->y() + box->height();
+        boxes.append(box);
+        labels.append(label);
     }
-
-    QLabel* label6 = Ui::MakeLabel(this, QStringLiteral("Label6"),
-                                   QStringLiteral(" Calculate for Amounts      Invested throughout         each:"),
-                                   QRect(FieldLeft, 0, FieldWidth, 0), Ui::Cyan(), true, 8.25);
-    const int l6h = label6->heightForWidth(label6->width()) + 2;
-    label6->setGeometry(label6->x(), below + Ui::Tw(60), label6->width(), l6h);
+    auto* label6 = static_cast<ScreenLabel*>(
+        Ui::MakeLabel(this, QStringLiteral("Label6"),
+                      QStringLiteral(" Calculate for Amounts      Invested throughout         each:"),
+                      QRect(FieldLeft, 0, FieldWidth, 300), Ui::Cyan()));
     QPushButton* year = Ui::MakeButton(this, QStringLiteral("SmalSav"), QStringLiteral("&Year"),
                                        QRect(FieldLeft, 0, FieldWidth, 360));
-    year->move(year->x(), label6->y() + l6h + Ui::Tw(30));
+
+    QList<ScreenLabel*> captions = labels;
+    captions.append(label6);
+    Ui::FitCaptionFont(captions, Ui::CaptionFit::Width);
+    auto whole = [](const ScreenLabel* l) { return l->textHeightNeeded() + l->heightAroundText(); };
+    int labelH = 0;
+    for (const ScreenLabel* l : labels)
+        labelH = std::max(labelH, whole(l));
+    const int boxH = boxes.first()->height();
+    const int toBox = std::max(1, Ui::Tw(15));
+    const int apart = std::max(2, Ui::Tw(30));
+    const int firstBox = textTop + int((FirstValueLine + 0.5) * line) - boxH / 2;
+    const int bottom = Ui::Tw(ButtonTop) - std::max(3, Ui::Tw(90));
+    const int label6H = whole(label6);
+    // What is left below the rows at their closest, shared by the six gaps
+    // under the boxes.
+    const int pitch = labelH + toBox + boxH + apart;
+    const int rest = bottom - (firstBox + 5 * pitch + boxH + apart + label6H + apart + year->height());
+    const int extra = std::max(0, rest) / 6;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int top = firstBox + i * (pitch + extra);
+        boxes[i]->move(boxes[i]->x(), top);
+        labels[i]->setGeometry(labels[i]->x(), top - toBox - labelH, labels[i]->width(), labelH);
+    }
+    const int below = boxes.last()->y() + boxH + apart + extra;
+    label6->setGeometry(label6->x(), below, label6->width(), label6H);
+    year->move(year->x(), below + label6H + apart);
+    {
+        QList<QPair<int, QWidget*>> facing;
+        for (int i = 0; i < boxes.size(); ++i)
+            facing.append({FirstValueLine + 1 + LinesPerField * i, boxes[i]});
+        Ui::KeepLinesFacingFields(text, facing);
+    }
 
     // Enter on a focused button presses it.
     for (Button b : {Exit, Print, Graph, Help, Calc})

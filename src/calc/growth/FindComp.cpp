@@ -1,5 +1,6 @@
 #include "calc/growth/FindComp.h"
 
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,9 @@ namespace {
 // Layout, in twips: four labels down the left edge with their box inside,
 // the grid (and the help text over it) on the right, buttons along the foot.
 constexpr int LabelLeft = 0, LabelWidth = 2355, LabelHeight = 915, LabelStep = 930, LabelTop = 60;
-constexpr int FieldLeft = 150, FieldOffset = 540, FieldWidth = 2055, FieldHeight = 315;
+// The boxes take the label's width but for a margin, so that a name as long
+// as a fund's shows whole.
+constexpr int FieldLeft = 60, FieldOffset = 540, FieldWidth = LabelWidth - 2 * FieldLeft, FieldHeight = 315;
 const QRect GridRect(2385, 60, 7080, 5835);
 constexpr int ButtonTop = 6000, ButtonHeight = 325;
 
@@ -167,6 +170,16 @@ bool FindComp::eventFilter(QObject* obj, QEvent* ev)
             || (!e->text().isEmpty() && e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab
                 && e->key() != Qt::Key_Escape && !(e->modifiers() & Qt::AltModifier)))
             clearResults();
+    }
+    // Left, the box shows the name from its start: a name longer than the
+    // box is read by its first words, not cut off at its first letters.
+    // Back in the box, typing goes on where it was left (a click puts the
+    // cursor where it clicks, Tab selects the whole name, as ever).
+    if (obj == m_name && ev->type() == QEvent::FocusOut) {
+        m_nameCursor = m_name->cursorPosition();
+        m_name->setCursorPosition(0);
+    } else if (obj == m_name && ev->type() == QEvent::FocusIn) {
+        m_name->setCursorPosition(std::min(m_nameCursor, int(m_name->text().size())));
     }
     return Screen::eventFilter(obj, ev);
 }

@@ -34,6 +34,8 @@ private:
     EntryField* m_value = nullptr;
     EntryField* m_term = nullptr;
     QLineEdit* m_name = nullptr;
+    // Where the cursor stood in the name when the box was left.
+    int m_nameCursor = 0;
     int m_gridRows = 0;
     // Every entry made, in order: what the chart and the printout show.
     QList<CompoundEntry> m_entries;

@@ -1,5 +1,6 @@
 #include "calc/retire/PlanK.h"
 
+#include <algorithm>
 #include <QLineEdit>
 #include "calc/retire/PlanKCalc.h"
 #include "calc/retire/RetirePrintouts.h"
@@ -13,10 +14,7 @@ namespace {
 struct Field {
     const char* label;
     const char* labelText;
-    int labelTop;
-    int labelHeight;
     const char* box;
-    int boxTop;
     double defaultValue;
     bool amount; // an amount with the currency symbol, else a rate or the years
     bool years;
@@ -25,23 +23,34 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {"Label1", " Current balance in the 401(k)  account.", 60, 735, "InCurrBal", 450, 10000, true, false, "InCurrSal",
+    {"Label1", " Current balance in the 401(k)  account.", "InCurrBal", 10000, true, false, "InCurrSal",
      &PlanKFields::balance},
-    {"Label2", " Your current annual salary.", 810, 735, "InCurrSal", 1200, 50000, true, false, "InCntrbRate",
-     &PlanKFields::salary},
-    {"Label3", " Your annual 401(k) rate(%) of  contribution.", 1560, 735, "InCntrbRate", 1950, 5, false, false,
-     "InCompRate", &PlanKFields::ownRate},
-    {"Label4", " The Company contribution      rate(%).", 2310, 735, "InCompRate", 2700, 4, false, false,
-     "InAnnSalRaise", &PlanKFields::companyRate},
-    {"Label5", " Estimated rate(%) of annual    salary raise.", 3060, 735, "InAnnSalRaise", 3450, 4, false, false,
-     "InRetnRate", &PlanKFields::raise},
-    {"Label6", " Annual rate(%)  of return on    your 401(k).", 3810, 735, "InRetnRate", 4200, 10, false, false,
-     "InInflRate", &PlanKFields::growth},
-    {"Label7", " Estimated rate(%) of annual    inflation.", 4560, 705, "InInflRate", 4920, 0, false, false,
-     "InNumYears", &PlanKFields::inflation},
-    {"Label8", " The number of years to          retirement.", 5280, 615, "InNumYears", 5550, 25, false, true, "Calc",
+    {"Label2", " Your current annual salary.", "InCurrSal", 50000, true, false, "InCntrbRate", &PlanKFields::salary},
+    {"Label3", " Your annual 401(k) rate(%) of  contribution.", "InCntrbRate", 5, false, false, "InCompRate",
+     &PlanKFields::ownRate},
+    {"Label4", " The Company contribution      rate(%).", "InCompRate", 4, false, false, "InAnnSalRaise",
+     &PlanKFields::companyRate},
+    {"Label5", " Estimated rate(%) of annual    salary raise.", "InAnnSalRaise", 4, false, false, "InRetnRate",
+     &PlanKFields::raise},
+    {"Label6", " Annual rate(%)  of return on    your 401(k).", "InRetnRate", 10, false, false, "InInflRate",
+     &PlanKFields::growth},
+    {"Label7", " Estimated rate(%) of annual    inflation.", "InInflRate", 0, false, false, "InNumYears",
+     &PlanKFields::inflation},
+    {"Label8", " The number of years to          retirement.", "InNumYears", 25, false, true, "Calc",
      &PlanKFields::years},
 };
+
+// The column of labels, in twips: from the top of the form to the grey
+// strip behind the buttons. Each label holds its entry box in its lower
+// part, right-aligned with a margin below it.
+constexpr int ColumnTop = 60;
+constexpr int StripTop = 5940;
+constexpr int LabelWidth = 2625;
+constexpr int LabelGap = 15;
+constexpr int BoxLeft = 1170;
+constexpr int BoxWidth = 1380;
+constexpr int BoxHeight = 285;
+constexpr int BelowBox = 60;
 
 } // namespace
 
@@ -56,12 +65,26 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
     s.HelpShown = false;
     s.EditPending = false;
 
-    QList<QPair<QWidget*, FieldParams>> boxes;
+    // Eight labels of one height, one under the other from the top of the
+    // form to the strip: each caption has the room above its box, all in
+    // one font, so that the last one, which lies lowest, reads as the others.
+    const int top = Ui::Tw(ColumnTop);
+    const int gap = std::max(1, Ui::Tw(LabelGap));
+    const int labelH = (Ui::Tw(StripTop) - gap - top - 7 * gap) / 8;
+    const int boxH = Ui::Tw(BoxHeight);
+    const int belowBox = std::max(2, Ui::Tw(BelowBox));
+    QList<ScreenLabel*> labels;
     int index = 1;
+    int row = 0;
     for (const Field& f : kFields) {
-        Ui::MakeLabel(this, QString::fromLatin1(f.label), QString::fromLatin1(f.labelText),
-                      QRect(0, f.labelTop, 2625, f.labelHeight), Ui::Cyan());
-        QLineEdit* box = Ui::MakeTextBox(this, QString::fromLatin1(f.box), QRect(1170, f.boxTop, 1380, 285));
+        auto* label = static_cast<ScreenLabel*>(Ui::MakeLabel(this, QString::fromLatin1(f.label),
+                                                              QString::fromLatin1(f.labelText),
+                                                              QRect(0, 0, LabelWidth, 0), Ui::Cyan()));
+        const int y = top + row++ * (labelH + gap);
+        label->setGeometry(label->x(), y, label->width(), labelH);
+        labels.append(label);
+        QLineEdit* box = Ui::MakeTextBox(this, QString::fromLatin1(f.box), QRect(BoxLeft, 0, BoxWidth, BoxHeight));
+        box->setGeometry(box->x(), y + labelH - belowBox - boxH, box->width(), boxH);
         // Delete empties the whole box before the results are cleared.
         FieldParams params{.index = index++,
                            .defaultValue = f.defaultValue,
@@ -83,6 +106,7 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
         }
         m_in.*f.field = addField(box, params);
     }
+    Ui::FitCaptionFont(labels, Ui::CaptionFit::WidthAndHeight);
 
     // The columns start from a width that lets all of them, with the scroll
     // bar, fit the grid.

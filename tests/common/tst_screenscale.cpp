@@ -1,0 +1,606 @@
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTest>
+#include "TestSupport.h"
+#include "app/Calculators.h"
+#include "app/MenuMain.h"
+#include "calc/CalculatorFrame.h"
+#include "common/Grid.h"
+#include "common/SharedState.h"
+#include "common/Ui.h"
+#include "funds/FundBook.h"
+#include "funds/FundTableScreen.h"
+#include "funds/RecordEntry.h"
+
+// The screens as they are drawn on screens of another pixel ratio (the
+// desktop's scale, QT_SCALE_FACTOR) and size: the layout is fitted to the
+// screen as the program fits it at start-up. On each, nothing the user reads
+// is cut off (a label's, a button's or a box's text, a grid cell, the last
+// column beside the scroll bar), no two controls overlap (nor touch, where
+// that misleads: see TouchMisleads), and the window fits the screen.
+//
+// The pixel ratio can only be chosen before the application is made, so the
+// program runs itself once per screen: started plainly it starts one copy of
+// itself per row of atScale_data() (with --at SCALE WIDTHxHEIGHT) and passes
+// when each of them does.
+
+namespace {
+
+struct Setting {
+    const char* name;
+    const char* scale;
+    int width;
+    int height;
+};
+
+// Screens in device pixels, with the desktop's scale.
+const Setting kSettings[] = {
+    {"1.0 on 1920x1080", "1", 1920, 1080},
+    {"1.5 on 1920x1080", "1.5", 1920, 1080},
+    {"2.0 on 1920x1080", "2", 1920, 1080},
+    {"1.0 on 1024x600", "1", 1024, 600},
+    {"1.5 on 1366x768", "1.5", 1366, 768},
+    {"2.0 on 1280x800", "2", 1280, 800},
+};
+
+QString Label(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// A control made of others: its parts are its own business.
+bool IsContainer(const QWidget* w)
+{
+    return qobject_cast<const QGroupBox*>(w)
+        || (w->metaObject() == &QWidget::staticMetaObject || w->metaObject() == &QFrame::staticMetaObject);
+}
+
+// Controls that touch without overlapping, where that misleads: a button
+// touching anything, an entry box touching what stands above or below it
+// (it reads as the box of the caption it touches). A caption just left of
+// its box is where it belongs.
+bool TouchMisleads(const QWidget* a, const QWidget* b)
+{
+    auto button = [](const QWidget* w) { return qobject_cast<const QAbstractButton*>(w) != nullptr; };
+    auto box = [](const QWidget* w) { return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w); };
+    if (button(a) || button(b))
+        return true;
+    if (!box(a) && !box(b))
+        return false;
+    const QRect ra = a->geometry(), rb = b->geometry();
+    return ra.bottom() + 1 == rb.top() || rb.bottom() + 1 == ra.top();
+}
+
+// A plain background a control may stand on: a label (an entry box in the
+// lower part of its caption's label) or a frame.
+bool IsBackground(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || w->metaObject() == &QFrame::staticMetaObject;
+}
+
+// The part of a line edit its text is drawn in.
+QRect TextArea(const QLineEdit* e)
+{
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->rect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e);
+    const QMargins m = e->textMargins();
+    return r.adjusted(m.left(), m.top(), -m.right(), -m.bottom());
+}
+
+class Faults {
+public:
+    void add(const QString& f) { m_list << f; }
+    bool none() const { return m_list.isEmpty(); }
+    QString text() const { return m_list.join(QStringLiteral("\n  ")); }
+
+private:
+    QStringList m_list;
+};
+
+void CheckLabel(const QLabel* l, Faults& f)
+{
+    if (l->text().trimmed().isEmpty())
+        return;
+    const QString what = Label(l) + QStringLiteral(" \"") + l->text().simplified() + QLatin1Char('"');
+    if (auto* s = qobject_cast<const ScreenLabel*>(l)) {
+        const ScreenLabel::Shown sh = s->shown();
+        const QRect need = QFontMetrics(sh.font).boundingRect(sh.rect, sh.flags, sh.text);
+        if (need.width() > sh.rect.width() || need.height() > sh.rect.height())
+            f.add(QStringLiteral("%1 is cut off: needs %2x%3 in %4x%5")
+                      .arg(what)
+                      .arg(need.width())
+                      .arg(need.height())
+                      .arg(sh.rect.width())
+                      .arg(sh.rect.height()));
+        if (sh.font.pointSizeF() < l->font().pointSizeF())
+            f.add(QStringLiteral("%1 is drawn smaller than its font (%2 pt for %3 pt)")
+                      .arg(what)
+                      .arg(sh.font.pointSizeF(), 0, 'f', 2)
+                      .arg(l->font().pointSizeF(), 0, 'f', 2));
+        return;
+    }
+    const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect need = l->fontMetrics().boundingRect(r, flags, l->text());
+    if (need.width() > r.width() || need.height() > r.height())
+        f.add(QStringLiteral("%1 is cut off: needs %2x%3 in %4x%5")
+                  .arg(what)
+                  .arg(need.width())
+                  .arg(need.height())
+                  .arg(r.width())
+                  .arg(r.height()));
+}
+
+void CheckButton(const QPushButton* b, Faults& f)
+{
+    QString caption = b->text();
+    caption.remove(QLatin1Char('&'));
+    const QFontMetrics fm = b->fontMetrics();
+    if (fm.horizontalAdvance(caption) + 4 > b->width() || fm.height() > b->height())
+        f.add(QStringLiteral("button %1 \"%2\" is cut off: needs %3x%4 in %5x%6")
+                  .arg(Label(b), caption)
+                  .arg(fm.horizontalAdvance(caption) + 4)
+                  .arg(fm.height())
+                  .arg(b->width())
+                  .arg(b->height()));
+}
+
+// Where a line edit draws its text (its padding blanks aside), from the
+// left of the first character to the right of the last, as it has scrolled
+// it; empty for a text of blanks.
+std::optional<std::pair<int, int>> TextSpan(const QLineEdit* e)
+{
+    const QString t = e->text();
+    int first = 0;
+    while (first < t.size() && t[first].isSpace())
+        ++first;
+    if (first == t.size())
+        return std::nullopt;
+    const QFontMetrics fm = e->fontMetrics();
+    const int cursor = e->cursorPosition();
+    // The cursor's rectangle reaches 5 pixels left of where it stands.
+    const int cursorX = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x() + 5;
+    const int left = cursorX
+        - (cursor >= first ? fm.horizontalAdvance(t.mid(first, cursor - first))
+                           : -fm.horizontalAdvance(t.mid(cursor, first - cursor)));
+    const int right = cursorX + fm.horizontalAdvance(t.mid(cursor));
+    return std::make_pair(left, right);
+}
+
+// The shown text lies inside the box's text area.
+void CheckLineEdit(const QLineEdit* e, Faults& f)
+{
+    const auto span = TextSpan(e);
+    if (!span)
+        return;
+    const QRect area = TextArea(e);
+    const QString what = Label(e->parentWidget() && qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget() : e);
+    if (span->first < area.left() || span->second > area.right() + 1)
+        f.add(QStringLiteral("box %1 \"%2\" is cut off: text from %3 to %4, room from %5 to %6")
+                  .arg(what, e->text())
+                  .arg(span->first)
+                  .arg(span->second)
+                  .arg(area.left())
+                  .arg(area.right() + 1));
+    if (e->fontMetrics().height() > area.height() + 2)
+        f.add(QStringLiteral("box %1 is too low for its text: %2 in %3")
+                  .arg(what)
+                  .arg(e->fontMetrics().height())
+                  .arg(area.height()));
+}
+
+void CheckGrid(const Grid* g, Faults& f)
+{
+    const int margin = g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1;
+    int total = 0;
+    for (int c = 0; c < g->cols(); ++c)
+        if (!g->isColumnHidden(c))
+            total += g->columnWidth(c);
+    if (total > g->viewport()->width())
+        f.add(QStringLiteral("grid %1: its columns (%2 wide) run under the scroll bar (room %3)")
+                  .arg(Label(g))
+                  .arg(total)
+                  .arg(g->viewport()->width()));
+    const QFontMetrics fm = g->fontMetrics();
+    for (int c = 0; c < g->cols(); ++c) {
+        const int room = g->columnWidth(c) - 2 * margin;
+        // The heading, in its own lines where they fit the heading row's
+        // height, else wrapped at its words.
+        const QString heading = g->text(0, c);
+        const QStringList lines = Ui::CaptionLines(heading);
+        const int headHeight = g->headingView()->rowHeight(0);
+        const QRect cell(0, 0, g->columnWidth(c) - 2 * margin, headHeight);
+        QRect need;
+        if (lines.size() > 1 && lines.size() * fm.lineSpacing() <= headHeight + 2)
+            need = fm.boundingRect(cell, int(Qt::AlignCenter), lines.join(QLatin1Char('\n')));
+        else
+            need = fm.boundingRect(cell, int(Qt::AlignCenter | Qt::TextWordWrap), heading);
+        if (need.width() > cell.width() || need.height() > cell.height())
+            f.add(QStringLiteral("grid %1 heading %2 \"%3\" is cut off: needs %4x%5 in %6x%7")
+                      .arg(Label(g))
+                      .arg(c)
+                      .arg(heading.simplified())
+                      .arg(need.width())
+                      .arg(need.height())
+                      .arg(cell.width())
+                      .arg(cell.height()));
+        for (int r = 1; r < g->rows(); ++r) {
+            const QString t = g->text(r, c);
+            if (t.isEmpty() || g->isRowHidden(r))
+                continue;
+            if (fm.horizontalAdvance(t) > room)
+                f.add(QStringLiteral("grid %1 cell (%2, %3) \"%4\" is cut off: %5 in %6")
+                          .arg(Label(g))
+                          .arg(r)
+                          .arg(c)
+                          .arg(t)
+                          .arg(fm.horizontalAdvance(t))
+                          .arg(room));
+            if (fm.height() > g->rowHeight(r))
+                f.add(QStringLiteral("grid %1 row %2 is too low for its text").arg(Label(g)).arg(r));
+        }
+    }
+}
+
+// The controls standing side by side in `parent` (a window or a frame),
+// then those inside each frame among them.
+void CheckPlacing(const QWidget* parent, Faults& f)
+{
+    QList<const QWidget*> placed;
+    for (const QObject* o : parent->children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisibleTo(parent))
+            placed.append(w);
+    }
+    const QRect inside = parent->rect();
+    for (const QWidget* w : placed) {
+        if (!inside.contains(w->geometry()))
+            f.add(QStringLiteral("%1 leaves %2").arg(Label(w), Label(parent)));
+        if (IsContainer(w))
+            CheckPlacing(w, f);
+    }
+    for (int i = 0; i < placed.size(); ++i)
+        for (int j = i + 1; j < placed.size(); ++j) {
+            const QRect a = placed[i]->geometry(), b = placed[j]->geometry();
+            if (!a.intersects(b) && !(a.adjusted(-1, -1, 1, 1).intersects(b) && TouchMisleads(placed[i], placed[j])))
+                continue;
+            // A box standing on its label, a button on its strip.
+            if ((a.contains(b) && IsBackground(placed[i])) || (b.contains(a) && IsBackground(placed[j])))
+                continue;
+            f.add(QStringLiteral("%1 (%2,%3 %4x%5) %6 %7 (%8,%9 %10x%11)")
+                      .arg(Label(placed[i]))
+                      .arg(a.x())
+                      .arg(a.y())
+                      .arg(a.width())
+                      .arg(a.height())
+                      .arg(a.intersects(b) ? QStringLiteral("overlaps") : QStringLiteral("touches"))
+                      .arg(Label(placed[j]))
+                      .arg(b.x())
+                      .arg(b.y())
+                      .arg(b.width())
+                      .arg(b.height()));
+        }
+}
+
+QString CheckScreen(QWidget* screen)
+{
+    Faults f;
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    // Room for the title bar and the frame the window manager adds.
+    if (screen->width() > avail.width() || screen->height() + 40 > avail.height())
+        f.add(QStringLiteral("the window (%1x%2) does not fit the screen (%3x%4)")
+                  .arg(screen->width())
+                  .arg(screen->height())
+                  .arg(avail.width())
+                  .arg(avail.height()));
+    // Painted once, so each box has scrolled its text as it shows it.
+    (void)screen->grab();
+    CheckPlacing(screen, f);
+    for (QWidget* w : screen->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(screen))
+            continue;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            CheckLabel(l, f);
+        else if (auto* b = qobject_cast<QPushButton*>(w))
+            CheckButton(b, f);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            CheckLineEdit(e, f);
+        else if (auto* g = qobject_cast<Grid*>(w))
+            CheckGrid(g, f);
+    }
+    return f.text();
+}
+
+} // namespace
+
+// One run at one screen setting (the copy started with --at).
+class TestScreensAtScale : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void screens_data();
+    void screens();
+    void longNameShowsItsStart();
+    void helpLinesLevelWithBoxes_data();
+    void helpLinesLevelWithBoxes();
+
+private:
+    // The screen `which` as it opens.
+    QWidget* open(const QString& which);
+    // The screen showing a result: a calculator's worked example (with a
+    // name as long as a fund's, where it takes a name).
+    void calculate(QWidget* screen, const QString& which);
+    // Fails listing what is cut off or overlaps on `w` (the `when` of it).
+    void verifyShown(QWidget* w, const QString& when);
+
+    MessageRecorder* m_msgs = nullptr;
+    std::unique_ptr<QWidget> m_screen;
+};
+
+void TestScreensAtScale::init()
+{
+    FreshState();
+    m_msgs = new MessageRecorder;
+}
+
+void TestScreensAtScale::cleanup()
+{
+    m_screen.reset();
+    delete m_msgs;
+    m_msgs = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestScreensAtScale::screens_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const MenuRow& row : CalculatorRows())
+        QTest::newRow(row.name) << QString::fromLatin1(row.name);
+    QTest::newRow("MenuMain") << QStringLiteral("MenuMain");
+    QTest::newRow("RecordEntry") << QStringLiteral("RecordEntry");
+    QTest::newRow("RecordsDisplay") << QStringLiteral("RecordsDisplay");
+}
+
+QWidget* TestScreensAtScale::open(const QString& which)
+{
+    QWidget* w = nullptr;
+    if (which == QLatin1String("MenuMain")) {
+        w = new MenuMain;
+    } else if (which == QLatin1String("RecordEntry")) {
+        w = new RecordEntry;
+    } else if (which == QLatin1String("RecordsDisplay")) {
+        // The sample book's records, every one.
+        if (!ReadFundBook(QFINDTESTDATA("../../data/Dtasampl.KZS")))
+            return nullptr;
+        State().SelFund = Book::AllRecordsRow;
+        auto* table = new FundTableScreen(DisplayView::Records);
+        table->show();
+        table->ShowRecords();
+        return table;
+    } else if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which))) {
+        w = row->make();
+    }
+    if (!w)
+        return nullptr;
+    w->show();
+    QApplication::setActiveWindow(w);
+    return w;
+}
+
+void TestScreensAtScale::calculate(QWidget* screen, const QString& which)
+{
+    const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which));
+    auto* calc = qobject_cast<CalculatorFrame*>(screen);
+    if (!row || !calc)
+        return;
+    for (const TypedEntry& e : row->example)
+        TypeInto(Find<QWidget>(calc, QString::fromLatin1(e.field)), QString::fromLatin1(e.text), nullptr);
+    if (auto* name = calc->findChild<QLineEdit*>(QStringLiteral("NamInv")))
+        TypeInto(name, QStringLiteral("Royal Canadian Equity Fund"), nullptr);
+    FocusOn(calc->button(CalculatorFrame::Calc));
+    QTest::mouseClick(calc->button(CalculatorFrame::Calc), Qt::LeftButton);
+}
+
+void TestScreensAtScale::verifyShown(QWidget* w, const QString& when)
+{
+    QApplication::processEvents();
+    if (const QString dir = qEnvironmentVariable("PELBROOK_SCREENSHOTS"); !dir.isEmpty())
+        w->grab().save(QDir(dir).filePath(QStringLiteral("%1 %2 at %3 on %4x%5.png")
+                                              .arg(QString::fromLatin1(QTest::currentDataTag()), when,
+                                                   qEnvironmentVariable("QT_SCALE_FACTOR"))
+                                              .arg(QGuiApplication::primaryScreen()->size().width())
+                                              .arg(QGuiApplication::primaryScreen()->size().height())));
+    const QString faults = CheckScreen(w);
+    if (!faults.isEmpty()) {
+        // In full: a failure's own message is cut short.
+        std::fprintf(stdout, "%s %s, at layout scale %g, pixel ratio %g:\n  %s\n", QTest::currentDataTag(),
+                     qPrintable(when), Ui::LayoutScale(), w->devicePixelRatioF(), qPrintable(faults));
+        QFAIL("what is cut off or overlaps is listed above");
+    }
+}
+
+void TestScreensAtScale::screens()
+{
+    QFETCH(QString, screen);
+    QWidget* w = open(screen);
+    QVERIFY(w);
+    m_screen.reset(w);
+    verifyShown(w, QStringLiteral("as opened"));
+    calculate(w, screen);
+    QCOMPARE(m_msgs->count(), 0);
+    verifyShown(w, QStringLiteral("with a result"));
+}
+
+// A name longer than the box shows its start once the box is left: its
+// first letter whole at the box's left edge.
+void TestScreensAtScale::longNameShowsItsStart()
+{
+    QWidget* w = open(QStringLiteral("Compound"));
+    QVERIFY(w);
+    m_screen.reset(w);
+    auto* name = Find<QLineEdit>(w, QStringLiteral("NamInv"));
+    QVERIFY(name);
+    const QString longName = QStringLiteral("Canadian Balanced Equity Growth Fund, Series A");
+    TypeInto(name, longName, Find<QWidget>(w, QStringLiteral("Calc1")));
+    QCOMPARE(name->text(), longName);
+    QVERIFY(name->fontMetrics().horizontalAdvance(longName) > TextArea(name).width());
+    (void)w->grab();
+    const auto span = TextSpan(name);
+    QVERIFY(span);
+    QVERIFY2(span->first >= TextArea(name).left(),
+             qPrintable(QStringLiteral("the name starts at %1, the box's text at %2")
+                            .arg(span->first)
+                            .arg(TextArea(name).left())));
+}
+
+using Facing = QList<QPair<int, QString>>;
+
+void TestScreensAtScale::helpLinesLevelWithBoxes_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<Facing>("facing");
+    const Facing savings{{4, "InLumpInv"}, {8, "InInvest"}, {12, "InIncrRate"},
+                         {16, "InRate"},   {20, "InTerm"},  {24, "inInflatRate"}};
+    QTest::newRow("Savings") << QStringLiteral("Savings") << savings;
+    QTest::newRow("SavingComp") << QStringLiteral("SavingComp") << savings;
+    QTest::newRow("Plan401K") << QStringLiteral("Plan401K")
+                              << Facing{{3, "InCurrBal"},   {6, "InCurrSal"},      {10, "InCntrbRate"},
+                                        {14, "InCompRate"}, {18, "InAnnSalRaise"}, {21, "InRetnRate"},
+                                        {25, "InInflRate"}, {28, "InNumYears"}};
+}
+
+// The help text's lines that speak of an entry box (an example's value, an
+// instruction) stand level with it, the boxes placed as this scale places
+// them.
+void TestScreensAtScale::helpLinesLevelWithBoxes()
+{
+    QFETCH(QString, screen);
+    QFETCH(Facing, facing);
+    auto* calc = qobject_cast<CalculatorFrame*>(open(screen));
+    QVERIFY(calc);
+    m_screen.reset(calc);
+    QTest::mouseClick(calc->button(CalculatorFrame::Help), Qt::LeftButton);
+    QPlainTextEdit* box = calc->helpBox();
+    QVERIFY(box->isVisible());
+    for (const auto& [line, name] : facing) {
+        const QTextBlock b = box->document()->findBlockByNumber(line - 1);
+        QVERIFY2(!b.text().trimmed().isEmpty(), qPrintable(name));
+        const QRect r = box->cursorRect(QTextCursor(b));
+        const int lineMid = box->viewport()->mapTo(calc, r.center()).y();
+        QWidget* field = Find<QWidget>(calc, name);
+        QVERIFY(field);
+        const int fieldMid = field->mapTo(calc, QPoint(0, field->height() / 2)).y();
+        QVERIFY2(std::abs(lineMid - fieldMid) <= std::max(2, r.height() / 2),
+                 qPrintable(QStringLiteral("line %1 at %2, %3 at %4").arg(line).arg(lineMid).arg(name).arg(fieldMid)));
+    }
+}
+
+// The plain run: one copy per setting, all at once.
+class TestScreenScale : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void atScale_data();
+    void atScale();
+
+private:
+    QList<QProcess*> m_runs;
+};
+
+void TestScreenScale::initTestCase()
+{
+    for (const Setting& s : kSettings) {
+        auto* p = new QProcess(this);
+        p->setProcessChannelMode(QProcess::MergedChannels);
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--at"), QString::fromLatin1(s.scale),
+                  QStringLiteral("%1x%2").arg(s.width).arg(s.height)});
+        m_runs << p;
+    }
+}
+
+void TestScreenScale::cleanupTestCase()
+{
+    for (QProcess* p : m_runs) {
+        p->kill();
+        p->waitForFinished();
+    }
+}
+
+void TestScreenScale::atScale_data()
+{
+    QTest::addColumn<int>("run");
+    for (int i = 0; i < int(std::size(kSettings)); ++i)
+        QTest::newRow(kSettings[i].name) << i;
+}
+
+void TestScreenScale::atScale()
+{
+    QFETCH(int, run);
+    QProcess* p = m_runs[run];
+    QVERIFY2(p->waitForFinished(240000), "the run at this setting did not end");
+    const QByteArray out = p->readAll();
+    if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0) {
+        std::fputs(out.constData(), stdout);
+        QFAIL("the run at this setting failed (its output is above)");
+    }
+}
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::strcmp(argv[1], "--at") == 0) {
+        // The screen: its size in device pixels, the desktop's scale.
+        const QStringList size = QString::fromLatin1(argv[3]).split(QLatin1Char('x'));
+        QTemporaryDir dir;
+        const QString config = dir.filePath(QStringLiteral("screen.json"));
+        QFile file(config);
+        if (size.size() != 2 || !file.open(QIODevice::WriteOnly))
+            return 2;
+        file.write(QStringLiteral("{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                  "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(size[0], size[1])
+                       .toUtf8());
+        file.close();
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+        int n = 1;
+        QApplication app(n, argv);
+        QTEST_SET_MAIN_SOURCE_PATH
+        Ui::FitLayoutToScreen();
+        TestScreensAtScale t;
+        argv[3] = argv[0];
+        return QTest::qExec(&t, argc - 3, argv + 3);
+    }
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    TestScreenScale t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_screenscale.moc"
