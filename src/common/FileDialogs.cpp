@@ -1,14 +1,14 @@
 #include "common/FileDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPointer>
+#include <QTimer>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWindow>
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
@@ -76,22 +76,43 @@ void SetFileDialogHook(std::function<QString(FilePurpose, const QString&)> hook)
 
 namespace {
 
-// The one dialog of the run, made on first use and kept. Letting a file
-// dialog go is dear: its folder model's file watching is closed on the
-// main thread (a kernel call that waits some 15 ms) and it writes Qt's own
-// settings file, between the user's Open or Save and the screen showing
-// the file. Kept, each run only sets it up for its purpose.
-QFileDialog* KeptDialog()
-{
-    static QPointer<QFileDialog> kept;
-    if (!kept) {
-        kept = new QFileDialog(nullptr, QStringLiteral("Directories - Folders"));
-        kept->setObjectName(QStringLiteral("FileDir"));
-        kept->setOption(QFileDialog::DontUseNativeDialog);
-        kept->setWindowModality(Qt::ApplicationModal);
+// Letting a file dialog go is dear: its folder model's file watching is
+// closed on the main thread (a kernel call that waits some 15 ms) and it
+// writes Qt's own settings file. Done between the user's Open or Save and
+// the screen showing the file, the user waits for it; so the dialog, hidden,
+// is let go once the window that asked has been repainted (or, should
+// nothing repaint it, a little later).
+class LetGoAfterRepaint : public QObject {
+public:
+    LetGoAfterRepaint(QFileDialog* dialog, QWidget* window) : QObject(dialog), m_window(window)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(1000, this, &LetGoAfterRepaint::letGo);
     }
-    return kept;
-}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        // The window's repaint is the handling of its update request: the
+        // dialog goes in the next round of events, after it.
+        const bool repaint = e->type() == QEvent::UpdateRequest || e->type() == QEvent::Paint;
+        if (repaint && (!m_window || obj == m_window) && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, this, &LetGoAfterRepaint::letGo);
+        }
+        return false;
+    }
+
+private:
+    void letGo()
+    {
+        qApp->removeEventFilter(this);
+        parent()->deleteLater();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_done = false;
+};
 
 } // namespace
 
@@ -106,36 +127,27 @@ std::optional<QString> RunFileDialog(QWidget* parent, FilePurpose purpose)
         if (g_hook) {
             path = g_hook(purpose, proposed);
         } else {
-            QFileDialog* dlg = KeptDialog();
+            auto* dlg = new QFileDialog(parent, QStringLiteral("Directories - Folders"));
+            dlg->setObjectName(QStringLiteral("FileDir"));
+            dlg->setOption(QFileDialog::DontUseNativeDialog);
             dlg->setNameFilter(kind.filter);
             dlg->selectNameFilter(kind.filter);
             dlg->setAcceptMode(kind.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
             dlg->setFileMode(kind.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-            dlg->setDefaultSuffix(kind.save ? kind.suffix : QString());
+            if (kind.save)
+                dlg->setDefaultSuffix(kind.suffix);
             dlg->setDirectory(FileDialogFolder());
             // The sample files beside the program stay one click away.
             QList<QUrl> side = dlg->sidebarUrls();
             const QUrl samples = QUrl::fromLocalFile(QCoreApplication::applicationDirPath());
-            if (!side.contains(samples)) {
+            if (!side.contains(samples))
                 side.append(samples);
-                dlg->setSidebarUrls(side);
-            }
-            // The name proposed, or none: nothing typed in an earlier run stays.
-            if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->clear();
+            dlg->setSidebarUrls(side);
             dlg->selectFile(proposed);
-            // Over the screen that asked, kept above it by the window system.
-            if (QWidget* over = parent ? parent->window() : nullptr) {
-                dlg->winId();
-                if (QWindow* w = dlg->windowHandle())
-                    w->setTransientParent(over->windowHandle());
-                const QRect area = over->frameGeometry();
-                dlg->move(area.center() - QPoint(dlg->width() / 2, dlg->height() / 2));
-            }
             if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
                 path = dlg->selectedFiles().constFirst();
-            if (QWindow* w = dlg->windowHandle())
-                w->setTransientParent(nullptr);
+            dlg->hide();
+            new LetGoAfterRepaint(dlg, parent ? parent->window() : nullptr);
         }
     }
     // Cancelled, or no dialog for this purpose: FileTitle stays as it was.
