@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -42,7 +43,7 @@ namespace {
 QString SampleFile(const char* name)
 {
     // The sample files sit beside the program in the build, as installed.
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../%1").arg(name));
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../") + QLatin1String(name));
 }
 
 QTemporaryDir& Folder()
@@ -68,12 +69,22 @@ double DialogToPaint(QAbstractButton* command, const QString& file, const std::f
             return;
         clicked = true;
         poll.stop();
-        dlg->selectFile(file);
-        UserWait::Pause();
+        // The dialog as the user first sees it, its folder read.
+        UserWait::Pause(150);
+        // Typed into the name box, as a user types a path.
+        if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(file);
         auto* box = dlg->findChild<QDialogButtonBox*>();
         QPushButton* accept = box ? box->button(dlg->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
                                                                                               : QDialogButtonBox::Open)
                                   : nullptr;
+        // The button takes the name once the dialog has found the file in
+        // its folder, as the user sees it.
+        QElapsedTimer ready;
+        ready.start();
+        do
+            UserWait::Pause();
+        while (accept && !accept->isEnabled() && ready.elapsed() < 2000);
         log = std::make_unique<UserWait::PaintLog>();
         log->clock.start();
         if (accept)

@@ -1,14 +1,14 @@
 #include "common/FileDialogs.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPointer>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
-#include <QWindow>
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
@@ -53,22 +53,43 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
     return false;
 }
 
-// The one dialog of the run, made on first use and kept. Letting a file
-// dialog go is dear: its folder model's file watching is closed on the
-// main thread (a kernel call that waits some 15 ms) and it writes Qt's own
-// settings file, between the user's Open or Save and the screen showing
-// the file. Kept, each run only sets it up for its purpose.
-QFileDialog* KeptDialog()
-{
-    static QPointer<QFileDialog> kept;
-    if (!kept) {
-        kept = new QFileDialog(nullptr, QStringLiteral("Directories - Folders"));
-        kept->setObjectName(QStringLiteral("FileDir"));
-        kept->setOption(QFileDialog::DontUseNativeDialog);
-        kept->setWindowModality(Qt::ApplicationModal);
+// Letting a file dialog go is dear: its folder model's file watching is
+// closed on the main thread (a kernel call that waits some 15 ms) and it
+// writes Qt's own settings file. Done between the user's Open or Save and
+// the screen showing the file, the user waits for it; so the dialog, hidden,
+// is let go once the window that asked has been repainted (or, should
+// nothing repaint it, a little later).
+class LetGoAfterRepaint : public QObject {
+public:
+    LetGoAfterRepaint(QFileDialog* dialog, QWidget* window) : QObject(dialog), m_window(window)
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(1000, this, &LetGoAfterRepaint::letGo);
     }
-    return kept;
-}
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        // The window's repaint is the handling of its update request: the
+        // dialog goes in the next round of events, after it.
+        const bool repaint = e->type() == QEvent::UpdateRequest || e->type() == QEvent::Paint;
+        if (repaint && (!m_window || obj == m_window) && !m_done) {
+            m_done = true;
+            QTimer::singleShot(0, this, &LetGoAfterRepaint::letGo);
+        }
+        return false;
+    }
+
+private:
+    void letGo()
+    {
+        qApp->removeEventFilter(this);
+        parent()->deleteLater();
+    }
+
+    QPointer<QWidget> m_window;
+    bool m_done = false;
+};
 
 // The path the user chose, or empty for Cancel.
 QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed)
@@ -78,7 +99,9 @@ QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed
         return QString();
     if (g_hook)
         return g_hook(purpose, proposed);
-    QFileDialog* dlg = KeptDialog();
+    auto* dlg = new QFileDialog(parent, QStringLiteral("Directories - Folders"));
+    dlg->setObjectName(QStringLiteral("FileDir"));
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
     if (kind.filters.isEmpty())
         dlg->setNameFilter(kind.filter);
     else
@@ -95,23 +118,12 @@ QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed
         side.append(samples);
         dlg->setSidebarUrls(side);
     }
-    // The name proposed, or none: nothing typed in an earlier run stays.
-    if (auto* name = dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-        name->clear();
     dlg->selectFile(proposed);
-    // Over the screen that asked, kept above it by the window system.
-    if (QWidget* over = parent ? parent->window() : nullptr) {
-        dlg->winId();
-        if (QWindow* w = dlg->windowHandle())
-            w->setTransientParent(over->windowHandle());
-        const QRect area = over->frameGeometry();
-        dlg->move(area.center() - QPoint(dlg->width() / 2, dlg->height() / 2));
-    }
     QString path;
     if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
         path = dlg->selectedFiles().constFirst();
-    if (QWindow* w = dlg->windowHandle())
-        w->setTransientParent(nullptr);
+    dlg->hide();
+    new LetGoAfterRepaint(dlg, parent ? parent->window() : nullptr);
     return path;
 }
 } // namespace
