@@ -542,7 +542,9 @@ void TestGridExport::menuFromTheKeyboard()
         QCOMPARE(asked, 0);
         QCOMPARE(QApplication::clipboard()->text(), GridCopyText(*g, true));
     }
-    QVERIFY(g->hasFocus());
+    // The focus comes back to the grid once the closed menu's window has
+    // given the activation back, which may take a round of events.
+    QTRY_VERIFY(g->hasFocus());
 }
 
 void TestGridExport::ctrlCAfterCalculateCopiesTheWholeTable_data()
