@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
@@ -326,6 +327,11 @@ private slots:
             p.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
             g.setPalette(p);
         }
+        // The focus is in an entry box beside the grid, as on a calculator.
+        QLineEdit box(&form);
+        box.setGeometry(0, 300, 100, 20);
+        form.resize(400, 330);
+        box.setFocus();
         QWidget other;
         other.resize(100, 100);
         form.show();
@@ -339,7 +345,7 @@ private slots:
             bool eventFilter(QObject* obj, QEvent* e) override
             {
                 if (e->type() == QEvent::Paint && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == window
-                    && obj != window)
+                    && obj != window && !qobject_cast<QLineEdit*>(obj))
                     ++paints;
                 return false;
             }
