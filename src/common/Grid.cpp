@@ -165,11 +165,30 @@ private:
 
 // The view of the heading row alone: changes below it are none of its
 // business, so a new result table does not repaint the headings.
+// A window's activation or deactivation: an item view draws its viewport
+// again for it, since the selection's colours may differ between an active and an
+// inactive window. Where the palette's two are the same, nothing changes on
+// the screen, and the view is left as it is drawn (every screen's grid was
+// drawn twice as the screen opened, once more as its window became active).
+bool ActivationChangesNothing(const QWidget* view, const QEvent* e)
+{
+    return (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        && view->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 class HeadingView : public QTableView {
 public:
     using QTableView::QTableView;
 
 protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        // The viewport's own handling of the event is all it then needs.
+        if (ActivationChangesNothing(this, e))
+            return false;
+        return QTableView::viewportEvent(e);
+    }
+
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
     {
         if (topLeft.isValid() && topLeft.row() > 0)
@@ -390,14 +409,6 @@ void Grid::placeHeading()
 void Grid::showEvent(QShowEvent* e)
 {
     QTableWidget::showEvent(e);
-    if (!m_prepared) {
-        m_prepared = true;
-        QTimer::singleShot(0, this, [this] {
-            PrepareGridGlyphs(font());
-            rehearse();
-            makeSpareCells();
-        });
-    }
 }
 
 void Grid::makeSpareCells()
@@ -458,6 +469,18 @@ void Grid::rehearse() const
 void Grid::paintEvent(QPaintEvent* e)
 {
     QTableWidget::paintEvent(e);
+    // What makes the first result quick (the glyphs, the one rehearsal of
+    // the run, the spare cells) is done once the grid is on the screen, not
+    // before: the screen's first paint does not wait for it (some 5 ms on
+    // the first screen of the run), and no click comes sooner.
+    if (!m_prepared) {
+        m_prepared = true;
+        QTimer::singleShot(0, this, [this] {
+            PrepareGridGlyphs(font());
+            rehearse();
+            makeSpareCells();
+        });
+    }
     // The grid lines where the view would put them: below each row and to
     // the right of each column, within the painted area, up to the last row
     // and column. The view's own pen draws a line a pixel at a time (a tall
@@ -528,6 +551,8 @@ void Grid::keyPressEvent(QKeyEvent* e)
 
 bool Grid::viewportEvent(QEvent* e)
 {
+    if (ActivationChangesNothing(this, e))
+        return false;
     if (e->type() == QEvent::Resize) {
         // The scroll bar came or went: the heading row and the columns take
         // the viewport's new width. (A resize while the grid was hidden

@@ -181,7 +181,7 @@ private:
     class QTimer* m_fitTimer = nullptr;
 
     Body m_body;
-    // The grid font's glyphs were asked to be prepared.
+    // The grid font's glyphs were asked to be prepared (after its first paint).
     bool m_prepared = false;
     // Cells made ahead of need, not in the table yet.
     QVector<QTableWidgetItem*> m_spare;
