@@ -429,16 +429,20 @@ void Grid::rehearse() const
     // bar's drawing, the code of each of them loaded on its first call). A
     // grid like this one, never shown, takes a long table of amounts and is
     // painted off the screen, so the first result shown does not pay for it.
-    // A window of its own would be a top-level window coming and going
-    // under whatever popup or dialog is open: it is a hidden child of this
-    // grid's window instead, and waits while a popup is open.
+    // It stands in a holder never shown (no window of its own comes and goes
+    // under whatever popup or dialog is open), not in this grid's window:
+    // there, coming and going, it had the window repaint the part it took.
+    // It waits while a popup is open.
     static bool done = false;
     if (done)
         return;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return;
     done = true;
-    Grid g(window(), objectName() + QStringLiteral("Rehearsal"));
+    QWidget holder;
+    holder.setAttribute(Qt::WA_DontShowOnScreen);
+    holder.resize(size());
+    Grid g(&holder, objectName() + QStringLiteral("Rehearsal"));
     g.setAttribute(Qt::WA_DontShowOnScreen);
     g.hide();
     g.resize(size());
@@ -470,16 +474,20 @@ void Grid::paintEvent(QPaintEvent* e)
 {
     QTableWidget::paintEvent(e);
     // What makes the first result quick (the glyphs, the one rehearsal of
-    // the run, the spare cells) is done once the grid is on the screen, not
-    // before: the screen's first paint does not wait for it (some 5 ms on
-    // the first screen of the run), and no click comes sooner.
+    // the run, the spare cells) is done once the screen is on the screen and
+    // settled, not before: its first paint does not wait for it (some 5 ms
+    // on the first screen of the run), nor the repaint its window's
+    // activation brings (the focused box's cursor) just after. No click
+    // comes sooner.
     if (!m_prepared) {
         m_prepared = true;
-        QTimer::singleShot(0, this, [this] {
-            PrepareGridGlyphs(font());
-            rehearse();
-            makeSpareCells();
-        });
+        if (window()->isActiveWindow()) {
+            prepareSoon();
+        } else {
+            // Once the window is active; at the latest a little later.
+            m_prepareOnActivation = true;
+            QTimer::singleShot(100, this, &Grid::prepareSoon);
+        }
     }
     // The grid lines where the view would put them: below each row and to
     // the right of each column, within the painted area, up to the last row
@@ -549,8 +557,25 @@ void Grid::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
+void Grid::prepareSoon()
+{
+    if (m_preparing)
+        return;
+    m_preparing = true;
+    m_prepareOnActivation = false;
+    // A timer, not a queued call: the events already posted (the repaint
+    // the activation asked for) go first.
+    QTimer::singleShot(1, this, [this] {
+        PrepareGridGlyphs(font());
+        rehearse();
+        makeSpareCells();
+    });
+}
+
 bool Grid::viewportEvent(QEvent* e)
 {
+    if (e->type() == QEvent::WindowActivate && m_prepareOnActivation)
+        prepareSoon();
     if (ActivationChangesNothing(this, e))
         return false;
     if (e->type() == QEvent::Resize) {
