@@ -163,19 +163,20 @@ private:
     mutable GridGlyphCache m_glyphs;
 };
 
-// The view of the heading row alone: changes below it are none of its
-// business, so a new result table does not repaint the headings.
 // A window's activation or deactivation: an item view draws its viewport
-// again for it, since the selection's colours may differ between an active and an
-// inactive window. Where the palette's two are the same, nothing changes on
-// the screen, and the view is left as it is drawn (every screen's grid was
-// drawn twice as the screen opened, once more as its window became active).
+// again for it, since the selection's colours may differ between an active
+// and an inactive window. Where the palette's two are the same, nothing
+// changes on the screen, and the view is left as it is drawn (every screen's
+// grid was drawn twice as the screen opened, once more as its window became
+// active).
 bool ActivationChangesNothing(const QWidget* view, const QEvent* e)
 {
     return (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
         && view->palette().isEqual(QPalette::Active, QPalette::Inactive);
 }
 
+// The view of the heading row alone: changes below it are none of its
+// business, so a new result table does not repaint the headings.
 class HeadingView : public QTableView {
 public:
     using QTableView::QTableView;
@@ -404,11 +405,6 @@ void Grid::placeHeading()
     const QRect vp = viewport()->geometry();
     m_head->setGeometry(vp.x(), vp.y() - m_headHeight, vp.width(), m_headHeight);
     m_head->setRowHeight(0, m_headHeight);
-}
-
-void Grid::showEvent(QShowEvent* e)
-{
-    QTableWidget::showEvent(e);
 }
 
 void Grid::makeSpareCells()
