@@ -163,6 +163,18 @@ private:
     mutable GridGlyphCache m_glyphs;
 };
 
+// A window's activation or deactivation: an item view draws its viewport
+// again for it, since the selection's colours may differ between an active
+// and an inactive window. Where the palette's two are the same, nothing
+// changes on the screen, and the view is left as it is drawn (every screen's
+// grid was drawn twice as the screen opened, once more as its window became
+// active).
+bool ActivationChangesNothing(const QWidget* view, const QEvent* e)
+{
+    return (e->type() == QEvent::WindowActivate || e->type() == QEvent::WindowDeactivate)
+        && view->palette().isEqual(QPalette::Active, QPalette::Inactive);
+}
+
 // The view of the heading row alone: changes below it are none of its
 // business, so a new result table does not repaint the headings.
 class HeadingView : public QTableView {
@@ -170,6 +182,14 @@ public:
     using QTableView::QTableView;
 
 protected:
+    bool viewportEvent(QEvent* e) override
+    {
+        // The viewport's own handling of the event is all it then needs.
+        if (ActivationChangesNothing(this, e))
+            return false;
+        return QTableView::viewportEvent(e);
+    }
+
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
     {
         if (topLeft.isValid() && topLeft.row() > 0)
@@ -387,19 +407,6 @@ void Grid::placeHeading()
     m_head->setRowHeight(0, m_headHeight);
 }
 
-void Grid::showEvent(QShowEvent* e)
-{
-    QTableWidget::showEvent(e);
-    if (!m_prepared) {
-        m_prepared = true;
-        QTimer::singleShot(0, this, [this] {
-            PrepareGridGlyphs(font());
-            rehearse();
-            makeSpareCells();
-        });
-    }
-}
-
 void Grid::makeSpareCells()
 {
     // Enough for the longest result table a screen shows (a 40-year loan by
@@ -418,16 +425,20 @@ void Grid::rehearse() const
     // bar's drawing, the code of each of them loaded on its first call). A
     // grid like this one, never shown, takes a long table of amounts and is
     // painted off the screen, so the first result shown does not pay for it.
-    // A window of its own would be a top-level window coming and going
-    // under whatever popup or dialog is open: it is a hidden child of this
-    // grid's window instead, and waits while a popup is open.
+    // It stands in a holder never shown (no window of its own comes and goes
+    // under whatever popup or dialog is open), not in this grid's window:
+    // there, coming and going, it had the window repaint the part it took.
+    // It waits while a popup is open.
     static bool done = false;
     if (done)
         return;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget())
         return;
     done = true;
-    Grid g(window(), objectName() + QStringLiteral("Rehearsal"));
+    QWidget holder;
+    holder.setAttribute(Qt::WA_DontShowOnScreen);
+    holder.resize(size());
+    Grid g(&holder, objectName() + QStringLiteral("Rehearsal"));
     g.setAttribute(Qt::WA_DontShowOnScreen);
     g.hide();
     g.resize(size());
@@ -458,6 +469,22 @@ void Grid::rehearse() const
 void Grid::paintEvent(QPaintEvent* e)
 {
     QTableWidget::paintEvent(e);
+    // What makes the first result quick (the glyphs, the one rehearsal of
+    // the run, the spare cells) is done once the screen is on the screen and
+    // settled, not before: its first paint does not wait for it (some 5 ms
+    // on the first screen of the run), nor the repaint its window's
+    // activation brings (the focused box's cursor) just after. No click
+    // comes sooner.
+    if (!m_prepared) {
+        m_prepared = true;
+        if (window()->isActiveWindow()) {
+            prepareSoon();
+        } else {
+            // Once the window is active; at the latest a little later.
+            m_prepareOnActivation = true;
+            QTimer::singleShot(100, this, &Grid::prepareSoon);
+        }
+    }
     // The grid lines where the view would put them: below each row and to
     // the right of each column, within the painted area, up to the last row
     // and column. The view's own pen draws a line a pixel at a time (a tall
@@ -526,8 +553,27 @@ void Grid::keyPressEvent(QKeyEvent* e)
     QTableWidget::keyPressEvent(e);
 }
 
+void Grid::prepareSoon()
+{
+    if (m_preparing)
+        return;
+    m_preparing = true;
+    m_prepareOnActivation = false;
+    // A timer, not a queued call: the events already posted (the repaint
+    // the activation asked for) go first.
+    QTimer::singleShot(1, this, [this] {
+        PrepareGridGlyphs(font());
+        rehearse();
+        makeSpareCells();
+    });
+}
+
 bool Grid::viewportEvent(QEvent* e)
 {
+    if (e->type() == QEvent::WindowActivate && m_prepareOnActivation)
+        prepareSoon();
+    if (ActivationChangesNothing(this, e))
+        return false;
     if (e->type() == QEvent::Resize) {
         // The scroll bar came or went: the heading row and the columns take
         // the viewport's new width. (A resize while the grid was hidden

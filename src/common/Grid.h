@@ -124,7 +124,6 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void placeHeading();
@@ -132,6 +131,9 @@ private:
     void rehearse() const;
     // Cells made while idle, for rows a result adds.
     void makeSpareCells();
+    // The glyphs, the rehearsal and the spare cells, after the events
+    // already waiting.
+    void prepareSoon();
 
     // Many cell writes, one notice: while it lives the model's signals are
     // held; at its end one dataChanged covers the cells that changed.
@@ -181,8 +183,11 @@ private:
     class QTimer* m_fitTimer = nullptr;
 
     Body m_body;
-    // The grid font's glyphs were asked to be prepared.
+    // The grid was painted once; what makes its first result quick is to be
+    // prepared once its window is active, and was asked to be.
     bool m_prepared = false;
+    bool m_prepareOnActivation = false;
+    bool m_preparing = false;
     // Cells made ahead of need, not in the table yet.
     QVector<QTableWidgetItem*> m_spare;
 };

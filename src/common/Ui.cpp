@@ -8,6 +8,7 @@
 #include <QHideEvent>
 #include <QShowEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -108,6 +109,25 @@ public:
     using QPushButton::QPushButton;
 
 protected:
+    // The focus frame is drawn only once the keyboard has moved the focus
+    // in the window (and an auto-default button turns default as it takes
+    // the focus): a focus given any other way, as the window system's
+    // activation of a window gives its first button the focus just after
+    // the window's first paint, leaves the button as it looks, so it is not
+    // drawn again for it.
+    bool focusShows() const { return autoDefault() || window()->testAttribute(Qt::WA_KeyboardFocusChange); }
+    void focusInEvent(QFocusEvent* e) override
+    {
+        if (focusShows())
+            QPushButton::focusInEvent(e);
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        // A button held down is let go as ever when the focus leaves it.
+        if (focusShows() || isDown() || menu())
+            QPushButton::focusOutEvent(e);
+    }
+
     void initStyleOption(QStyleOptionButton* option) const override
     {
         QPushButton::initStyleOption(option);
@@ -122,6 +142,14 @@ protected:
         }
     }
 };
+
+// The completer a box's line edit is given before the box takes it, shared
+// by all and never used: the box then makes none of its own.
+QCompleter* NoCompleter()
+{
+    static QCompleter* none = new QCompleter(qApp);
+    return none;
+}
 
 AccessKeyFocus* AccessKeys()
 {
@@ -267,7 +295,13 @@ QComboBox* MakeCombo(QWidget* parent, const QString& name, QRect twips, double p
 {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
-    c->setEditable(true);
+    // Editable through a line edit of its own that comes with a completer:
+    // given none, the box makes one (a model over its items and a dozen
+    // connections, most of what a box costs to make, six of them on the
+    // savings screen) only to drop it below.
+    auto* edit = new QLineEdit(c);
+    edit->setCompleter(NoCompleter());
+    c->setLineEdit(edit);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);
     c->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyle>
@@ -298,6 +299,67 @@ private slots:
         QVERIFY(!g.verticalScrollBar()->isVisible());
         if (fits)
             QCOMPARE(widths(), own);
+    }
+
+    // A window's activation changes how a grid looks only where its colours
+    // differ between an active and an inactive window: where they do not
+    // (the program's own colours), the grid is not drawn again, as it was
+    // each time a screen opened. Where they do, it is.
+    void activationRepaintsOnlyWhatChanges_data()
+    {
+        QTest::addColumn<bool>("coloursDiffer");
+        QTest::newRow("same colours") << false;
+        QTest::newRow("inactive selection greyed") << true;
+    }
+    void activationRepaintsOnlyWhatChanges()
+    {
+        QFETCH(bool, coloursDiffer);
+        QWidget form;
+        form.resize(400, 300);
+        Grid g(&form);
+        g.setGeometry(0, 0, 400, 300);
+        g.setCols(2);
+        g.setRows(5);
+        g.setHeadings({"Year", "Value"});
+        g.setBlock(1, 0, {{"1", "$1.00"}});
+        if (coloursDiffer) {
+            QPalette p = g.palette();
+            p.setColor(QPalette::Inactive, QPalette::Highlight, Qt::gray);
+            g.setPalette(p);
+        }
+        // The focus is in an entry box beside the grid, as on a calculator.
+        QLineEdit box(&form);
+        box.setGeometry(0, 300, 100, 20);
+        form.resize(400, 330);
+        box.setFocus();
+        QWidget other;
+        other.resize(100, 100);
+        form.show();
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QApplication::setActiveWindow(&other);
+        QTest::qWait(20);
+        struct Count : QObject {
+            QWidget* window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject* obj, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == window
+                    && obj != window && !qobject_cast<QLineEdit*>(obj))
+                    ++paints;
+                return false;
+            }
+        } count;
+        count.window = &form;
+        qApp->installEventFilter(&count);
+        QApplication::setActiveWindow(&form);
+        QTest::qWait(20);
+        qApp->removeEventFilter(&count);
+        QVERIFY(form.isActiveWindow());
+        if (coloursDiffer)
+            QVERIFY(count.paints > 0);
+        else
+            QCOMPARE(count.paints, 0);
     }
 
     // The grid draws its lines itself; they must be the lines a plain table

@@ -9,6 +9,7 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "app/Calculators.h"
+#include "app/MenuMain.h"
 #include "calc/CalculatorFrame.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
@@ -36,6 +37,7 @@ private slots:
     void windowsFitASmallScreen();
     void buttonsStandClearOfEachOther_data();
     void buttonsStandClearOfEachOther();
+    void focusNotFromTheKeyboardDrawsNothingAgain();
 
 private:
     std::unique_ptr<QWidget> m_screen;
@@ -325,6 +327,63 @@ void TestScreenLayout::buttonsStandClearOfEachOther()
         for (int j = i + 1; j < placed.size(); ++j)
             QVERIFY2(!placed[i].second.adjusted(-1, -1, 1, 1).intersects(placed[j].second),
                      qPrintable(placed[i].first + QStringLiteral(" touches ") + placed[j].first));
+}
+
+namespace {
+// Counts the paints of the widgets of one window.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    ~PaintCount() override { qApp->removeEventFilter(this); }
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && obj->isWidgetType() && static_cast<QWidget*>(obj)->window() == m_window)
+            painted << obj->objectName();
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+} // namespace
+
+// The main menu's first button takes the focus when the window is
+// activated, after its first paint. No focus frame is drawn for a focus the
+// keyboard did not move, so the button looks as it did and is not drawn
+// again (the menu was drawn twice, the same pixels, some 10 ms apart). Once
+// the keyboard moves the focus, the frame shows on the button it goes to.
+void TestScreenLayout::focusNotFromTheKeyboardDrawsNothingAgain()
+{
+    MenuMain menu;
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QApplication::processEvents();
+    auto* first = Find<QPushButton>(&menu, "Savings");
+    auto* second = Find<QPushButton>(&menu, "Plan401K");
+    const QImage firstBefore = first->grab().toImage();
+    const QImage secondBefore = second->grab().toImage();
+    QApplication::setActiveWindow(&menu);
+    first->clearFocus();
+    QApplication::processEvents();
+    QVERIFY(!first->hasFocus());
+    {
+        PaintCount paints(&menu);
+        // As the window system's activation gives it.
+        first->setFocus(Qt::ActiveWindowFocusReason);
+        QApplication::processEvents();
+        QVERIFY(first->hasFocus());
+        QCOMPARE(paints.painted, QStringList());
+        QCOMPARE(first->grab().toImage(), firstBefore);
+    }
+    PaintCount paints(&menu);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QApplication::processEvents();
+    QVERIFY(second->hasFocus());
+    QVERIFY(paints.painted.contains(QStringLiteral("Plan401K")));
+    QVERIFY(second->grab().toImage() != secondBefore);
 }
 
 QTEST_MAIN(TestScreenLayout)
