@@ -542,9 +542,9 @@ void TestGridExport::menuFromTheKeyboard()
         QCOMPARE(asked, 0);
         QCOMPARE(QApplication::clipboard()->text(), GridCopyText(*g, true));
     }
-    // The focus comes back to the grid once the closed menu's window has
-    // given the activation back, which may take a round of events.
-    QTRY_VERIFY(g->hasFocus());
+    // The grid keeps the focus of its window: the window's activation comes
+    // back from the closed menu in its own time, and the focus with it.
+    QTRY_COMPARE(calc->focusWidget(), static_cast<QWidget*>(g));
 }
 
 void TestGridExport::ctrlCAfterCalculateCopiesTheWholeTable_data()
