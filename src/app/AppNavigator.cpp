@@ -57,11 +57,13 @@ void AppNavigator::openChartScreen(QWidget* caller, const ChartPoints& points)
     if (!module) {
         std::fprintf(stderr, "Pelbrook: the chart module could not be loaded: %s\n", qPrintable(why));
         ShowMessage(caller,
-                    QStringLiteral("The chart cannot be shown: the program's chart module (%1) is missing "
-                                   "or damaged.\n\nInstall Pelbrook again to restore it. Your entries and "
-                                   "results are kept.")
+                    QCoreApplication::translate("AppNavigator",
+                                                "The chart cannot be shown: the program's chart module (%1) is "
+                                                "missing or damaged.\n\nInstall Pelbrook again to restore it. "
+                                                "Your entries and results are kept.")
                         .arg(ChartModuleFileName()),
-                    QStringLiteral("Charts Not Available"), MsgButtons::Ok, MsgIcon::Warning);
+                    QCoreApplication::translate("AppNavigator", "Charts Not Available"), MsgButtons::Ok,
+                    MsgIcon::Warning);
         return;
     }
     module->openChartScreen(caller, points);

@@ -22,7 +22,7 @@ void ReportLater()
     g_reportPending = true;
     QPointer<QWidget> where(QApplication::activeWindow());
     QTimer::singleShot(0, qApp, [where] {
-        ShowMessage(where.data(), QStringLiteral("Wrong entry, try again"), QStringLiteral("Help"));
+        ShowMessage(where.data(), Application::tr("Wrong entry, try again"), Application::tr("Help"));
         g_reportPending = false;
     });
 }

@@ -54,7 +54,10 @@ MenuMain::MenuMain(std::span<const MenuRow> rows)
             if (row.column != column)
                 continue;
             const MenuPlace p = PlaceOf(rows, i);
-            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(row.name), QString::fromLatin1(row.caption),
+            // The list keeps the English caption; it is shown in the
+            // program's language.
+            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(row.name),
+                                            QCoreApplication::translate("MenuMain", row.caption),
                                             QRect(p.left, p.top, p.width, p.height));
             b->setEnabled(row.act || row.make);
             connect(b, &QPushButton::clicked, this, [this, row] {
@@ -70,7 +73,7 @@ MenuMain::MenuMain(std::span<const MenuRow> rows)
     }
 
     const MenuPlace e = MenuLayout::ExitButton;
-    QPushButton* exitButton = Ui::MakeButton(this, QStringLiteral("ExitButten"), QStringLiteral("E&xit Pelbrook"),
+    QPushButton* exitButton = Ui::MakeButton(this, QStringLiteral("ExitButten"), tr("E&xit Pelbrook"),
                                              QRect(e.left, e.top, e.width, e.height));
     // Ends the program at once: no window is asked to close, nothing is saved.
     connect(exitButton, &QPushButton::clicked, this, [this] {

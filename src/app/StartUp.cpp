@@ -84,7 +84,6 @@ MenuMain* StartUp()
     // The number style and the language sit beside the personal settings.
     LoadStyleSettings();
     InstallTranslation(StartUpLanguage());
-    InstallMenuCaptionTranslation();
     // Entry boxes and grids get names a screen reader reads out.
     InstallAccessibleNames();
     // On a screen smaller than the stage every window is drawn smaller.

@@ -1,12 +1,9 @@
 #include "app/Translations.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 #include <QList>
 #include <QTranslator>
-#include "app/Calculators.h"
 #include "common/ProgramFiles.h"
 #include "common/StyleSettings.h"
 
@@ -17,30 +14,6 @@ QList<QTranslator*>& Installed()
     static QList<QTranslator*> t;
     return t;
 }
-
-// The menu's own texts that its rows do not list.
-const char* const MenuTexts[] = {QT_TRANSLATE_NOOP("MenuMain", "E&xit Pelbrook")};
-
-class MenuCaptions : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* obj, QEvent* ev) override
-    {
-        if (ev->type() == QEvent::Show && obj->isWidgetType() && obj->objectName() == QLatin1String("MenuMain") &&
-            !obj->property("pelbrookCaptionsTranslated").toBool()) {
-            obj->setProperty("pelbrookCaptionsTranslated", true);
-            for (QAbstractButton* b : obj->findChildren<QAbstractButton*>()) {
-                const QByteArray source = b->text().toLatin1();
-                const QString shown = QCoreApplication::translate("MenuMain", source.constData());
-                if (shown != b->text())
-                    b->setText(shown);
-            }
-        }
-        return QObject::eventFilter(obj, ev);
-    }
-};
 
 } // namespace
 
@@ -90,14 +63,4 @@ QString StartUpLanguage()
 {
     return ChosenLanguage(CurrentStyleSettings().language, qEnvironmentVariable("LANGUAGE"),
                           qEnvironmentVariable("LANG"));
-}
-
-void InstallMenuCaptionTranslation()
-{
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    (void)MenuTexts;
-    qApp->installEventFilter(new MenuCaptions(qApp));
 }

@@ -20,7 +20,3 @@ bool InstallTranslation(const QString& language);
 // The language of the settings ("language=" in Style.plb), else of the
 // system (LANGUAGE, LANG).
 QString StartUpLanguage();
-
-// Until the main menu builds its captions through tr(), its buttons take
-// their German (or other) captions here, once, when the menu is first shown.
-void InstallMenuCaptionTranslation();

@@ -10,6 +10,7 @@
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -461,16 +462,33 @@ void WriteRecent(const QList<RecentEntry>& entries)
 
 } // namespace
 
+// The English has its own text for one; a language with more forms finds
+// them all in the plural's numerus forms.
+QString RecordCountText(int records)
+{
+    return records == 1 ? QCoreApplication::translate("FileChoosers", "%n record", nullptr, records)
+                        : QCoreApplication::translate("FileChoosers", "%n records", nullptr, records);
+}
+
+QString LineCountText(int lines)
+{
+    return lines == 1 ? QCoreApplication::translate("FileChoosers", "%n line", nullptr, lines)
+                      : QCoreApplication::translate("FileChoosers", "%n lines", nullptr, lines);
+}
+
 // ------------------------------------------------------------------ lock
 
 QString DescribeHolder(const LockHolder& h)
 {
-    QString text = h.user.isEmpty() ? QStringLiteral("an unknown user") : h.user;
-    text += QStringLiteral(" on ") + (h.host.isEmpty() ? QStringLiteral("an unknown computer") : h.host);
+    const char* const context = "DocumentFiles";
+    const QString user = h.user.isEmpty() ? QCoreApplication::translate(context, "an unknown user") : h.user;
+    const QString host = h.host.isEmpty() ? QCoreApplication::translate(context, "an unknown computer") : h.host;
+    QString text = QCoreApplication::translate(context, "%1 on %2").arg(user, host);
     if (h.pid > 0)
-        text += QStringLiteral(" (process %1)").arg(h.pid);
+        text += QCoreApplication::translate(context, " (process %1)").arg(h.pid);
     if (h.since.isValid())
-        text += QStringLiteral(" since ") + h.since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        text += QCoreApplication::translate(context, " since %1")
+                    .arg(h.since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     return text;
 }
 
@@ -643,7 +661,7 @@ QString WhyNotWritable(const QString& path)
     if (FolderWritable(folder))
         return QString();
     const QString name = QFileInfo(folder).fileName();
-    return (name.isEmpty() ? folder : name) + QStringLiteral(" cannot be written");
+    return QCoreApplication::translate("DocumentFiles", "%1 cannot be written").arg(name.isEmpty() ? folder : name);
 }
 
 // ---------------------------------------------------------------- backups

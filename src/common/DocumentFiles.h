@@ -160,6 +160,12 @@ bool KeepBackup(const QString& path);
 // "Book2.kzs" or "Book.kzw").
 QList<Backup> BackupsOf(const QString& path);
 
+// What a kept copy holds, as the restore list shows it, in the program's
+// language: "1 record", "12 records" (a fund book), "1 line", "7 lines" (a
+// net worth statement).
+QString RecordCountText(int records);
+QString LineCountText(int lines);
+
 // ----------------------------------------------------------- recent files
 
 enum class RecentKind { FundBook, Statement };

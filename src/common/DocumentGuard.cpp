@@ -1,11 +1,17 @@
 #include "common/DocumentGuard.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 #include "common/Messages.h"
 #include "common/SafeSave.h"
 
 namespace {
+
+// The texts of the dialogs and messages here, in the program's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(DocumentGuard)
+};
 
 QString BareName(const QString& path)
 {
@@ -23,10 +29,9 @@ QString Resolved(const QString& path)
 // name (the default), overwrite, or cancel.
 DocumentGuard::SaveStep AskBeforeWritingOver(QWidget* parent, const QString& text, const QString& title)
 {
-    const int choice = AskChoice(
-        parent, text, title,
-        {QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"), QStringLiteral("Cancel")}, 0, 2,
-        MsgIcon::Warning);
+    const int choice = AskChoice(parent, text, title,
+                                 {Text::tr("Save &As Another Name"), Text::tr("&Overwrite"), Text::tr("Cancel")}, 0, 2,
+                                 MsgIcon::Warning);
     if (choice == 0)
         return DocumentGuard::SaveStep::ChooseAgain;
     return choice == 1 ? DocumentGuard::SaveStep::Write : DocumentGuard::SaveStep::Cancel;
@@ -59,21 +64,20 @@ std::optional<DocumentGuard::OpenMode> DocumentGuard::beforeOpen(QWidget* parent
     const QString why = WhyNotWritable(path);
     const LockProbe lock = ProbeLock(path);
     if (!why.isEmpty() || lock.state == LockState::Unwritable) {
-        const QString reason = !why.isEmpty() ? why : BareName(path) + QStringLiteral("'s folder cannot be written");
+        const QString reason = !why.isEmpty() ? why : Text::tr("%1's folder cannot be written").arg(BareName(path));
         ShowMessage(parent,
-                    reason + QStringLiteral(". It is opened read-only: changes can be saved under another name."),
-                    QStringLiteral("Read-Only File"), MsgButtons::Ok, MsgIcon::Information);
+                    Text::tr("%1. It is opened read-only: changes can be saved under another name.").arg(reason),
+                    Text::tr("Read-Only File"), MsgButtons::Ok, MsgIcon::Information);
         return OpenMode::ReadOnly;
     }
     if (lock.state != LockState::Live)
         return OpenMode::Normal;
     const int choice = AskChoice(
         parent,
-        BareName(path) + QStringLiteral(" is open in another copy of the program: ") + DescribeHolder(lock.holder)
-            + QStringLiteral(".\n\nOpen it read-only (changes can be saved under another name), open it anyway, "
-                             "or cancel?"),
-        QStringLiteral("File in Use"),
-        {QStringLiteral("Open &Read-Only"), QStringLiteral("Open &Anyway"), QStringLiteral("Cancel")}, 0, 2,
+        Text::tr("%1 is open in another copy of the program: %2.\n\nOpen it read-only (changes can be saved under "
+                 "another name), open it anyway, or cancel?")
+            .arg(BareName(path), DescribeHolder(lock.holder)),
+        Text::tr("File in Use"), {Text::tr("Open &Read-Only"), Text::tr("Open &Anyway"), Text::tr("Cancel")}, 0, 2,
         MsgIcon::Warning);
     if (choice == 0)
         return OpenMode::ReadOnly;
@@ -112,19 +116,20 @@ DocumentGuard::SaveStep DocumentGuard::beforeSave(QWidget* parent, const QString
     if (isInMemory(path)) {
         if (m_readOnly) {
             ShowMessage(parent,
-                        name + QStringLiteral(" is open read-only. Save the changes under another name; the file "
-                                              "on disk is unchanged."),
-                        QStringLiteral("Read-Only File"), MsgButtons::Ok, MsgIcon::Information);
+                        Text::tr("%1 is open read-only. Save the changes under another name; the file on disk is "
+                                 "unchanged.")
+                            .arg(name),
+                        Text::tr("Read-Only File"), MsgButtons::Ok, MsgIcon::Information);
             return SaveStep::ChooseAgain;
         }
         if (CheckOnDisk(path, m_stamp) == DiskChange::Changed) {
             const SaveStep step = AskBeforeWritingOver(
                 parent,
-                name
-                    + QStringLiteral(" was changed on disk by another program or another copy of the program since "
-                                     "it was opened or saved here.\n\nSave your version under another name, "
-                                     "overwrite the other change, or cancel? Nothing has been written yet."),
-                QStringLiteral("Changed on Disk"));
+                Text::tr("%1 was changed on disk by another program or another copy of the program since it was opened "
+                         "or saved here.\n\nSave your version under another name, overwrite the other change, or "
+                         "cancel? Nothing has been written yet.")
+                    .arg(name),
+                Text::tr("Changed on Disk"));
             if (step != SaveStep::Write)
                 return step;
         }
@@ -134,10 +139,10 @@ DocumentGuard::SaveStep DocumentGuard::beforeSave(QWidget* parent, const QString
         if (lock.state == LockState::Live) {
             const SaveStep step = AskBeforeWritingOver(
                 parent,
-                name + QStringLiteral(" is open in another copy of the program: ") + DescribeHolder(lock.holder)
-                    + QStringLiteral(".\n\nSave under another name, overwrite it, or cancel? Nothing has been "
-                                     "written yet."),
-                QStringLiteral("File in Use"));
+                Text::tr("%1 is open in another copy of the program: %2.\n\nSave under another name, overwrite it, or "
+                         "cancel? Nothing has been written yet.")
+                    .arg(name, DescribeHolder(lock.holder)),
+                Text::tr("File in Use"));
             if (step != SaveStep::Write)
                 return step;
         }

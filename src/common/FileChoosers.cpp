@@ -1,5 +1,6 @@
 #include "common/FileChoosers.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -13,6 +14,11 @@
 #include "common/Ui.h"
 
 namespace {
+
+// The texts of the dialogs and messages here, in the program's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FileChoosers)
+};
 
 // A small modal list with its buttons below it, in the program's look.
 struct ListDialog {
@@ -69,19 +75,17 @@ constexpr int FoundRole = Qt::UserRole + 1;
 std::optional<QString> ChooseRecentFile(QWidget* parent, RecentKind kind)
 {
     const Screen::DialogScope scope(parent);
-    ListDialog d(parent, QStringLiteral("RecentFiles"), QStringLiteral("Recent Files"),
-                 QStringLiteral("Recently &used files:"));
-    QPushButton* open = d.addButton(QStringLiteral("OpenRecent"), QStringLiteral("&Open"));
-    QPushButton* remove = d.addButton(QStringLiteral("RemoveRecent"), QStringLiteral("&Remove from List"));
-    QPushButton* cancel = d.addButton(QStringLiteral("CancelRecent"), QStringLiteral("Cancel"));
+    ListDialog d(parent, QStringLiteral("RecentFiles"), Text::tr("Recent Files"), Text::tr("Recently &used files:"));
+    QPushButton* open = d.addButton(QStringLiteral("OpenRecent"), Text::tr("&Open"));
+    QPushButton* remove = d.addButton(QStringLiteral("RemoveRecent"), Text::tr("&Remove from List"));
+    QPushButton* cancel = d.addButton(QStringLiteral("CancelRecent"), Text::tr("Cancel"));
     open->setDefault(true);
 
     const QStringList files = RecentFiles(kind);
     for (const QString& f : files) {
         const QFileInfo info(f);
         const bool found = info.isFile();
-        auto* item = new QListWidgetItem(
-            found ? f : f + QStringLiteral("   (not found)"), d.list);
+        auto* item = new QListWidgetItem(found ? f : Text::tr("%1   (not found)").arg(f), d.list);
         item->setData(PathRole, f);
         item->setData(FoundRole, found);
         item->setToolTip(f);
@@ -94,7 +98,7 @@ std::optional<QString> ChooseRecentFile(QWidget* parent, RecentKind kind)
         remove->setEnabled(it != nullptr);
     };
     if (d.list->count() == 0) {
-        d.list->addItem(QStringLiteral("(no recent files)"));
+        d.list->addItem(Text::tr("(no recent files)"));
         d.list->item(0)->setFlags(Qt::NoItemFlags);
     } else {
         d.list->setCurrentRow(0);
@@ -130,10 +134,10 @@ std::optional<QString> ChooseBackup(QWidget* parent, const QString& path,
                                     const std::function<QString(const QByteArray&)>& describe)
 {
     const Screen::DialogScope scope(parent);
-    ListDialog d(parent, QStringLiteral("RestoreVersion"), QStringLiteral("Restore an Earlier Version"),
-                 QStringLiteral("Earlier &versions of ") + QFileInfo(path).fileName() + QStringLiteral(":"));
-    QPushButton* restore = d.addButton(QStringLiteral("RestoreChosen"), QStringLiteral("&Restore"));
-    QPushButton* cancel = d.addButton(QStringLiteral("CancelRestore"), QStringLiteral("Cancel"));
+    ListDialog d(parent, QStringLiteral("RestoreVersion"), Text::tr("Restore an Earlier Version"),
+                 Text::tr("Earlier &versions of %1:").arg(QFileInfo(path).fileName()));
+    QPushButton* restore = d.addButton(QStringLiteral("RestoreChosen"), Text::tr("&Restore"));
+    QPushButton* cancel = d.addButton(QStringLiteral("CancelRestore"), Text::tr("Cancel"));
     restore->setDefault(true);
     for (const Backup& b : BackupsOf(path)) {
         QByteArray bytes;
@@ -165,7 +169,19 @@ std::optional<QString> ChooseBackup(QWidget* parent, const QString& path,
 }
 
 namespace {
-const QString RestoreTitle = QStringLiteral("Restore an Earlier Version");
+
+QString RestoreTitle()
+{
+    return Text::tr("Restore an Earlier Version");
+}
+
+// The restore command's sentences name what is in memory, a fund book or a
+// net worth statement; each language words them for each.
+bool IsStatement(const QString& what)
+{
+    return what == QLatin1String("statement");
+}
+
 } // namespace
 
 std::optional<QString> ChooseVersionToRestore(QWidget* parent, const QString& path, const QString& what,
@@ -173,17 +189,18 @@ std::optional<QString> ChooseVersionToRestore(QWidget* parent, const QString& pa
 {
     if (path.isEmpty()) {
         ShowMessage(parent,
-                    QStringLiteral("The ") + what
-                        + QStringLiteral(" in memory has not been opened from or saved to a file, so there are no "
-                                         "earlier versions of it."),
-                    RestoreTitle);
+                    IsStatement(what) ? Text::tr("The statement in memory has not been opened from or saved to a file, "
+                                                 "so there are no earlier versions of it.")
+                                      : Text::tr("The book in memory has not been opened from or saved to a file, so "
+                                                 "there are no earlier versions of it."),
+                    RestoreTitle());
         return std::nullopt;
     }
     if (BackupsOf(path).isEmpty()) {
         ShowMessage(parent,
-                    QStringLiteral("There are no earlier versions of ") + QFileInfo(path).fileName()
-                        + QStringLiteral(": a copy is kept each time a save replaces the file."),
-                    RestoreTitle);
+                    Text::tr("There are no earlier versions of %1: a copy is kept each time a save replaces the file.")
+                        .arg(QFileInfo(path).fileName()),
+                    RestoreTitle());
         return std::nullopt;
     }
     return ChooseBackup(parent, path, describe);
@@ -193,12 +210,14 @@ void ReportRestore(QWidget* parent, const QString& path, const QString& what, bo
 {
     if (read)
         ShowMessage(parent,
-                    QStringLiteral("The earlier version is in memory now, marked changed. ") + QFileInfo(path).fileName()
-                        + QStringLiteral(" on disk is unchanged until you save."),
-                    RestoreTitle);
+                    Text::tr("The earlier version is in memory now, marked changed. %1 on disk is unchanged until you "
+                             "save.")
+                        .arg(QFileInfo(path).fileName()),
+                    RestoreTitle());
     else
         ShowMessage(parent,
-                    QStringLiteral("That earlier version cannot be read. The ") + what
-                        + QStringLiteral(" in memory is unchanged."),
-                    RestoreTitle);
+                    IsStatement(what)
+                        ? Text::tr("That earlier version cannot be read. The statement in memory is unchanged.")
+                        : Text::tr("That earlier version cannot be read. The book in memory is unchanged."),
+                    RestoreTitle());
 }

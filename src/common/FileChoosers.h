@@ -20,8 +20,8 @@ std::optional<QString> ChooseRecentFile(QWidget* parent, RecentKind kind);
 std::optional<QString> ChooseBackup(QWidget* parent, const QString& path,
                                     const std::function<QString(const QByteArray& bytes)>& describe);
 
-// The restore command of the file in memory `path` ("book" or "statement"
-// in `what`): says so when there is no file or no version kept of it, else
+// The restore command of the file in memory `path` (`what`: "book" for a
+// fund book, "statement" for a net worth statement): says so when there is no file or no version kept of it, else
 // lists the versions (ChooseBackup). Returns the copy chosen.
 std::optional<QString> ChooseVersionToRestore(QWidget* parent, const QString& path, const QString& what,
                                               const std::function<QString(const QByteArray& bytes)>& describe);

@@ -13,6 +13,39 @@
 #include "common/Ui.h"
 
 namespace {
+
+// The texts of the dialogs and messages here, in the program's language.
+struct Text {
+    Q_DECLARE_TR_FUNCTIONS(FileDialogs)
+};
+
+// Texts the file dialog shows of its own (Qt's contexts): the program's
+// catalogue holds them in the program's language.
+[[maybe_unused]] const char* const DialogOwnTexts[] = {
+    QT_TRANSLATE_NOOP("QFileDialog", "Look in:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "File &name:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Files of type:"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Open"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Save"),
+    QT_TRANSLATE_NOOP("QFileDialog", "%1 already exists.\nDo you want to replace it?"),
+    QT_TRANSLATE_NOOP("QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given."),
+    QT_TRANSLATE_NOOP("QFileDialog", "Back"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Forward"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Parent Directory"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Create New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "List View"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Detail View"),
+    QT_TRANSLATE_NOOP("QFileDialog", "New Folder"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Rename"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&Delete"),
+    QT_TRANSLATE_NOOP("QFileDialog", "Show &hidden files"),
+    QT_TRANSLATE_NOOP("QFileDialog", "&New Folder"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Name"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Size"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Type"),
+    QT_TRANSLATE_NOOP("QFileSystemModel", "Date Modified"),
+};
+
 std::function<QString(FilePurpose, const QString&)> g_hook;
 // Kept for the run only: the settings file holds nothing but its three fields.
 QString g_lastFolder;
@@ -26,8 +59,8 @@ struct DialogKind {
 
 bool KindFor(FilePurpose purpose, DialogKind& k)
 {
-    const QString funds = QStringLiteral("Investment Manager Database (*.kzs)");
-    const QString worth = QStringLiteral("Net Worth Database (*.kzw)");
+    const QString funds = Text::tr("Investment Manager Database (*.kzs)");
+    const QString worth = Text::tr("Net Worth Database (*.kzw)");
     switch (purpose) {
     case FilePurpose::OpenFundBook:
         k = {funds, QStringLiteral("kzs"), false, {}};
@@ -42,12 +75,12 @@ bool KindFor(FilePurpose purpose, DialogKind& k)
         k = {worth, QStringLiteral("kzw"), true, {}};
         return true;
     case FilePurpose::ImportCsv: {
-        const QString csv = QStringLiteral("CSV files (*.csv *.CSV *.txt *.TXT)");
-        k = {csv, QString(), false, {csv, QStringLiteral("All files (*)")}};
+        const QString csv = Text::tr("CSV files (*.csv *.CSV *.txt *.TXT)");
+        k = {csv, QString(), false, {csv, Text::tr("All files (*)")}};
         return true;
     }
     case FilePurpose::ExportCsv:
-        k = {QStringLiteral("CSV files (*.csv)"), QStringLiteral("csv"), true, {}};
+        k = {Text::tr("CSV files (*.csv)"), QStringLiteral("csv"), true, {}};
         return true;
     }
     return false;
@@ -99,7 +132,7 @@ QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed
         return QString();
     if (g_hook)
         return g_hook(purpose, proposed);
-    auto* dlg = new QFileDialog(parent, QStringLiteral("Directories - Folders"));
+    auto* dlg = new QFileDialog(parent, Text::tr("Directories - Folders"));
     dlg->setObjectName(QStringLiteral("FileDir"));
     dlg->setOption(QFileDialog::DontUseNativeDialog);
     if (kind.filters.isEmpty())

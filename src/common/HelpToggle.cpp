@@ -19,6 +19,16 @@ HelpToggle::HelpToggle(QPushButton* helpButton, QPlainTextEdit* textBox, QWidget
     connect(helpButton, &QPushButton::clicked, this, &HelpToggle::clicked);
 }
 
+QString HelpToggle::closeCaption()
+{
+    return tr("Close &Help");
+}
+
+QString HelpToggle::openCaption()
+{
+    return tr("&Help");
+}
+
 bool HelpToggle::isOpen() const
 {
     return m_button && m_button->text() != openCaption();

@@ -33,8 +33,9 @@ public:
     // Empties the help text box.
     void clearText();
 
-    static QString closeCaption() { return QStringLiteral("Close &Help"); }
-    static QString openCaption() { return QStringLiteral("&Help"); }
+    // The captions, in the program's language.
+    static QString closeCaption();
+    static QString openCaption();
 
 protected:
     bool eventFilter(QObject* obj, QEvent* ev) override;

@@ -11,15 +11,15 @@ InCurVal::InCurVal(QWidget* parent, std::optional<int> insertLine)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("InCurVal"));
-    setWindowTitle(QStringLiteral("Input "));
+    setWindowTitle(tr("Input "));
     setFixedSize(Ui::Tw(2400), Ui::Tw(1920));
     setFont(Ui::Font(9.75));
     Ui::SetBackground(this, Ui::Blue());
     move(Ui::StagePos(3405, 4050));
 
-    const QString question = insertLine ? QStringLiteral("   Insert a blank line       at line number ")
-            + QString::number(*insertLine) + QStringLiteral(" ?")
-                                        : QStringLiteral("   Current Price per         Share");
+    // The blanks break the question into its lines in the label.
+    const QString question = insertLine ? tr("   Insert a blank line       at line number %1 ?").arg(*insertLine)
+                                        : tr("   Current Price per         Share");
     QLabel* label = Ui::MakeLabel(this, QStringLiteral("Label1"), question, QRect(180, 90, 1995, 1335), Ui::Cyan());
     m_value = Ui::MakeTextBox(this, QStringLiteral("CurVal"), QRect(450, 975, 1545, 360), 9.75);
     m_value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -27,9 +27,8 @@ InCurVal::InCurVal(QWidget* parent, std::optional<int> insertLine)
     (void)label;
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label2"), QString(), QRect(0, 1500, 2400, 420), Ui::Grey());
     strip->lower();
-    QPushButton* cancel = Ui::MakeButton(this, QStringLiteral("NoAccept"), QStringLiteral("&Cancel"),
-                                         QRect(90, 1560, 1050, 325));
-    m_ok = Ui::MakeButton(this, QStringLiteral("Accept"), QStringLiteral("&OK"), QRect(1305, 1560, 1005, 325));
+    QPushButton* cancel = Ui::MakeButton(this, QStringLiteral("NoAccept"), tr("&Cancel"), QRect(90, 1560, 1050, 325));
+    m_ok = Ui::MakeButton(this, QStringLiteral("Accept"), tr("&OK"), QRect(1305, 1560, 1005, 325));
     // Enter on a focused button presses it.
     cancel->setAutoDefault(true);
     m_ok->setAutoDefault(true);

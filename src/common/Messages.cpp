@@ -1,5 +1,6 @@
 #include "common/Messages.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,15 @@ void SetUpBox(QMessageBox& box, const QString& text, const QString& title, MsgIc
     box.setTextFormat(Qt::PlainText);
     box.setIcon(IconOf(icon));
 }
+
+// The standard buttons' captions are Qt's own, looked up in its context
+// "QPlatformTheme" when a box is made: the program's catalogue holds them.
+[[maybe_unused]] const char* const StandardCaptions[] = {
+    QT_TRANSLATE_NOOP("QPlatformTheme", "&Yes"),  QT_TRANSLATE_NOOP("QPlatformTheme", "&No"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "OK"),    QT_TRANSLATE_NOOP("QPlatformTheme", "Cancel"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Open"),  QT_TRANSLATE_NOOP("QPlatformTheme", "Save"),
+    QT_TRANSLATE_NOOP("QPlatformTheme", "Close"),
+};
 
 // Over the window it belongs to, as a child box would be.
 void PlaceOver(QMessageBox& box, const QPointer<QWidget>& owner)
@@ -110,7 +120,8 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& title)
 
 bool AskGoBackToSave(QWidget* parent, const QString& text)
 {
-    return ShowMessage(parent, text, QStringLiteral("Changed File in Memory"), MsgButtons::YesNoKeep, MsgIcon::Question)
+    return ShowMessage(parent, text, QCoreApplication::translate("Messages", "Changed File in Memory"),
+                       MsgButtons::YesNoKeep, MsgIcon::Question)
         != MsgAnswer::No;
 }
 

@@ -1,6 +1,7 @@
 #include "common/PrintPages.h"
 
 #include <cmath>
+#include <QCoreApplication>
 #include "common/Currency.h"
 #include "common/PrintColumns.h"
 #include "common/SharedState.h"
@@ -54,7 +55,7 @@ void PageCounter::lineDone()
     m_printer.endLine();
     m_printer.endLine();
     m_printer.tab(40);
-    m_printer.print(QStringLiteral("Page"));
+    m_printer.print(QCoreApplication::translate("PrintPages", "Page"));
     m_printer.printNumber(m_printer.page());
     m_printer.endLine();
     m_printer.newPage();

@@ -40,12 +40,16 @@ std::function<int()>& PageLinesMeasure()
     return measure;
 }
 
-const QString kPrinterTitle = QStringLiteral("Printer");
+QString PrinterTitle()
+{
+    return QCoreApplication::translate("Printing", "Printer");
+}
 
 void PrintoutFailed(QWidget* parent)
 {
-    ShowMessage(parent, QStringLiteral("The printer did not respond. The printout was not completed."), kPrinterTitle,
-                MsgButtons::Ok, MsgIcon::Warning);
+    ShowMessage(parent,
+                QCoreApplication::translate("Printing", "The printer did not respond. The printout was not completed."),
+                PrinterTitle(), MsgButtons::Ok, MsgIcon::Warning);
 }
 
 // A file name for a report: its name without characters that file systems
@@ -91,7 +95,7 @@ bool PreviewAndPrint(QWidget* parent, QPrinter& printer, const std::function<voi
 {
     QPrintPreviewDialog dlg(&printer, parent);
     dlg.setObjectName(QStringLiteral("PrintPreview"));
-    dlg.setWindowTitle(QStringLiteral("Print Preview"));
+    dlg.setWindowTitle(QCoreApplication::translate("Printing", "Print Preview"));
     // Large enough to read a page: most of the screen, at most a page's
     // height at a comfortable zoom.
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
@@ -121,10 +125,11 @@ QPrinter* SystemPrinterFor(PrintTarget& target)
 
 void AnnouncePdf(QWidget* parent, const QString& path)
 {
-    ShowMessage(parent,
-                QStringLiteral("No printer is installed. The printout was saved as a PDF file:\n%1")
-                    .arg(QDir::toNativeSeparators(path)),
-                kPrinterTitle, MsgButtons::Ok, MsgIcon::Information);
+    ShowMessage(
+        parent,
+        QCoreApplication::translate("Printing", "No printer is installed. The printout was saved as a PDF file:\n%1")
+            .arg(QDir::toNativeSeparators(path)),
+        PrinterTitle(), MsgButtons::Ok, MsgIcon::Information);
     if (ViewerHook()) {
         ViewerHook()(path);
         return;
@@ -172,7 +177,7 @@ void EnsurePageLines()
 
 bool ConfirmPrintout(QWidget* parent)
 {
-    return AskYesNo(parent, QStringLiteral("Continue with Printout."), kPrinterTitle);
+    return AskYesNo(parent, QCoreApplication::translate("Printing", "Continue with Printout."), PrinterTitle());
 }
 
 void RunPrintout(QWidget* parent, const QString& reportName, const std::function<void(TextPrinter&)>& body)

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,8 @@ int Fault(SaveStep step)
 
 QString SystemReason(int err)
 {
-    return err != 0 ? QString::fromLocal8Bit(std::strerror(err)) : QStringLiteral("Unknown error");
+    return err != 0 ? QString::fromLocal8Bit(std::strerror(err))
+                    : QCoreApplication::translate("SafeSave", "Unknown error");
 }
 
 QString Tag(const QByteArray& text)
@@ -209,9 +211,9 @@ QString WhySaveRefuses(const QString& path)
         return QString();
     const QString name = QFileInfo(path).fileName();
     if (st.st_uid != ::geteuid())
-        return name + QStringLiteral(" belongs to another user");
+        return QCoreApplication::translate("SafeSave", "%1 belongs to another user").arg(name);
     if (!(st.st_mode & S_IWUSR))
-        return name + QStringLiteral(" is read-only");
+        return QCoreApplication::translate("SafeSave", "%1 is read-only").arg(name);
     return QString();
 }
 
@@ -285,8 +287,8 @@ SaveResult SafeSave(const QString& path, const QByteArray& bytes)
 
 QString WriteFailedText(const QString& path, const QString& reason)
 {
-    return QFileInfo(path).fileName() + QStringLiteral(" could not be written: ") + reason
-        + QStringLiteral(". The file on disk is unchanged.");
+    return QCoreApplication::translate("SafeSave", "%1 could not be written: %2. The file on disk is unchanged.")
+        .arg(QFileInfo(path).fileName(), reason);
 }
 
 QString SaveFailedText(const QString& path, const SaveResult& result)
@@ -299,8 +301,10 @@ QString SaveFailedText(const QString& path, const SaveResult& result)
     case SaveResult::Outcome::NotWritable:
         return WriteFailedText(path, result.reason);
     case SaveResult::Outcome::NotSynced:
-        return QFileInfo(path).fileName() + QStringLiteral(" was written, but the folder could not be synced: ")
-            + result.reason + QStringLiteral(". The save may not survive a power cut.");
+        return QCoreApplication::translate("SafeSave",
+                                           "%1 was written, but the folder could not be synced: %2. The "
+                                           "save may not survive a power cut.")
+            .arg(QFileInfo(path).fileName(), result.reason);
     }
     return QString();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 #include <QFileInfo>
 #include "common/Dates.h"
+#include "common/DocumentFiles.h"
 #include "common/NumberFormat.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
@@ -205,7 +206,7 @@ QString DescribeFundBookBytes(const QByteArray& bytes)
     const int records = f.text.toInt(&ok);
     if (!ok || records < 0)
         return QString();
-    return records == 1 ? QStringLiteral("1 record") : QStringLiteral("%1 records").arg(records);
+    return RecordCountText(records);
 }
 
 bool ParseFundBook(const QByteArray& bytes)

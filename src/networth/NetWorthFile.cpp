@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include "common/DocumentFiles.h"
 #include "common/NumberFormat.h"
 #include "common/TextFile.h"
 #include "networth/NetWorthParts.h"
@@ -229,7 +230,7 @@ QString DescribeStatementBytes(const QByteArray& bytes)
     if (!ReadCount(r, assets) || !ReadCount(r, liabs))
         return QString();
     const int lines = assets + liabs;
-    return lines == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(lines);
+    return LineCountText(lines);
 }
 
 } // namespace NetWorth

@@ -49,7 +49,6 @@ void TestLanguage::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     SetPersonalSettingsPathOverride(m_dir.filePath(QStringLiteral("Personal.plb")));
-    InstallMenuCaptionTranslation();
 }
 
 void TestLanguage::init()
