@@ -7,344 +7,375 @@
         <source>The chart cannot be shown: the program&apos;s chart module (%1) is missing or damaged.
 
 Install Pelbrook again to restore it. Your entries and results are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm kann nicht angezeigt werden: das Diagrammmodul des Programms (%1) fehlt oder ist beschädigt.
+
+Installieren Sie Pelbrook erneut, um es wiederherzustellen. Ihre Eingaben und Ergebnisse bleiben erhalten.</translation>
     </message>
     <message>
         <source>Charts Not Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>Application</name>
     <message>
         <source>Wrong entry, try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsche Eingabe, bitte erneut versuchen</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ChartScreen</name>
     <message>
         <source>Drawing 3D chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Diagramm wird gezeichnet...</translation>
     </message>
     <message>
         <source>Current Value </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Wert </translation>
     </message>
     <message>
         <source>Gain %</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewinn %</translation>
     </message>
     <message>
         <source>Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Verteilung</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG image (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Bild (*.svg)</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme</translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
-        <translation type="unfinished">Zurück zum &amp;Menü</translation>
+        <translation>&amp;Zurück zum Menü</translation>
     </message>
     <message>
         <source>&amp;To Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Gain/Loss %</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gewinn/Verlust %</translation>
     </message>
     <message>
         <source>&amp;Value of each fund</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wert je Fonds</translation>
     </message>
     <message>
         <source>&amp;2D of Chart shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2D des Diagramms</translation>
     </message>
     <message>
         <source>&amp;3D of Chart shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D des Diagramms</translation>
     </message>
     <message>
         <source>Save Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Copy Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild kopieren</translation>
     </message>
     <message>
         <source>Only the 2D charts can be saved as SVG pictures. Save this chart as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die 2D-Diagramme lassen sich als SVG-Bilder speichern. Speichern Sie dieses Diagramm als PNG.</translation>
     </message>
     <message>
         <source>The picture could not be saved as
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht gespeichert werden als
+%1
+
+%2</translation>
     </message>
     <message>
         <source>Saving Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern</translation>
     </message>
     <message>
         <source>Print in Color.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Farbe drucken?</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
 </context>
 <context>
     <name>DocumentFiles</name>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>an unknown user</source>
+        <translation>ein unbekannter Benutzer</translation>
+    </message>
+    <message>
+        <source>an unknown computer</source>
+        <translation>einem unbekannten Computer</translation>
+    </message>
+    <message>
+        <source>%1 on %2</source>
+        <translation>%1 auf %2</translation>
+    </message>
+    <message>
+        <source> (process %1)</source>
+        <translation> (Prozess %1)</translation>
+    </message>
+    <message>
+        <source> since %1</source>
+        <translation> seit %1</translation>
     </message>
 </context>
 <context>
     <name>DocumentGuard</name>
     <message>
         <source>Save &amp;As Another Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter anderem &amp;Namen speichern</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;berschreiben</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1&apos;s folder cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner von %1 kann nicht beschrieben werden</translation>
     </message>
     <message>
         <source>%1. It is opened read-only: changes can be saved under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Die Datei wird schreibgeschützt geöffnet: Änderungen können unter einem anderen Namen gespeichert werden.</translation>
     </message>
     <message>
         <source>Read-Only File</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibgeschützte Datei</translation>
     </message>
     <message>
         <source>%1 is open in another copy of the program: %2.
 
 Open it read-only (changes can be saved under another name), open it anyway, or cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einer anderen Kopie des Programms geöffnet: %2.
+
+Schreibgeschützt öffnen (Änderungen können unter einem anderen Namen gespeichert werden), trotzdem öffnen oder abbrechen?</translation>
     </message>
     <message>
         <source>File in Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei in Gebrauch</translation>
     </message>
     <message>
         <source>Open &amp;Read-Only</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schreibgeschützt öffnen</translation>
     </message>
     <message>
         <source>Open &amp;Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Trotzdem öffnen</translation>
     </message>
     <message>
         <source>%1 is open read-only. Save the changes under another name; the file on disk is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt geöffnet. Speichern Sie die Änderungen unter einem anderen Namen; die Datei auf dem Datenträger bleibt unverändert.</translation>
     </message>
     <message>
         <source>%1 was changed on disk by another program or another copy of the program since it was opened or saved here.
 
 Save your version under another name, overwrite the other change, or cancel? Nothing has been written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde auf dem Datenträger von einem anderen Programm oder einer anderen Kopie des Programms geändert, seit die Datei hier geöffnet oder gespeichert wurde.
+
+Ihre Fassung unter einem anderen Namen speichern, die andere Änderung überschreiben oder abbrechen? Noch wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Changed on Disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Datenträger geändert</translation>
     </message>
     <message>
         <source>%1 is open in another copy of the program: %2.
 
 Save under another name, overwrite it, or cancel? Nothing has been written yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist in einer anderen Kopie des Programms geöffnet: %2.
+
+Unter einem anderen Namen speichern, die Datei überschreiben oder abbrechen? Noch wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>FileChoosers</name>
     <message numerus="yes">
         <source>%n record</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n records</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datensatz</numerusform>
+            <numerusform>%n Datensätze</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n line</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lines</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zeile</numerusform>
+            <numerusform>%n Zeilen</numerusform>
         </translation>
     </message>
     <message>
         <source>Recent Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendete Dateien</translation>
     </message>
     <message>
         <source>Recently &amp;used files:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zuletzt verwendete Dateien:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Remove from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus der Liste &amp;entfernen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>%1   (not found)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1   (nicht gefunden)</translation>
     </message>
     <message>
         <source>(no recent files)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine zuletzt verwendeten Dateien)</translation>
     </message>
     <message>
         <source>Restore an Earlier Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere Fassung wiederherstellen</translation>
     </message>
     <message>
         <source>Earlier &amp;versions of %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frühere &amp;Fassungen von %1:</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederherstellen</translation>
     </message>
     <message>
         <source>The statement in memory has not been opened from or saved to a file, so there are no earlier versions of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufstellung im Speicher wurde weder aus einer Datei geöffnet noch in eine gespeichert; es gibt daher keine früheren Fassungen von ihr.</translation>
     </message>
     <message>
         <source>The book in memory has not been opened from or saved to a file, so there are no earlier versions of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch im Speicher wurde weder aus einer Datei geöffnet noch in eine gespeichert; es gibt daher keine früheren Fassungen von ihm.</translation>
     </message>
     <message>
         <source>There are no earlier versions of %1: a copy is kept each time a save replaces the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine früheren Fassungen von %1: eine Kopie wird jedes Mal aufbewahrt, wenn das Speichern die Datei ersetzt.</translation>
     </message>
     <message>
         <source>The earlier version is in memory now, marked changed. %1 on disk is unchanged until you save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die frühere Fassung ist jetzt im Speicher und als geändert markiert. %1 auf dem Datenträger bleibt unverändert, bis Sie speichern.</translation>
     </message>
     <message>
         <source>That earlier version cannot be read. The statement in memory is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese frühere Fassung kann nicht gelesen werden. Die Aufstellung im Speicher ist unverändert.</translation>
     </message>
     <message>
         <source>That earlier version cannot be read. The book in memory is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese frühere Fassung kann nicht gelesen werden. Das Buch im Speicher ist unverändert.</translation>
     </message>
 </context>
 <context>
     <name>FileDialogs</name>
     <message>
         <source>Investment Manager Database (*.kzs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank der Fondsverwaltung (*.kzs)</translation>
     </message>
     <message>
         <source>Net Worth Database (*.kzw)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank des Nettovermögens (*.kzw)</translation>
     </message>
     <message>
         <source>CSV files (*.csv *.CSV *.txt *.TXT)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv *.CSV *.txt *.TXT)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Directories - Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzeichnisse - Ordner</translation>
     </message>
 </context>
 <context>
     <name>HelpToggle</name>
     <message>
         <source>Close &amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe schließen</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>InCurVal</name>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe </translation>
     </message>
     <message>
         <source>   Insert a blank line       at line number %1 ?</source>
-        <translation type="unfinished"></translation>
+        <translation>   Leerzeile einfügen        an Zeile Nummer %1 ?</translation>
     </message>
     <message>
         <source>   Current Price per         Share</source>
-        <translation type="unfinished"></translation>
+        <translation>   Aktueller Preis je        Anteil</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -414,208 +445,212 @@ Save under another name, overwrite it, or cancel? Nothing has been written yet.<
     <name>Messages</name>
     <message>
         <source>Changed File in Memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Datei im Speicher</translation>
     </message>
 </context>
 <context>
     <name>NamInput</name>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source> Type in new Fund or Company Name</source>
-        <translation type="unfinished"></translation>
+        <translation> Neuen Fonds- oder Firmennamen eingeben</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>PrintPages</name>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
 </context>
 <context>
     <name>Printing</name>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>The printer did not respond. The printout was not completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker hat nicht geantwortet. Der Ausdruck wurde nicht fertiggestellt.</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>No printer is installed. The printout was saved as a PDF file:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert. Der Ausdruck wurde als PDF-Datei gespeichert:
+%1</translation>
     </message>
     <message>
         <source>Continue with Printout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dem Ausdruck fortfahren?</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen in:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei&amp;name:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp:</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
     </message>
     <message>
         <source>%1
 File not found.
 Please verify the correct file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Datei nicht gefunden.
+Bitte prüfen Sie, ob der Dateiname richtig ist.</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vor</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Übergeordnetes Verzeichnis</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Ordner erstellen</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Versteckte Dateien anzeigen</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neuer Ordner</translation>
     </message>
 </context>
 <context>
     <name>QFileSystemModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>SafeSave</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>%1 belongs to another user</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>%1 is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist schreibgeschützt</translation>
     </message>
     <message>
         <source>%1 could not be written: %2. The file on disk is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2. Die Datei auf dem Datenträger ist unverändert.</translation>
     </message>
     <message>
         <source>%1 was written, but the folder could not be synced: %2. The save may not survive a power cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde geschrieben, aber der Ordner konnte nicht synchronisiert werden: %2. Bei einem Stromausfall kann das Gespeicherte verloren gehen.</translation>
     </message>
 </context>
 <context>

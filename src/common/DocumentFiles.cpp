@@ -480,14 +480,14 @@ QString LineCountText(int lines)
 
 QString DescribeHolder(const LockHolder& h)
 {
-    const char* const context = "DocumentFiles";
-    const QString user = h.user.isEmpty() ? QCoreApplication::translate(context, "an unknown user") : h.user;
-    const QString host = h.host.isEmpty() ? QCoreApplication::translate(context, "an unknown computer") : h.host;
-    QString text = QCoreApplication::translate(context, "%1 on %2").arg(user, host);
+    const QString user = h.user.isEmpty() ? QCoreApplication::translate("DocumentFiles", "an unknown user") : h.user;
+    const QString host = h.host.isEmpty() ? QCoreApplication::translate("DocumentFiles", "an unknown computer")
+                                          : h.host;
+    QString text = QCoreApplication::translate("DocumentFiles", "%1 on %2").arg(user, host);
     if (h.pid > 0)
-        text += QCoreApplication::translate(context, " (process %1)").arg(h.pid);
+        text += QCoreApplication::translate("DocumentFiles", " (process %1)").arg(h.pid);
     if (h.since.isValid())
-        text += QCoreApplication::translate(context, " since %1")
+        text += QCoreApplication::translate("DocumentFiles", " since %1")
                     .arg(h.since.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")));
     return text;
 }
