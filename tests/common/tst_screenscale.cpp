@@ -148,6 +148,16 @@ void CheckLabel(const QLabel* l, Faults& f)
                       .arg(need.height())
                       .arg(sh.rect.width())
                       .arg(sh.rect.height()));
+        // Nothing standing on the label (a box, a button) covers its text.
+        if (QWidget* parent = l->parentWidget()) {
+            const QRect text = need.translated(l->pos()).intersected(l->geometry());
+            for (QObject* o : parent->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (w && w != l && !w->isWindow() && w->isVisibleTo(parent) && !qobject_cast<QLabel*>(w)
+                    && w->geometry().intersects(text))
+                    f.add(QStringLiteral("%1 runs under %2").arg(what, Label(w)));
+            }
+        }
         if (sh.font.pointSizeF() < l->font().pointSizeF())
             f.add(QStringLiteral("%1 is drawn smaller than its font (%2 pt for %3 pt)")
                       .arg(what)
