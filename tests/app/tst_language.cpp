@@ -1,18 +1,29 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include "app/MenuMain.h"
 #include "app/SymbolFonts.h"
 #include "app/Translations.h"
+#include "common/DocumentFiles.h"
+#include "common/DocumentGuard.h"
+#include "common/FileChoosers.h"
+#include "common/FileDialogs.h"
 #include "common/NumberFormat.h"
 #include "common/PersonalSettings.h"
 #include "common/StyleSettings.h"
@@ -31,6 +42,18 @@ private slots:
     void unknownLanguageStaysEnglish();
     void germanMenuCaptions();
     void styleChosenInTheDialog();
+    void catalogueIsFinished();
+    void catalogueKeepsKeysAndPlaceholders();
+    void fileDialogAsShown_data();
+    void fileDialogAsShown();
+    void saveQuestionAsShown_data();
+    void saveQuestionAsShown();
+    void changedOnDiskQuestion_data();
+    void changedOnDiskQuestion();
+    void recentFilesAsShown_data();
+    void recentFilesAsShown();
+    void restoreCounts_data();
+    void restoreCounts();
 
 private:
     SymbolFonts* open();
@@ -196,6 +219,321 @@ void TestLanguage::styleChosenInTheDialog()
     QVERIFY(p.open(QIODevice::ReadOnly));
     QCOMPARE(p.readAll(), personal);
     QCOMPARE(Format(Currency::fromInt(1234), QStringLiteral("###,,###.00")), QStringLiteral("1.234,00"));
+}
+
+namespace {
+
+QString CatalogueSource()
+{
+    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../translations/pelbrook_de.ts"));
+}
+
+struct CatalogueMessage {
+    QString context;
+    QString source;
+    QStringList translations; // one, or each numerus form
+    bool unfinished = false;
+};
+
+QList<CatalogueMessage> ReadCatalogue(QString* error)
+{
+    QList<CatalogueMessage> all;
+    QFile f(CatalogueSource());
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = f.fileName() + QStringLiteral(" cannot be read");
+        return all;
+    }
+    QXmlStreamReader xml(&f);
+    QString context;
+    CatalogueMessage m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
+            m = CatalogueMessage{context, {}, {}, false};
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
+            m.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
+            m.translations << xml.readElementText();
+        } else if (xml.isCharacters() && !xml.isWhitespace() && m.translations.isEmpty()) {
+            // The text of a translation without numerus forms.
+            m.translations << xml.text().toString();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("translation") && m.translations.isEmpty()) {
+            m.translations << QString();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+            all << m;
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return all;
+}
+
+// Texts whose German is the English word itself.
+bool SameInGerman(const CatalogueMessage& m)
+{
+    static const QSet<QString> same{
+        QStringLiteral("OK"),   // the buttons of messages
+        QStringLiteral("&OK"),  // the input dialogs' buttons
+        QStringLiteral("Name"), // the file dialog's column
+    };
+    return same.contains(m.source);
+}
+
+// The "&" that mark an access key ("&&" is a plain "&").
+int AccessKeys(QString s)
+{
+    s.replace(QStringLiteral("&&"), QString());
+    return int(s.count(QLatin1Char('&')));
+}
+
+QStringList Placeholders(const QString& s)
+{
+    QStringList l;
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%(\\d|n)")).globalMatch(s))
+        l.append(m.captured());
+    l.sort();
+    return l;
+}
+
+qsizetype LeadingBlanks(const QString& s)
+{
+    qsizetype n = 0;
+    while (n < s.size() && s.at(n) == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+qsizetype TrailingBlanks(const QString& s)
+{
+    qsizetype n = 0;
+    while (n < s.size() && s.at(s.size() - 1 - n) == QLatin1Char(' '))
+        ++n;
+    return n;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+} // namespace
+
+void TestLanguage::catalogueIsFinished()
+{
+    QString error;
+    const QList<CatalogueMessage> all = ReadCatalogue(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(all.size() > 100);
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
+    QStringList faults;
+    for (const CatalogueMessage& m : all) {
+        const QString where = m.context + QLatin1String(": ") + m.source.left(50);
+        if (m.unfinished)
+            faults << where + QLatin1String(" is unfinished");
+        for (const QString& t : m.translations) {
+            if (t.trimmed().isEmpty())
+                faults << where + QLatin1String(" has an empty translation");
+            else if (t == m.source && m.source.contains(letters) && !SameInGerman(m))
+                faults << where + QLatin1String(" is left in English");
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestLanguage::catalogueKeepsKeysAndPlaceholders()
+{
+    QString error;
+    const QList<CatalogueMessage> all = ReadCatalogue(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList faults;
+    for (const CatalogueMessage& m : all) {
+        const QString where = m.context + QLatin1String(": ") + m.source.left(50);
+        for (const QString& t : m.translations) {
+            if (AccessKeys(t) != AccessKeys(m.source))
+                faults << where + QLatin1String(" loses or adds an access key: ") + t;
+            if (Placeholders(t) != Placeholders(m.source))
+                faults << where + QLatin1String(" changes its placeholders: ") + t;
+            if ((LeadingBlanks(m.source) > 0) != (LeadingBlanks(t) > 0)
+                || (TrailingBlanks(m.source) > 0) != (TrailingBlanks(t) > 0))
+                faults << where + QLatin1String(" changes its blanks at the ends: '") + t + QLatin1Char('\'');
+            if (m.source.count(QLatin1Char('\n')) != t.count(QLatin1Char('\n')))
+                faults << where + QLatin1String(" changes its line breaks: ") + t;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The shell's dialogs in each language: English stays the program's own text.
+void TestLanguage::fileDialogAsShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // title, look in, file name, type, accept, reject, filter
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringList{QStringLiteral("Directories - Folders"), QStringLiteral("Look in:"),
+                                       QStringLiteral("File &name:"), QStringLiteral("Files of type:"),
+                                       QStringLiteral("&Save"), QStringLiteral("Cancel"),
+                                       QStringLiteral("Investment Manager Database (*.kzs)")};
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("Verzeichnisse - Ordner"), QStringLiteral("Suchen in:"),
+                                       QStringLiteral("Datei&name:"), QStringLiteral("Dateityp:"),
+                                       QStringLiteral("&Speichern"), QStringLiteral("Abbrechen"),
+                                       QStringLiteral("Datenbank der Fondsverwaltung (*.kzs)")};
+}
+
+void TestLanguage::fileDialogAsShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    InstallTranslation(language, Folders());
+    QStringList shown;
+    WhenShown(QStringLiteral("FileDir"), [&](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        QVERIFY(dlg);
+        auto* buttons = dlg->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        shown << dlg->windowTitle() << Find<QLabel>(dlg, "lookInLabel")->text()
+              << Find<QLabel>(dlg, "fileNameLabel")->text() << Find<QLabel>(dlg, "fileTypeLabel")->text()
+              << buttons->button(QDialogButtonBox::Save)->text() << buttons->button(QDialogButtonBox::Cancel)->text()
+              << Find<QComboBox>(dlg, "fileTypeCombo")->currentText();
+        dlg->reject();
+    });
+    QVERIFY(!RunFileDialog(nullptr, FilePurpose::SaveFundBook));
+    StopWaiting();
+    QCOMPARE(shown, texts);
+}
+
+void TestLanguage::saveQuestionAsShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // title, Yes, No
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringList{QStringLiteral("Changed File in Memory"), QStringLiteral("&Yes"),
+                                       QStringLiteral("&No")};
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("Geänderte Datei im Speicher"), QStringLiteral("&Ja"),
+                                       QStringLiteral("&Nein")};
+}
+
+void TestLanguage::saveQuestionAsShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    InstallTranslation(language, Folders());
+    QStringList shown;
+    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        QVERIFY(box);
+        shown << box->windowTitle() << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    // No: the user does not go back to save.
+    QVERIFY(!AskGoBackToSave(nullptr, QStringLiteral("?")));
+    StopWaiting();
+    QCOMPARE(shown, texts);
+}
+
+void TestLanguage::changedOnDiskQuestion_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Changed on Disk")
+                        << QStringLiteral("Family.kzw was changed on disk by another program")
+                        << QStringList{QStringLiteral("Save &As Another Name"), QStringLiteral("&Overwrite"),
+                                       QStringLiteral("Cancel")};
+    QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Auf dem Datenträger geändert")
+                        << QStringLiteral("Family.kzw wurde auf dem Datenträger von einem anderen Programm")
+                        << QStringList{QStringLiteral("Unter anderem &Namen speichern"), QStringLiteral("Ü&berschreiben"),
+                                       QStringLiteral("Abbrechen")};
+}
+
+void TestLanguage::changedOnDiskQuestion()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, start);
+    QFETCH(QStringList, buttons);
+    InstallTranslation(language, Folders());
+    const QString file = m_dir.filePath(QStringLiteral("Family.kzw"));
+    WriteFile(file, "1,1\r\n");
+    DocumentGuard guard(RecentKind::Statement);
+    guard.opened(file, "1,1\r\n", DocumentGuard::OpenMode::Normal);
+    WriteFile(file, "2,2,changed elsewhere\r\n");
+    MessageRecorder msgs;
+    msgs.answerChoice(buttons.last());
+    QCOMPARE(guard.beforeSave(nullptr, file), DocumentGuard::SaveStep::Cancel);
+    guard.close();
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title, title);
+    QVERIFY2(msgs.last().text.startsWith(start), qPrintable(msgs.last().text));
+    QCOMPARE(msgs.lastChoices(), buttons);
+}
+
+void TestLanguage::recentFilesAsShown_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // title, caption, the entry, the buttons
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringList{QStringLiteral("Recent Files"), QStringLiteral("Recently &used files:"),
+                                       QStringLiteral("   (not found)"), QStringLiteral("&Open"),
+                                       QStringLiteral("&Remove from List"), QStringLiteral("Cancel")};
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("Zuletzt verwendete Dateien"),
+                                       QStringLiteral("&Zuletzt verwendete Dateien:"),
+                                       QStringLiteral("   (nicht gefunden)"), QStringLiteral("Ö&ffnen"),
+                                       QStringLiteral("Aus der Liste &entfernen"), QStringLiteral("Abbrechen")};
+}
+
+void TestLanguage::recentFilesAsShown()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    InstallTranslation(language, Folders());
+    const QString gone = m_dir.filePath(QStringLiteral("Gone.kzs"));
+    NoteRecentFile(RecentKind::FundBook, gone);
+    QStringList shown;
+    WhenShown(QStringLiteral("RecentFiles"), [&](QWidget* w) {
+        auto* list = Find<QListWidget>(w, "FileList");
+        QCOMPARE(list->count(), 1);
+        QString entry = list->item(0)->text();
+        QVERIFY2(entry.startsWith(gone), qPrintable(entry));
+        shown << w->windowTitle() << Find<QLabel>(w, "ListCaption")->text() << entry.mid(gone.size())
+              << Find<QPushButton>(w, "OpenRecent")->text() << Find<QPushButton>(w, "RemoveRecent")->text()
+              << Find<QPushButton>(w, "CancelRecent")->text();
+        Find<QPushButton>(w, "CancelRecent")->click();
+    });
+    QVERIFY(!ChooseRecentFile(nullptr, RecentKind::FundBook));
+    StopWaiting();
+    ForgetRecentFile(RecentKind::FundBook, gone);
+    QCOMPARE(shown, texts);
+}
+
+// What a kept copy holds, as the restore list says it.
+void TestLanguage::restoreCounts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts"); // 1, 12 records; 1, 0 lines
+    QTest::newRow("en") << QStringLiteral("en")
+                        << QStringList{QStringLiteral("1 record"), QStringLiteral("12 records"),
+                                       QStringLiteral("1 line"), QStringLiteral("0 lines")};
+    QTest::newRow("de") << QStringLiteral("de")
+                        << QStringList{QStringLiteral("1 Datensatz"), QStringLiteral("12 Datensätze"),
+                                       QStringLiteral("1 Zeile"), QStringLiteral("0 Zeilen")};
+}
+
+void TestLanguage::restoreCounts()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    InstallTranslation(language, Folders());
+    QCOMPARE((QStringList{RecordCountText(1), RecordCountText(12), LineCountText(1), LineCountText(0)}), texts);
 }
 
 QTEST_MAIN(TestLanguage)
