@@ -31,7 +31,7 @@ QString HelpToggle::openCaption()
 
 bool HelpToggle::isOpen() const
 {
-    return m_button && m_button->text() != openCaption();
+    return m_button && m_open;
 }
 
 void HelpToggle::clicked()
@@ -43,6 +43,7 @@ void HelpToggle::clicked()
             m_clear();
         return;
     }
+    m_open = true;
     m_button->setText(closeCaption());
     for (auto& w : m_disabled)
         if (w)
@@ -56,6 +57,7 @@ void HelpToggle::clicked()
 
 void HelpToggle::close()
 {
+    m_open = false;
     if (m_button)
         m_button->setText(openCaption());
     for (auto& w : m_disabled)

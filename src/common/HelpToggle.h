@@ -23,7 +23,8 @@ public:
 
     // The help button's click handler.
     void clicked();
-    // The view is open while the button reads "Close &Help".
+    // The view is open from the click that opens it until close(); its
+    // button reads "Close &Help" meanwhile.
     bool isOpen() const;
     // Closes the view: caption "&Help", buttons enabled, text hidden, grid
     // shown; no edit is pending any more (EditPending 0).
@@ -49,6 +50,9 @@ private:
     QPointer<QWidget> m_grid;
     QList<QPointer<QWidget>> m_disabled;
     QPointer<QWidget> m_first;
+    // Kept apart from the caption: a screen may give its button a caption of
+    // its own, or one in another language.
+    bool m_open = false;
     std::function<void()> m_clear;
     std::function<QString()> m_compose;
 };

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include "app/MenuMain.h"
 #include "app/SymbolFonts.h"
@@ -373,17 +374,17 @@ void TestLanguage::catalogueKeepsKeysAndPlaceholders()
 void TestLanguage::fileDialogAsShown_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QStringList>("texts"); // title, look in, file name, type, accept, reject, filter
+    QTest::addColumn<QStringList>("texts"); // title, look in, file name, type, accept, reject, filter, column
     QTest::newRow("en") << QStringLiteral("en")
                         << QStringList{QStringLiteral("Directories - Folders"), QStringLiteral("Look in:"),
                                        QStringLiteral("File &name:"), QStringLiteral("Files of type:"),
                                        QStringLiteral("&Save"), QStringLiteral("Cancel"),
-                                       QStringLiteral("Investment Manager Database (*.kzs)")};
+                                       QStringLiteral("Investment Manager Database (*.kzs)"), QStringLiteral("Date Modified")};
     QTest::newRow("de") << QStringLiteral("de")
                         << QStringList{QStringLiteral("Verzeichnisse - Ordner"), QStringLiteral("Suchen in:"),
                                        QStringLiteral("Datei&name:"), QStringLiteral("Dateityp:"),
                                        QStringLiteral("&Speichern"), QStringLiteral("Abbrechen"),
-                                       QStringLiteral("Datenbank der Fondsverwaltung (*.kzs)")};
+                                       QStringLiteral("Datenbank der Fondsverwaltung (*.kzs)"), QStringLiteral("Änderungsdatum")};
 }
 
 void TestLanguage::fileDialogAsShown()
@@ -400,7 +401,8 @@ void TestLanguage::fileDialogAsShown()
         shown << dlg->windowTitle() << Find<QLabel>(dlg, "lookInLabel")->text()
               << Find<QLabel>(dlg, "fileNameLabel")->text() << Find<QLabel>(dlg, "fileTypeLabel")->text()
               << buttons->button(QDialogButtonBox::Save)->text() << buttons->button(QDialogButtonBox::Cancel)->text()
-              << Find<QComboBox>(dlg, "fileTypeCombo")->currentText();
+              << Find<QComboBox>(dlg, "fileTypeCombo")->currentText()
+              << Find<QTreeView>(dlg, "treeView")->model()->headerData(3, Qt::Horizontal).toString();
         dlg->reject();
     });
     QVERIFY(!RunFileDialog(nullptr, FilePurpose::SaveFundBook));

@@ -26,6 +26,7 @@
 #include "app/Translations.h"
 #include "calc/CalculatorFrame.h"
 #include "common/Grid.h"
+#include "common/InCurVal.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
 #include "app/SymbolFonts.h"
@@ -415,6 +416,9 @@ void TestScreensAtScale::screens_data()
     QTest::newRow("RecordsDisplay") << QStringLiteral("RecordsDisplay");
     for (const char* name : {"FundMenu", "FunChose", "CurrValue", "Performance", "DispNet", "SymbolFonts"})
         QTest::newRow(name) << QString::fromLatin1(name);
+    // The small input dialogs: the price, and the blank line to insert.
+    QTest::newRow("InCurVal") << QStringLiteral("InCurVal");
+    QTest::newRow("InCurVal insert") << QStringLiteral("InCurVal insert");
 }
 
 QWidget* TestScreensAtScale::open(const QString& which)
@@ -462,6 +466,10 @@ QWidget* TestScreensAtScale::open(const QString& which)
         w = sheet;
     } else if (which == QLatin1String("SymbolFonts")) {
         w = new SymbolFonts;
+    } else if (which == QLatin1String("InCurVal")) {
+        w = new InCurVal(nullptr);
+    } else if (which == QLatin1String("InCurVal insert")) {
+        w = new InCurVal(nullptr, 12);
     } else if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which))) {
         w = row->make();
     }
