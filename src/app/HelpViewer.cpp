@@ -279,9 +279,10 @@ bool HelpViewer::Open(Guide g, QWidget* parent)
 
 QString AboutText()
 {
-    return QStringLiteral("Pelbrook Ver95\n") + HelpViewer::tr("Version %1").arg(QStringLiteral("1.48"))
-           + QLatin1Char('\n')
-           + HelpViewer::tr("A personal finance planner for savings, retirement, loans, investments and net worth.");
+    return QStringLiteral("Pelbrook Ver95\n")
+           + QCoreApplication::translate("HelpViewer", "Version %1").arg(QStringLiteral("1.48")) + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "HelpViewer", "A personal finance planner for savings, retirement, loans, investments and net worth.");
 }
 
 void ShowAbout(QWidget* parent)
