@@ -18,6 +18,12 @@ QList<QTranslator*>& Installed()
     return t;
 }
 
+QString& InstalledCode()
+{
+    static QString code;
+    return code;
+}
+
 // The menu's own texts that its rows do not list.
 const char* const MenuTexts[] = {QT_TRANSLATE_NOOP("MenuMain", "E&xit Pelbrook")};
 
@@ -57,6 +63,7 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
         delete old;
     }
     Installed().clear();
+    InstalledCode().clear();
     if (language.isEmpty() || language == QLatin1String("en"))
         return false;
     // The catalogue of a language is "pelbrook_<language>.qm" and, for the
@@ -75,8 +82,10 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
                 delete t;
             }
         }
-        if (!Installed().isEmpty())
+        if (!Installed().isEmpty()) {
+            InstalledCode() = language;
             return true;
+        }
     }
     return false;
 }
@@ -84,6 +93,11 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
 bool InstallTranslation(const QString& language)
 {
     return InstallTranslation(language, TranslationFolders());
+}
+
+QString InstalledLanguage()
+{
+    return InstalledCode();
 }
 
 QString StartUpLanguage()
