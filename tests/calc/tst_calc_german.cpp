@@ -64,6 +64,14 @@ QStringList Placeholders(const QString& s)
     return l;
 }
 
+// Texts that read the same in German; any other text with letters that
+// comes back unchanged was left in English.
+QStringList SameInGerman()
+{
+    return {QStringLiteral("%"), QStringLiteral("Name"), QStringLiteral("Inflation"), QStringLiteral("&OK"),
+            QStringLiteral("&Extras...")};
+}
+
 int LeadingBlanks(const QString& s)
 {
     int n = 0;
@@ -200,6 +208,9 @@ void TestCalcGerman::catalogueComplete()
             const QString where = context + QLatin1String(": ") + source.left(40);
             if (unfinished || translation.isEmpty())
                 faults << where + QLatin1String(" is not translated");
+            else if (translation == source && source.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))
+                     && !SameInGerman().contains(source))
+                faults << where + QLatin1String(" is left in English");
             else if (AccessKeys(translation) != AccessKeys(source))
                 faults << where + QLatin1String(" loses or adds an access key");
             else if (Placeholders(translation) != Placeholders(source))
