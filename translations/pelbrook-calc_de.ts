@@ -982,7 +982,7 @@ Extras leeren entfernt alle Sonderzahlungen.</translation>
     </message>
     <message>
         <source> Years        Investment       Future Value     Annual Rate(%)     over Period</source>
-        <translation> Jahre           Anlage       Zukunftswert     Jahresrate(%)      über Laufzeit</translation>
+        <translation> Jahre            Anlage       Zukunftswert      Jahresrate(%)   über Laufzeit</translation>
     </message>
     <message>
         <source> Purchase Cost of       your Investment.</source>
