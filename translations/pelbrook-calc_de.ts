@@ -460,7 +460,7 @@
     </message>
     <message>
         <source> Term in Months.</source>
-        <translation> Laufzeit in Monaten.</translation>
+        <translation> Laufzeit (Monate).</translation>
     </message>
     <message>
         <source> Term in Years.</source>

@@ -1575,11 +1575,6 @@ Dem Programm liegt die Beispieldatei Dtasampl.KZS bei. Laden Sie sie und probier
 <context>
     <name>PerformanceReport</name>
     <message>
-        <location filename="../src/funds/PerformanceReport.cpp" line="53"/>
-        <source>Page</source>
-        <translation>Seite</translation>
-    </message>
-    <message>
         <location filename="../src/funds/PerformanceReport.cpp" line="69"/>
         <source> on </source>
         <translation> am </translation>
@@ -2287,11 +2282,6 @@ F=Gebühr bar oder U=Anteilsgebühr</translation>
 </context>
 <context>
     <name>RecordsReport</name>
-    <message>
-        <location filename="../src/funds/RecordsReport.cpp" line="38"/>
-        <source>Page</source>
-        <translation>Seite</translation>
-    </message>
     <message>
         <location filename="../src/funds/RecordsReport.cpp" line="73"/>
         <source>Current Value of all Funds.</source>

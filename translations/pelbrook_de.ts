@@ -115,4 +115,11 @@
         <translation>Zurück zum &amp;Menü</translation>
     </message>
 </context>
+<context>
+    <name>PrintPages</name>
+    <message>
+        <source>Page</source>
+        <translation>Seite</translation>
+    </message>
+</context>
 </TS>

@@ -3,6 +3,7 @@
 #include <cmath>
 #include "common/Currency.h"
 #include "common/PrintColumns.h"
+#include <QCoreApplication>
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 
@@ -41,6 +42,18 @@ void EndPrintout(TextPrinter& printer)
     printer.endDoc();
 }
 
+void BreakPage(TextPrinter& printer)
+{
+    printer.endLine();
+    printer.endLine();
+    printer.tab(40);
+    printer.print(QCoreApplication::translate("PrintPages", "Page"));
+    printer.printNumber(printer.page());
+    printer.endLine();
+    printer.newPage();
+    SetupPrinter(printer);
+}
+
 PageCounter::PageCounter(TextPrinter& printer, int start, int restart, Headings headings)
     : m_printer(printer), m_counter(start), m_restart(restart), m_headings(std::move(headings))
 {}
@@ -51,14 +64,7 @@ void PageCounter::lineDone()
     const int lines = State().PageLines;
     if (lines <= 0 || m_counter % lines != 0)
         return;
-    m_printer.endLine();
-    m_printer.endLine();
-    m_printer.tab(40);
-    m_printer.print(QStringLiteral("Page"));
-    m_printer.printNumber(m_printer.page());
-    m_printer.endLine();
-    m_printer.newPage();
-    SetupPrinter(m_printer);
+    BreakPage(m_printer);
     if (m_headings)
         m_headings(m_printer);
     m_counter = m_restart;

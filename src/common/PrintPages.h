@@ -25,6 +25,10 @@ void SetupPrinter(TextPrinter& printer);
 // page is never printed empty).
 void EndPrintout(TextPrinter& printer);
 
+// A page break of the tabular printouts: two empty lines, "Page" and the
+// page number at column 40, a new page and SetupPrinter.
+void BreakPage(TextPrinter& printer);
+
 // The page counter of the tabular printouts. After each table line call
 // lineDone(): when the counter reaches a multiple of PageLines the page is
 // broken: two empty lines, "Page" and the page number at column 40, a new

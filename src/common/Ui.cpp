@@ -104,11 +104,71 @@ void EntryPalette(QWidget* w)
 // inherits, and the style keeps a drawn button panel by size, state and the
 // palette's identity: buttons of one size and look, as on the main menu, are
 // then drawn from one panel instead of one each.
+// The width a button's caption needs: its widest line, clear of the frame.
+int CaptionWidthNeeded(const QPushButton* b)
+{
+    QString caption = b->text();
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const QFontMetrics fm = b->fontMetrics();
+    int widest = 0;
+    for (const QString& line : caption.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest + 8;
+}
+
+// A caption longer than its button (another language's words run longer
+// than the English the screens were laid out for) widens the button into
+// the free room beside it, half on each side where there is room, so it is
+// not cut off. A caption that fits leaves the button where it was placed.
+void GrowToCaption(QPushButton* b)
+{
+    QWidget* parent = b->parentWidget();
+    const int need = CaptionWidthNeeded(b);
+    if (!parent || b->isWindow() || need <= b->width())
+        return;
+    const QRect r = b->geometry();
+    // The room between the nearest controls left and right on the
+    // button's row (a strip the button stands on is no neighbour), less a
+    // small gap.
+    int left = 0, right = parent->width();
+    for (QObject* o : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w == b || w->isWindow() || w->isHidden())
+            continue;
+        const QRect g = w->geometry();
+        if (g.contains(r) || g.bottom() < r.top() || g.top() > r.bottom())
+            continue;
+        if (g.left() > r.right())
+            right = std::min(right, g.left());
+        else if (g.right() < r.left())
+            left = std::max(left, g.right() + 1);
+        else
+            return; // already overlapping: its place is its screen's business
+    }
+    const int gap = std::max(2, Ui::Tw(30));
+    const int roomLeft = std::max(0, r.left() - left - gap);
+    const int roomRight = std::max(0, right - (r.right() + 1) - gap);
+    const int extra = need - r.width();
+    int growLeft = std::min(roomLeft, extra / 2);
+    const int growRight = std::min(roomRight, extra - growLeft);
+    growLeft = std::min(roomLeft, extra - growRight);
+    b->setGeometry(r.adjusted(-growLeft, 0, growRight, 0));
+}
+
 class PushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void showEvent(QShowEvent* e) override
+    {
+        if (!e->spontaneous())
+            GrowToCaption(this);
+        QPushButton::showEvent(e);
+    }
+
     // The focus frame is drawn only once the keyboard has moved the focus
     // in the window (and an auto-default button turns default as it takes
     // the focus): a focus given any other way, as the window system's

@@ -31,7 +31,7 @@ CurrValue::CurrValue(std::function<QWidget*()> next)
     placeAt(60, 345);
 
     QLabel* head = Ui::MakeLabel(this, QStringLiteral("Label2"), tr("Enter the current price per share for each Fund"),
-                                 QRect(2160, 0, 5640, 285), Ui::Cyan());
+                                 QRect(2160, 0, 5640, 270), Ui::Cyan());
     head->setAlignment(Qt::AlignCenter);
     // Prices kept by another program (a broker's list, a spreadsheet), in
     // the room beside the grid.

@@ -45,16 +45,10 @@ void ReturnsLine(TextPrinter& p, const QStringList& row)
     p.endLine();
 }
 
-void BreakPage(TextPrinter& p)
+// A page break, and the two empty lines a new page of this report starts with.
+void BreakReportPage(TextPrinter& p)
 {
-    p.endLine();
-    p.endLine();
-    p.tab(40);
-    p.print(QCoreApplication::translate("PerformanceReport", "Page"));
-    p.printNumber(p.page());
-    p.endLine();
-    p.newPage();
-    SetupPrinter(p);
+    BreakPage(p);
     p.endLine();
     p.endLine();
 }
@@ -109,7 +103,7 @@ void WriteReport(TextPrinter& p, const Table& t)
         for (int k = 0; k < 4 && lines > 0; ++k)
             full = full || (v + k) % lines == 0;
         if (full) {
-            BreakPage(p);
+            BreakReportPage(p);
             v = RestartCount;
         }
     }

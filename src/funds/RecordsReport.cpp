@@ -30,16 +30,10 @@ void Rule(TextPrinter& p)
 }
 
 // The page footer and the top of the next page (no headings are repeated).
-void BreakPage(TextPrinter& p)
+// A page break, and the two empty lines a new page of this report starts with.
+void BreakReportPage(TextPrinter& p)
 {
-    p.endLine();
-    p.endLine();
-    p.tab(40);
-    p.print(QCoreApplication::translate("RecordsReport", "Page"));
-    p.printNumber(p.page());
-    p.endLine();
-    p.newPage();
-    SetupPrinter(p);
+    BreakPage(p);
     p.endLine();
     p.endLine();
 }
@@ -125,7 +119,7 @@ void WriteCurrentValueReport(TextPrinter& p)
         for (int k = 0; k < 4 && lines > 0; ++k)
             full = full || (v + k) % lines == 0;
         if (full) {
-            BreakPage(p);
+            BreakReportPage(p);
             v = 3;
         }
     }

@@ -127,7 +127,7 @@ void TestCalcGerman::loanScreenInGerman()
     QApplication::setActiveWindow(screen);
     QCOMPARE(screen->windowTitle(), QString("Monatliche Raten eines Darlehens"));
     QCOMPARE(Find<QLabel>(screen, "Label1")->text(), QString(" Darlehensbetrag."));
-    QCOMPARE(Find<QLabel>(screen, "Label3")->text(), QString(" Laufzeit in Monaten."));
+    QCOMPARE(Find<QLabel>(screen, "Label3")->text(), QString(" Laufzeit (Monate)."));
     QCOMPARE(Find<QPushButton>(screen, "Calc4")->text(), QString("&Berechnen"));
     QCOMPARE(Find<QPushButton>(screen, "ExitButt")->text(), QString("Zurück zum &Menü"));
     QCOMPARE(Find<Grid>(screen, "Grid4")->text(0, 0), QString("Monat Nr."));

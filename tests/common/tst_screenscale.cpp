@@ -23,11 +23,18 @@
 #include "TestSupport.h"
 #include "app/Calculators.h"
 #include "app/MenuMain.h"
+#include "app/Translations.h"
 #include "calc/CalculatorFrame.h"
 #include "common/Grid.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
+#include "app/SymbolFonts.h"
+#include "funds/CurrValue.h"
+#include "funds/FunChose.h"
 #include "funds/FundBook.h"
+#include "funds/FundMenu.h"
+#include "funds/PerformanceScreen.h"
+#include "networth/DispNet.h"
 #include "funds/FundTableScreen.h"
 #include "funds/RecordEntry.h"
 
@@ -50,9 +57,12 @@ struct Setting {
     const char* scale;
     int width;
     int height;
+    // The program's language ("" for its own English).
+    const char* language = "";
 };
 
-// Screens in device pixels, with the desktop's scale.
+// Screens in device pixels, with the desktop's scale. German texts run
+// longer than the English: the screens must make room for them.
 const Setting kSettings[] = {
     {"1.0 on 1920x1080", "1", 1920, 1080},
     {"1.5 on 1920x1080", "1.5", 1920, 1080},
@@ -60,6 +70,8 @@ const Setting kSettings[] = {
     {"1.0 on 1024x600", "1", 1024, 600},
     {"1.5 on 1366x768", "1.5", 1366, 768},
     {"2.0 on 1280x800", "2", 1280, 800},
+    {"de 1.0 on 1280x1024", "1", 1280, 1024, "de"},
+    {"de 1.0 on 1024x600", "1", 1024, 600, "de"},
 };
 
 QString Label(const QWidget* w)
@@ -136,6 +148,16 @@ void CheckLabel(const QLabel* l, Faults& f)
                       .arg(need.height())
                       .arg(sh.rect.width())
                       .arg(sh.rect.height()));
+        // Nothing standing on the label (a box, a button) covers its text.
+        if (QWidget* parent = l->parentWidget()) {
+            const QRect text = need.translated(l->pos()).intersected(l->geometry());
+            for (QObject* o : parent->children()) {
+                auto* w = qobject_cast<QWidget*>(o);
+                if (w && w != l && !w->isWindow() && w->isVisibleTo(parent) && !qobject_cast<QLabel*>(w)
+                    && w->geometry().intersects(text))
+                    f.add(QStringLiteral("%1 runs under %2").arg(what, Label(w)));
+            }
+        }
         if (sh.font.pointSizeF() < l->font().pointSizeF())
             f.add(QStringLiteral("%1 is drawn smaller than its font (%2 pt for %3 pt)")
                       .arg(what)
@@ -160,11 +182,17 @@ void CheckButton(const QPushButton* b, Faults& f)
     QString caption = b->text();
     caption.remove(QLatin1Char('&'));
     const QFontMetrics fm = b->fontMetrics();
-    if (fm.horizontalAdvance(caption) + 4 > b->width() || fm.height() > b->height())
+    // A caption of two lines is as wide as its wider line.
+    const QStringList lines = caption.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString& line : lines)
+        width = std::max(width, fm.horizontalAdvance(line) + 4);
+    const int height = int(lines.size()) * fm.height();
+    if (width > b->width() || height > b->height())
         f.add(QStringLiteral("button %1 \"%2\" is cut off: needs %3x%4 in %5x%6")
-                  .arg(Label(b), caption)
-                  .arg(fm.horizontalAdvance(caption) + 4)
-                  .arg(fm.height())
+                  .arg(Label(b), caption.replace(QLatin1Char('\n'), QLatin1Char(' ')))
+                  .arg(width)
+                  .arg(height)
                   .arg(b->width())
                   .arg(b->height()));
 }
@@ -360,6 +388,7 @@ private:
 
     MessageRecorder* m_msgs = nullptr;
     std::unique_ptr<QWidget> m_screen;
+    QTemporaryDir m_dir;
 };
 
 void TestScreensAtScale::init()
@@ -384,6 +413,8 @@ void TestScreensAtScale::screens_data()
     QTest::newRow("MenuMain") << QStringLiteral("MenuMain");
     QTest::newRow("RecordEntry") << QStringLiteral("RecordEntry");
     QTest::newRow("RecordsDisplay") << QStringLiteral("RecordsDisplay");
+    for (const char* name : {"FundMenu", "FunChose", "CurrValue", "Performance", "DispNet", "SymbolFonts"})
+        QTest::newRow(name) << QString::fromLatin1(name);
 }
 
 QWidget* TestScreensAtScale::open(const QString& which)
@@ -402,6 +433,35 @@ QWidget* TestScreensAtScale::open(const QString& which)
         table->show();
         table->ShowRecords();
         return table;
+    } else if (which == QLatin1String("FundMenu") || which == QLatin1String("FunChose")
+               || which == QLatin1String("CurrValue") || which == QLatin1String("Performance")) {
+        // With the sample book in memory.
+        if (!ReadFundBook(QFINDTESTDATA("../../data/Dtasampl.KZS")))
+            return nullptr;
+        if (which == QLatin1String("FundMenu"))
+            w = new FundMenu;
+        else if (which == QLatin1String("FunChose"))
+            w = new FunChose;
+        else if (which == QLatin1String("CurrValue"))
+            w = new CurrValue;
+        else {
+            // Every fund priced, so the table opens at once.
+            ShowBookInfo();
+            for (int i = 1; i <= State().RowCount; ++i)
+                State().FundTotals(2, i) = Currency::fromDouble(20.0);
+            w = new PerformanceScreen(QDate(1995, 12, 31));
+        }
+    } else if (which == QLatin1String("DispNet")) {
+        // A copy of the sample: the runs at each setting open it at once.
+        const QString copy = m_dir.filePath(QStringLiteral("NetSampl.KZW"));
+        if (!QFile::copy(QFINDTESTDATA("../../data/NetSampl.KZW"), copy))
+            return nullptr;
+        auto* sheet = new DispNet;
+        sheet->show();
+        sheet->openStatementFile(copy);
+        w = sheet;
+    } else if (which == QLatin1String("SymbolFonts")) {
+        w = new SymbolFonts;
     } else if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which))) {
         w = row->make();
     }
@@ -452,7 +512,7 @@ void TestScreensAtScale::screens()
     m_screen.reset(w);
     verifyShown(w, QStringLiteral("as opened"));
     calculate(w, screen);
-    QCOMPARE(m_msgs->count(), 0);
+    QVERIFY2(m_msgs->count() == 0, qPrintable(m_msgs->last().text));
     verifyShown(w, QStringLiteral("with a result"));
 }
 
@@ -538,6 +598,9 @@ void TestScreenScale::initTestCase()
     for (const Setting& s : kSettings) {
         auto* p = new QProcess(this);
         p->setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PELBROOK_TEST_LANGUAGE"), QString::fromLatin1(s.language));
+        p->setProcessEnvironment(env);
         p->start(QCoreApplication::applicationFilePath(),
                  {QStringLiteral("--at"), QString::fromLatin1(s.scale),
                   QStringLiteral("%1x%2").arg(s.width).arg(s.height)});
@@ -593,6 +656,11 @@ int main(int argc, char** argv)
         QApplication app(n, argv);
         QTEST_SET_MAIN_SOURCE_PATH
         Ui::FitLayoutToScreen();
+        // The tests run in the build folder, where the catalogues stand.
+        const QString language = qEnvironmentVariable("PELBROOK_TEST_LANGUAGE");
+        if (!language.isEmpty()
+            && !InstallTranslation(language, {QDir::current().filePath(QStringLiteral("translations"))}))
+            return 3;
         TestScreensAtScale t;
         argv[3] = argv[0];
         return QTest::qExec(&t, argc - 3, argv + 3);

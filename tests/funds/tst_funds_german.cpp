@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 #include "app/Translations.h"
+#include "common/PrintPages.h"
+#include "common/TextPrinter.h"
 #include "funds/FundMenu.h"
 #include "funds/RecordEntry.h"
 #include "funds/TransactionCodes.h"
@@ -30,6 +32,7 @@ private slots:
     void catalogueKeepsKeysAndPlaceholders();
     void reportHeadingsKeepTheirColumns_data();
     void reportHeadingsKeepTheirColumns();
+    void pageBreakInGerman();
 
 private:
     static QStringList Folders();
@@ -227,6 +230,21 @@ void TestFundsGerman::reportHeadingsKeepTheirColumns()
     const QList<int> germanEnds = ends(german);
     for (int e : germanEnds.mid(1))
         QVERIFY2(englishEnds.contains(e), qPrintable(german));
+}
+
+// Every tabular printout breaks its pages the same way: "Seite" and the
+// page's number at column 40.
+void TestFundsGerman::pageBreakInGerman()
+{
+    RecordingPrinter p;
+    SetupPrinter(p);
+    BreakPage(p);
+    const QStringList lines = p.allLines();
+    const auto page = std::find_if(lines.begin(), lines.end(),
+                                   [](const QString& l) { return l.contains(QStringLiteral("Seite")); });
+    QVERIFY2(page != lines.end(), qPrintable(lines.join(QLatin1Char('|'))));
+    QCOMPARE(page->indexOf(QStringLiteral("Seite")), 39);
+    QVERIFY(page->simplified().startsWith(QStringLiteral("Seite 1")));
 }
 
 QTEST_MAIN(TestFundsGerman)
