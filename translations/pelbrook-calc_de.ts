@@ -9,7 +9,7 @@
     </message>
     <message>
         <source> Annual Interest/Growth    Rate (%).</source>
-        <translation> Jährlicher Zins/Wachstum  Satz (%).</translation>
+        <translation> Jährlicher Zins/Wachstum (%).</translation>
     </message>
     <message>
         <source> At the end of how many    Years.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>End Year</source>
-        <translation>Jahr am Ende</translation>
+        <translation>End- jahr</translation>
     </message>
     <message>
         <source>Lump Sum Investment</source>
@@ -320,7 +320,7 @@
     </message>
     <message>
         <source> Annual Interest/Growth     Rate (%).</source>
-        <translation> Jährlicher Zins/Wachstum    Satz (%).</translation>
+        <translation> Jährlicher Zins/Wachstum (%).</translation>
     </message>
     <message>
         <source> Time in Years.</source>

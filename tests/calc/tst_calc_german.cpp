@@ -298,6 +298,7 @@ void TestCalcGerman::savingsComparisonsInGerman()
     screen->show();
     QCOMPARE(screen->windowTitle(), QString("Vergleiche des Anlagewachstums"));
     auto* grid = Find<Grid>(screen, "Grid1");
+    QCOMPARE(grid->text(0, 0), QString("End- jahr"));
     QCOMPARE(grid->text(0, 1), QString("Einmal- anlage"));
     QCOMPARE(grid->text(0, 7), QString("Aktueller  Wert"));
     for (int k = 1; k <= 22; ++k)
