@@ -47,6 +47,8 @@ private slots:
     void everyFocusableControlIsNamed();
     void boxNamedFromItsLabel();
     void resultBoxReadsItsCaptionAndFigure();
+    void everyResultBoxReadsItsCaption_data();
+    void everyResultBoxReadsItsCaption();
     void entryBoxesDescribedByTheHelp();
     void messageBoxReadsItsTitleAndText_data();
     void messageBoxReadsItsTitleAndText();
@@ -212,7 +214,7 @@ void TestAccessibility::everyFocusableControlIsNamed_data()
     QTest::newRow("FundMenu") << "FundMenu";
     QTest::newRow("DispNet") << "DispNet";
     for (const char* w : {"RecordEntry", "RecordsDisplay", "FunChose", "CurrValue", "Performance", "CsvImport",
-                          "Chart2D", "Chart3D", "HelpViewer", "LoanExtras", "FileDialog", "RecentFiles",
+                          "CsvPreview", "TypeWords", "Chart2D", "Chart3D", "HelpViewer", "LoanExtras", "FileDialog", "RecentFiles",
                           "RestoreVersion", "Message", "Choice"})
         QTest::newRow(w) << QString::fromLatin1(w);
     // The printouts go to the system's printer, or to a PDF file, through
@@ -237,17 +239,31 @@ void TestAccessibility::everyFocusableControlIsNamed()
             State().FundTotals(2, i) = Currency::fromDouble(10);
         m_window = new PerformanceScreen(QDate(1995, 12, 31));
     } else if (window.startsWith(QLatin1String("Chart"))) {
-        if (window == QLatin1String("Chart3D"))
-            QSKIP("The 3D chart needs an OpenGL context, which the offscreen platform has not: its form is the 2D "
-                  "chart's, walked in Chart2D; the 3D view itself is checked under Xvfb (tst_gl_chart3d).");
         m_window = new CdnMort(Mortgage::Mortgages);
         m_window->show();
         Press(m_window, "Calc4");
         Press(m_window, "Graphs");
         QWidget* chart = TopLevel(QStringLiteral("Form1"));
         QVERIFY(chart);
+        // Offscreen there is no OpenGL context: the 3D chart is the picture
+        // drawn without one, in the same place.
+        if (window == QLatin1String("Chart3D")) {
+            Press(chart, "ThreeDee");
+            QVERIFY(Find<QWidget>(chart, "Sav2D")->isVisible());
+        }
         unnamed = Unnamed(chart);
         m_window->show();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(window + QLatin1String(": ") + unnamed.join(QLatin1String(", "))));
+        return;
+    } else if (window == QLatin1String("CsvPreview") || window == QLatin1String("TypeWords")) {
+        // The import's dialogs, over its mapping.
+        m_window = MakeWindow(QStringLiteral("CsvImport"));
+        m_window->show();
+        QApplication::processEvents();
+        unnamed = WalkModal(window, [&] {
+            Press(m_window, window == QLatin1String("CsvPreview") ? "PreviewButton" : "WordsButton");
+        }, shown);
+        QVERIFY2(shown, qPrintable(window));
         QVERIFY2(unnamed.isEmpty(), qPrintable(window + QLatin1String(": ") + unnamed.join(QLatin1String(", "))));
         return;
     } else if (window == QLatin1String("HelpViewer")) {
@@ -326,6 +342,33 @@ void TestAccessibility::resultBoxReadsItsCaptionAndFigure()
     QCOMPARE(Accessible(m_window, "AllPayments")->text(QAccessible::Name), QStringLiteral("Total of all Payments."));
     QCOMPARE(Accessible(m_window, "AllPayments")->text(QAccessible::Value),
              Find<QLabel>(m_window, "AllPayments")->text().trimmed());
+}
+
+void TestAccessibility::everyResultBoxReadsItsCaption_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("mortgage, each year") << "CdnMort" << "TotYear" << "Total of Monthly Payments each Year.";
+    QTest::newRow("record entry") << "RecordEntry" << "Label13" << "Book Value.";
+    QTest::newRow("statement") << "DispNet" << "Net" << "Net Worth =";
+    QTest::newRow("fund menu") << "FundMenu" << "InfoBox" << "Information";
+}
+
+void TestAccessibility::everyResultBoxReadsItsCaption()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QVERIFY(LoadSample());
+    m_window = window == QLatin1String("CdnMort") ? new CdnMort(Mortgage::Mortgages) : MakeWindow(window);
+    m_window->show();
+    QApplication::processEvents();
+    auto* label = Find<QLabel>(m_window, box);
+    QVERIFY(label);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    QCOMPARE(iface->text(QAccessible::Value), label->text().simplified());
 }
 
 void TestAccessibility::entryBoxesDescribedByTheHelp()
@@ -422,10 +465,19 @@ void TestAccessibility::namesFollowTheLanguage()
     const QString rate = Accessible(m_window, "InRate")->object()->property("accessibleName").toString();
     const QString payment = Accessible(m_window, "InMonthPI")->text(QAccessible::Name);
     const QString rateLabel = caption("Label2"), paymentLabel = caption("Label4");
+    delete m_window.data();
+    // A name the program gives where the screen shows none (arrows).
+    FreshState();
+    QVERIFY(LoadSample());
+    m_window = new RecordEntry;
+    m_window->show();
+    QApplication::processEvents();
+    const QString previous = Accessible(m_window, "PrevRec")->text(QAccessible::Name);
     InstallTranslation(QStringLiteral("en"), folders);
     QVERIFY2(rateLabel != QStringLiteral("Annual Interest Rate (%)."), "the German catalogue is installed");
     QCOMPARE(rate, rateLabel);
     QCOMPARE(payment, paymentLabel);
+    QCOMPARE(previous, QStringLiteral("Zurück"));
 }
 
 QTEST_MAIN(TestAccessibility)
