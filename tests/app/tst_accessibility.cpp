@@ -53,6 +53,7 @@ private slots:
     void messageBoxReadsItsTitleAndText_data();
     void messageBoxReadsItsTitleAndText();
     void gridReadsItsHeadingsAndCurrentCell();
+    void headingsForTheReaderShowNowhere();
     void namesFollowTheLanguage();
 
 private:
@@ -450,6 +451,22 @@ void TestAccessibility::gridReadsItsHeadingsAndCurrentCell()
     const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(heads.size(), 1);
     QCOMPARE(heads.first()->text(QAccessible::Name), grid->text(0, 1).simplified());
+}
+
+void TestAccessibility::headingsForTheReaderShowNowhere()
+{
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    Press(m_window, "Calc4");
+    auto* grid = Find<Grid>(m_window, "Grid4");
+    QVERIFY(grid->horizontalHeaderItem(0));
+    const QImage withHeadings = m_window->grab().toImage();
+    // The table's own header as it was before it was given the headings.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        delete grid->takeHorizontalHeaderItem(c);
+    QApplication::processEvents();
+    QCOMPARE(m_window->grab().toImage(), withHeadings);
 }
 
 void TestAccessibility::namesFollowTheLanguage()
