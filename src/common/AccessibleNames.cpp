@@ -117,10 +117,23 @@ QString HelpOf(QWidget* window)
     return QString();
 }
 
-void Describe(QWidget* w, const QString& help)
+// The entry boxes and grids of `window` without a description of their own
+// are described by its help.
+void DescribeFromHelp(QWidget* window)
 {
-    if (!help.isEmpty() && w->accessibleDescription().isEmpty())
-        w->setAccessibleDescription(help);
+    const QString help = HelpOf(window);
+    if (help.isEmpty())
+        return;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || w->focusPolicy() == Qt::NoFocus || !w->accessibleDescription().isEmpty())
+            continue;
+        // The line of an editable drop-down box is described with its box.
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+            qobject_cast<QAbstractItemView*>(w))
+            w->setAccessibleDescription(help);
+    }
 }
 
 // A grid's headings are the cells of its row 0, which the table's own
@@ -227,6 +240,10 @@ protected:
             auto* w = static_cast<QWidget*>(obj);
             if (w->isWindow())
                 NameControlsFromLabels(w);
+            // A help box made when the help is first asked for: the screen
+            // has help from now on.
+            else if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && text->isReadOnly())
+                DescribeFromHelp(w->window());
         }
         return QObject::eventFilter(obj, ev);
     }
@@ -240,7 +257,7 @@ void NameControlsFromLabels(QWidget* window)
     for (QLabel* l : window->findChildren<QLabel*>())
         if (l->window() == window && !IsResultBox(l) && HasWords(Spoken(l->text())))
             labels << l;
-    const QString help = HelpOf(window);
+    DescribeFromHelp(window);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window)
             continue;
@@ -253,10 +270,6 @@ void NameControlsFromLabels(QWidget* window)
         }
         if (w->focusPolicy() == Qt::NoFocus)
             continue;
-        const bool entry = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                           qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractItemView*>(w);
-        if (entry && !qobject_cast<QComboBox*>(w->parentWidget()))
-            Describe(w, help);
         if (HasWords(w->accessibleName()))
             continue;
         if (auto* button = qobject_cast<QAbstractButton*>(w)) {

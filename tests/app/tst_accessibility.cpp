@@ -50,6 +50,7 @@ private slots:
     void everyResultBoxReadsItsCaption_data();
     void everyResultBoxReadsItsCaption();
     void entryBoxesDescribedByTheHelp();
+    void helpMadeWhenFirstAskedForDescribesToo();
     void messageBoxReadsItsTitleAndText_data();
     void messageBoxReadsItsTitleAndText();
     void gridReadsItsHeadingsAndCurrentCell();
@@ -393,6 +394,24 @@ void TestAccessibility::entryBoxesDescribedByTheHelp()
         if (!l.trimmed().isEmpty())
             lines << l.simplified();
     QCOMPARE(description.split(QLatin1Char('\n')), lines);
+}
+
+void TestAccessibility::helpMadeWhenFirstAskedForDescribesToo()
+{
+    QVERIFY(LoadSample());
+    for (int i = 1; i <= State().RowCount; ++i)
+        State().FundTotals(2, i) = Currency::fromDouble(10);
+    m_window = new PerformanceScreen(QDate(1995, 12, 31));
+    m_window->show();
+    QApplication::processEvents();
+    QCOMPARE(Accessible(m_window, "ValDate")->text(QAccessible::Description), QString());
+    Press(m_window, "Help10");
+    auto* box = Find<QPlainTextEdit>(m_window, "TxtBox");
+    QVERIFY(box);
+    const QString description = Accessible(m_window, "ValDate")->text(QAccessible::Description);
+    const QString firstLine = box->toPlainText().section(QLatin1Char('\n'), 0, 0).simplified();
+    QVERIFY(!firstLine.isEmpty());
+    QVERIFY2(description.startsWith(firstLine), qPrintable(description));
 }
 
 void TestAccessibility::messageBoxReadsItsTitleAndText_data()
