@@ -54,8 +54,8 @@ QRect InWindow(QWidget* w, QWidget* window)
 // takes no focus, but is read with the others when the window is reviewed.
 bool IsResultBox(const QWidget* w)
 {
-    return qobject_cast<const QLabel*>(w) && w->autoFillBackground() &&
-           w->palette().color(QPalette::Window) == Ui::Green();
+    return qobject_cast<const QLabel*>(w) && w->autoFillBackground()
+        && w->palette().color(QPalette::Window) == Ui::Green();
 }
 
 // A result box is read as "<its caption>, <its figure>": its name is the
@@ -130,8 +130,8 @@ void DescribeFromHelp(QWidget* window)
         // The line of an editable drop-down box is described with its box.
         if (qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-            qobject_cast<QAbstractItemView*>(w))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || qobject_cast<QAbstractItemView*>(w))
             w->setAccessibleDescription(help);
     }
 }
@@ -300,10 +300,12 @@ void NameControlsFromLabels(QWidget* window)
             Name(w, name);
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
             const QString name = NearestLabel(w, window, labels);
-            Name(w, name.isEmpty() && text->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
+            Name(w,
+                 name.isEmpty() && text->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
             const QString name = NearestLabel(w, window, labels);
-            Name(w, name.isEmpty() && rich->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
+            Name(w,
+                 name.isEmpty() && rich->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
         }
     }
 }
