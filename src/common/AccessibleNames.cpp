@@ -12,6 +12,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include "common/Grid.h"
@@ -258,6 +259,10 @@ void NameControlsFromLabels(QWidget* window)
         if (l->window() == window && !IsResultBox(l) && HasWords(Spoken(l->text())))
             labels << l;
     DescribeFromHelp(window);
+    // A message is read by its title (its name) and its text: given as its
+    // description too, which readers announce with the box.
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->accessibleDescription().isEmpty())
+        box->setAccessibleDescription(box->text());
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window)
             continue;

@@ -427,13 +427,14 @@ void TestAccessibility::messageBoxReadsItsTitleAndText()
     delete m_messages;
     m_messages = nullptr;
     const QString text = QStringLiteral("Growth Fund has no records to display.");
-    QString name, spoken, role;
+    QString name, description, value, role;
     bool shown = false;
     WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
         shown = true;
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w);
         name = box->text(QAccessible::Name);
-        spoken = box->text(QAccessible::Description) + QLatin1Char('|') + box->text(QAccessible::Value);
+        description = box->text(QAccessible::Description);
+        value = box->text(QAccessible::Value);
         role = box->role() == QAccessible::AlertMessage ? QStringLiteral("alert") : QString::number(box->role());
     });
     if (choice)
@@ -443,7 +444,8 @@ void TestAccessibility::messageBoxReadsItsTitleAndText()
     StopWaiting();
     QVERIFY(shown);
     QCOMPARE(name, QStringLiteral("Help"));
-    QVERIFY2(spoken.contains(text), qPrintable(spoken));
+    QVERIFY2(description.contains(text), qPrintable(description));
+    QVERIFY2(value.contains(text), qPrintable(value));
     QCOMPARE(role, QStringLiteral("alert"));
 }
 
