@@ -328,7 +328,7 @@
     </message>
     <message>
         <source> Adjust for Annual             Inflation Rate (%).                        </source>
-        <translation> Bereinigt um jährliche Inflationsrate (%).</translation>
+        <translation> Bereinigt um jährliche Inflationsrate (%). </translation>
     </message>
     <message>
         <source>E&amp;xit to Menu</source>
@@ -990,7 +990,7 @@ Extras leeren entfernt alle Sonderzahlungen.</translation>
     </message>
     <message>
         <source> Present or Future       Value.    </source>
-        <translation> Heutiger oder künftiger Wert.</translation>
+        <translation> Heutiger oder künftiger Wert. </translation>
     </message>
     <message>
         <source> Term in Years.</source>

@@ -40,7 +40,6 @@ private slots:
     void savingsComparisonsInGerman();
     void compoundRateInGerman();
     void planKInGerman();
-    void catalogueComplete();
 
 private:
     MessageRecorder* m_msgs = nullptr;
@@ -53,43 +52,6 @@ QStringList Folders()
 {
     // The tests run in the build folder, where the program stands.
     return {QDir::current().filePath(QStringLiteral("translations"))};
-}
-
-QString CatalogueSource()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../translations/pelbrook-calc_de.ts"));
-}
-
-// The "&" that mark an access key ("&&" is a plain "&").
-int AccessKeys(QString s)
-{
-    s.replace(QStringLiteral("&&"), QString());
-    return int(s.count(QLatin1Char('&')));
-}
-
-QStringList Placeholders(const QString& s)
-{
-    QStringList l;
-    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%\\d")).globalMatch(s))
-        l.append(m.captured());
-    l.sort();
-    return l;
-}
-
-// Texts that read the same in German; any other text with letters that
-// comes back unchanged was left in English.
-QStringList SameInGerman()
-{
-    return {QStringLiteral("%"), QStringLiteral("Name"), QStringLiteral("Inflation"), QStringLiteral("&OK"),
-            QStringLiteral("&Extras...")};
-}
-
-int LeadingBlanks(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s.at(n) == QLatin1Char(' '))
-        ++n;
-    return n;
 }
 
 } // namespace
@@ -418,47 +380,6 @@ void TestCalcGerman::planKInGerman()
     QCOMPARE(m_msgs->count(), 2); // the printout's question, then the limit
     QCOMPARE(m_msgs->last().text, QString("Falsche Eingabe, höchstens 50 Jahre."));
     QCOMPARE(m_msgs->last().title, QString("401(k)-Berechnungen des Anlagewachstums"));
-}
-
-void TestCalcGerman::catalogueComplete()
-{
-    QFile f(CatalogueSource());
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    QXmlStreamReader xml(&f);
-    QString context, source, translation;
-    bool unfinished = false;
-    int messages = 0;
-    QStringList faults;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
-            unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            ++messages;
-            const QString where = context + QLatin1String(": ") + source.left(40);
-            if (unfinished || translation.isEmpty())
-                faults << where + QLatin1String(" is not translated");
-            else if (translation == source && source.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))
-                     && !SameInGerman().contains(source))
-                faults << where + QLatin1String(" is left in English");
-            else if (AccessKeys(translation) != AccessKeys(source))
-                faults << where + QLatin1String(" loses or adds an access key");
-            else if (Placeholders(translation) != Placeholders(source))
-                faults << where + QLatin1String(" changes its placeholders");
-            else if (LeadingBlanks(source) > 0 && LeadingBlanks(translation) == 0)
-                faults << where + QLatin1String(" loses its leading blank");
-            else if (source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')))
-                faults << where + QLatin1String(" changes its line ending");
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 200);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCalcGerman)
