@@ -180,7 +180,8 @@ void Chart2DView::showPie(const ChartPoints& pts, int style)
         slice->setLabelColor(TextColour());
         slice->setLabelArmLengthFactor(0.12);
         slice->setLabelFont(PixelFont(12, false));
-        slice->setLabel(QStringLiteral("%1 (%2%)").arg(slice->label(), Format(slice->percentage() * 100, QStringLiteral("0.0"))));
+        slice->setLabel(
+            QStringLiteral("%1 (%2%)").arg(slice->label(), Format(slice->percentage() * 100, QStringLiteral("0.0"))));
         slice->setLabelVisible(labelled && slice->value() > 0);
     }
     if (!labelled) {

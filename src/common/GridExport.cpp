@@ -40,11 +40,6 @@ bool RowIsEmpty(const QStringList& row)
     return std::all_of(row.begin(), row.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("GridExport", text);
-}
-
 QString CsvField(const QString& text, bool heading, const QString& currSym, NumberStyle style)
 {
     if (text.isEmpty())
@@ -61,7 +56,8 @@ QString CsvField(const QString& text, bool heading, const QString& currSym, Numb
 
 QString ProposedCsvName(const QWidget* window)
 {
-    return FileNameFromCaption(window ? window->windowTitle() : QString(), Tr("Table"))
+    return FileNameFromCaption(window ? window->windowTitle() : QString(),
+                               QCoreApplication::translate("GridExport", "Table"))
         + QStringLiteral(".csv");
 }
 
@@ -69,12 +65,12 @@ QString ChooseCsvPath(QWidget* parent, const QString& proposed)
 {
     if (CsvHook())
         return CsvHook()(proposed);
-    QFileDialog dlg(parent, Tr("Export CSV"));
+    QFileDialog dlg(parent, QCoreApplication::translate("GridExport", "Export CSV"));
     dlg.setObjectName(QStringLiteral("CsvFile"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(Tr("CSV files (*.csv)"));
+    dlg.setNameFilter(QCoreApplication::translate("GridExport", "CSV files (*.csv)"));
     dlg.setDefaultSuffix(QStringLiteral("csv"));
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (docs.isEmpty() || !QDir(docs).exists())
@@ -146,9 +142,9 @@ private:
         const QScopedValueRollback<bool> open(m_menuOpen, true);
         QMenu menu(m_grid);
         menu.setObjectName(QStringLiteral("GridMenu"));
-        QAction* copy = menu.addAction(Tr("Copy Table"));
+        QAction* copy = menu.addAction(QCoreApplication::translate("GridExport", "Copy Table"));
         copy->setObjectName(QStringLiteral("CopyTable"));
-        QAction* csv = menu.addAction(Tr("Export CSV..."));
+        QAction* csv = menu.addAction(QCoreApplication::translate("GridExport", "Export CSV..."));
         csv->setObjectName(QStringLiteral("ExportCsv"));
         QAction* chosen = menu.exec(globalPos);
         if (chosen == copy)
@@ -296,7 +292,7 @@ bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error
     const SaveResult r = SafeSave(path, data);
     if (!r && error)
         *error = r.outcome == SaveResult::Outcome::BadName && r.reason.isEmpty()
-            ? Tr("No file can be made at that name.")
+            ? QCoreApplication::translate("GridExport", "No file can be made at that name.")
             : r.reason;
     return r.saved();
 }
@@ -309,10 +305,10 @@ bool ExportGridCsv(Grid& grid)
         return false;
     QString why;
     if (!WriteFileSafely(path, GridCsv(grid, State().CurrSym), &why)) {
-        ShowMessage(
-            window,
-            Tr("The table could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
-            Tr("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(window,
+                    QCoreApplication::translate("GridExport", "The table could not be saved as\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), why),
+                    QCoreApplication::translate("GridExport", "Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return true;
