@@ -9,7 +9,7 @@
     </message>
     <message>
         <source> Annual Interest/Growth    Rate (%).</source>
-        <translation> Jährlicher Zins/Wachstum  Satz (%).</translation>
+        <translation> Jährlicher Zins/Wachstum (%).</translation>
     </message>
     <message>
         <source> At the end of how many    Years.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>End Year</source>
-        <translation>Jahr am Ende</translation>
+        <translation>End- jahr</translation>
     </message>
     <message>
         <source>Lump Sum Investment</source>
@@ -305,6 +305,54 @@
     <message>
         <source>End  Investment Investment /Growth  Increase Rate(%)     Invested    Value</source>
         <translation>Ende anlage     Anlage     /Wachst. erhöhung Rate(%)     angelegt    Wert</translation>
+    </message>
+    <message>
+        <source> Amount of  Lump Sum      Invested at Start.</source>
+        <translation> Einmalbetrag, zu Beginn angelegt.</translation>
+    </message>
+    <message>
+        <source> Annual Amount Invested   each Year.</source>
+        <translation> Jedes Jahr angelegter Betrag.</translation>
+    </message>
+    <message>
+        <source> Increase the annual         Investment rate(%) by</source>
+        <translation> Jährliche Anlage erhöhen um (%)</translation>
+    </message>
+    <message>
+        <source> Annual Interest/Growth     Rate (%).</source>
+        <translation> Jährlicher Zins/Wachstum (%).</translation>
+    </message>
+    <message>
+        <source> Time in Years.</source>
+        <translation> Dauer in Jahren.</translation>
+    </message>
+    <message>
+        <source> Adjust for Annual             Inflation Rate (%).                        </source>
+        <translation> Bereinigt um jährliche Inflationsrate (%). </translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>To &amp;Printer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Show Graph</source>
+        <translation>&amp;Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source> Calculate for Amounts      Invested throughout         each:</source>
+        <translation> Für Anlagen im Laufe eines Jahres:</translation>
+    </message>
+    <message>
+        <source>&amp;Year</source>
+        <translation>&amp;Jahr</translation>
     </message>
 </context>
 <context>
@@ -581,10 +629,6 @@
     <message>
         <source>&amp;Show Graph</source>
         <translation>&amp;Grafik zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
@@ -938,7 +982,103 @@ Extras leeren entfernt alle Sonderzahlungen.</translation>
     </message>
     <message>
         <source> Years        Investment       Future Value     Annual Rate(%)     over Period</source>
-        <translation> Jahre           Anlage       Zukunftswert     Jahresrate(%)      über Laufzeit</translation>
+        <translation> Jahre            Anlage       Zukunftswert      Jahresrate(%)   über Laufzeit</translation>
+    </message>
+    <message>
+        <source> Purchase Cost of       your Investment.</source>
+        <translation> Kaufpreis Ihrer Anlage.</translation>
+    </message>
+    <message>
+        <source> Present or Future       Value.    </source>
+        <translation> Heutiger oder künftiger Wert. </translation>
+    </message>
+    <message>
+        <source> Term in Years.</source>
+        <translation> Laufzeit in Jahren.</translation>
+    </message>
+    <message>
+        <source> Optional: Name of      your Investment.</source>
+        <translation> Wahlweise: Name Ihrer Anlage.</translation>
+    </message>
+    <message>
+        <source>     Name of      Investment</source>
+        <translation>     Name der     Anlage</translation>
+    </message>
+    <message>
+        <source>Term in Years</source>
+        <translation>Laufzeit in Jahren</translation>
+    </message>
+    <message>
+        <source>   Cost of     Investment</source>
+        <translation>   Kosten der  Anlage</translation>
+    </message>
+    <message>
+        <source>  Current or    Future Value</source>
+        <translation>  Heutiger o.   künftiger Wert</translation>
+    </message>
+    <message>
+        <source>Annual Compound</source>
+        <translation>Zinseszins jährlich</translation>
+    </message>
+    <message>
+        <source>Total Gain/Loss</source>
+        <translation>Gewinn/ Verlust gesamt</translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>To &amp;Printer </source>
+        <translation>&amp;Drucken </translation>
+    </message>
+    <message>
+        <source>&amp;Show Graph</source>
+        <translation>&amp;Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
+    </message>
+    <message>
+        <source> To compare different investments on an annual compound yield basis.
+
+</source>
+        <translation> Zum Vergleich verschiedener Anlagen nach ihrer jährlichen Zinseszinsrendite.
+
+</translation>
+    </message>
+    <message>
+        <source> Enter the Purchase Cost of your Investment, then its Present or Future Value and the Term in Years, and click Calculate. Change any entry and Calculate again to add the next investment.
+
+</source>
+        <translation> Geben Sie den Kaufpreis Ihrer Anlage ein, dann ihren heutigen oder künftigen Wert und die Laufzeit in Jahren, und klicken Sie Berechnen. Ändern Sie eine Eingabe und berechnen Sie erneut, um die nächste Anlage hinzuzufügen.
+
+</translation>
+    </message>
+    <message>
+        <source> Example 1. An amount of %1 invested in a mutual fund is worth %2 five years later, with all dividends and capital gains reinvested. The annual compound growth rate is 14.8698%.
+
+</source>
+        <translation> Beispiel 1. Ein Betrag von %1, in einem Investmentfonds angelegt, ist fünf Jahre später %2 wert, alle Dividenden und Kapitalgewinne wieder angelegt. Die jährliche Zinseszinsrate beträgt 14.8698%.
+
+</translation>
+    </message>
+    <message>
+        <source> Example 2. A house bought for %1 twenty years ago is now worth %2. The annual compound growth rate is 10.9569%.
+
+</source>
+        <translation> Beispiel 2. Ein Haus, vor zwanzig Jahren für %1 gekauft, ist heute %2 wert. Die jährliche Zinseszinsrate beträgt 10.9569%.
+
+</translation>
+    </message>
+    <message>
+        <source> Example 3. A stripped bond with a redemption value of %1 is bought for %2 six years before redemption. The annual compound growth rate is 12.2462%.
+
+</source>
+        <translation> Beispiel 3. Eine Nullkuponanleihe mit einem Rückzahlungswert von %1 wird sechs Jahre vor der Rückzahlung für %2 gekauft. Die jährliche Zinseszinsrate beträgt 12.2462%.
+
+</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1209,6 @@ Extras leeren entfernt alle Sonderzahlungen.</translation>
     <message>
         <source>&amp;Show Graph</source>
         <translation>&amp;Grafik zeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
@@ -1247,6 +1383,54 @@ Extras leeren entfernt alle Sonderzahlungen.</translation>
     <message>
         <source>The number of years to retirement</source>
         <translation>Jahre bis zum Ruhestand</translation>
+    </message>
+    <message>
+        <source> Current balance in the 401(k)  account.</source>
+        <translation> Aktueller Stand des 401(k)-Kontos.</translation>
+    </message>
+    <message>
+        <source> Your current annual salary.</source>
+        <translation> Ihr aktuelles Jahresgehalt.</translation>
+    </message>
+    <message>
+        <source> Your annual 401(k) rate(%) of  contribution.</source>
+        <translation> Ihr jährlicher 401(k)-Beitragssatz (%).</translation>
+    </message>
+    <message>
+        <source> The Company contribution      rate(%).</source>
+        <translation> Beitragssatz der Firma (%).</translation>
+    </message>
+    <message>
+        <source> Estimated rate(%) of annual    salary raise.</source>
+        <translation> Geschätzte jährliche Gehaltserhöhung (%).</translation>
+    </message>
+    <message>
+        <source> Annual rate(%)  of return on    your 401(k).</source>
+        <translation> Jährliche Rendite (%) Ihres 401(k).</translation>
+    </message>
+    <message>
+        <source> Estimated rate(%) of annual    inflation.</source>
+        <translation> Geschätzte jährliche Inflation (%).</translation>
+    </message>
+    <message>
+        <source> The number of years to          retirement.</source>
+        <translation> Jahre bis zum Ruhestand.</translation>
+    </message>
+    <message>
+        <source>E&amp;xit to Menu</source>
+        <translation>Zurück zum &amp;Menü</translation>
+    </message>
+    <message>
+        <source>To &amp;Printer</source>
+        <translation>&amp;Drucken</translation>
+    </message>
+    <message>
+        <source>&amp;Show Graph</source>
+        <translation>&amp;Grafik zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Calculate</source>
+        <translation>&amp;Berechnen</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,10 @@
 <context>
     <name>CsvMapping</name>
     <message>
+        <source>The dates of this file, such as %1, can be read day first or month first. How are they written?</source>
+        <translation>Die Daten dieser Datei, etwa %1, lassen sich mit dem Tag oder mit dem Monat zuerst lesen. Wie sind sie geschrieben?</translation>
+    </message>
+    <message>
         <location filename="../src/funds/CsvImportDialog.cpp" line="24"/>
         <source>Import Records from CSV</source>
         <translation>Datensätze aus CSV importieren</translation>

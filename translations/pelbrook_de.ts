@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AccessibleNames</name>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>%1 table</source>
+        <translation>%1, Tabelle</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>AppNavigator</name>
     <message>
         <source>The chart cannot be shown: the program&apos;s chart module (%1) is missing or damaged.
@@ -342,6 +361,47 @@ Unter einem anderen Namen speichern, die Datei überschreiben oder abbrechen? No
     <message>
         <source>Directories - Folders</source>
         <translation>Verzeichnisse - Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>No file can be made at that name.</source>
+        <translation>Unter diesem Namen kann keine Datei angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The table could not be saved as
+%1
+
+%2</source>
+        <translation>Die Tabelle konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Saving Error</source>
+        <translation>Fehler beim Speichern</translation>
     </message>
 </context>
 <context>

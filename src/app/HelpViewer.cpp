@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
+#include "app/Translations.h"
 #include "common/Messages.h"
 #include "common/Ui.h"
 #include "common/ProgramFiles.h"
@@ -25,8 +27,8 @@ QString& DirOverride()
 
 QString GuideTitle(Guide g)
 {
-    return g == Guide::UserGuide ? QStringLiteral("How to Use the Program")
-                                 : QStringLiteral("How to Get Rich and Stay Rich");
+    return g == Guide::UserGuide ? QCoreApplication::translate("HelpViewer", "How to Use the Program")
+                                 : QCoreApplication::translate("HelpViewer", "How to Get Rich and Stay Rich");
 }
 
 // The guide's text; empty when the file cannot be read, is larger than a
@@ -38,6 +40,37 @@ QString ReadGuide(const QString& path)
     if (!ReadSmallFile(path, GuideSizeLimit, bytes))
         return QString();
     return GuideText(bytes);
+}
+
+// The folders below the guides' folder that may hold the guides of
+// `language`, most particular first: "pt_BR", then "pt". A code that is not
+// a plain language name (letters, "_" or "-") names no folder.
+QStringList LanguageFolders(const QString& language)
+{
+    QStringList folders;
+    if (language.isEmpty())
+        return folders;
+    for (const QChar c : language)
+        if (!(c.isLetter() && c.unicode() < 128) && c != QLatin1Char('_') && c != QLatin1Char('-'))
+            return folders;
+    folders << language;
+    const qsizetype cut = language.indexOf(QRegularExpression(QStringLiteral("[_-]")));
+    if (cut > 0)
+        folders << language.left(cut);
+    return folders;
+}
+
+// The guide in the language in use: <guides>/<language>/<name> when that
+// file can be read, else the English guide in the guides' folder itself.
+QString ReadGuideInLanguage(const QString& name)
+{
+    const QDir dir(GuideDirectory());
+    for (const QString& folder : LanguageFolders(InstalledLanguage())) {
+        const QString html = ReadGuide(dir.filePath(folder + QLatin1Char('/') + name));
+        if (!html.isEmpty())
+            return html;
+    }
+    return ReadGuide(dir.filePath(name));
 }
 
 // Where the text that follows the markup at `at` (a "<") starts: after the
@@ -229,10 +262,10 @@ void HelpViewer::showGuide(Guide g, const QString& html)
 bool HelpViewer::Open(Guide g, QWidget* parent)
 {
     const QString name = GuideFileName(g);
-    const QString html = ReadGuide(QDir(GuideDirectory()).filePath(name));
+    const QString html = ReadGuideInLanguage(name);
     if (html.isEmpty()) {
-        ShowMessage(parent, QStringLiteral("The help file %1 cannot be found or read.").arg(name),
-                    QStringLiteral("Help"), MsgButtons::Ok, MsgIcon::Information);
+        ShowMessage(parent, tr("The help file %1 cannot be found or read.").arg(name), tr("Help"), MsgButtons::Ok,
+                    MsgIcon::Information);
         return false;
     }
     HelpViewer* v = instance();
@@ -246,9 +279,10 @@ bool HelpViewer::Open(Guide g, QWidget* parent)
 
 QString AboutText()
 {
-    return QStringLiteral("Pelbrook Ver95\n"
-                          "Version 1.48\n"
-                          "A personal finance planner for savings, retirement, loans, investments and net worth.");
+    return QStringLiteral("Pelbrook Ver95\n")
+           + QCoreApplication::translate("HelpViewer", "Version %1").arg(QStringLiteral("1.48")) + QLatin1Char('\n')
+           + QCoreApplication::translate(
+               "HelpViewer", "A personal finance planner for savings, retirement, loans, investments and net worth.");
 }
 
 void ShowAbout(QWidget* parent)

@@ -38,7 +38,9 @@ QString GuideHtml(const QString& html);
 // The guide's file name, looked up in the program's directory.
 QString GuideFileName(Guide g);
 // The folder the guides are looked up in: the program's directory, unless a
-// test points elsewhere (empty restores it).
+// test points elsewhere (empty restores it). The guides of a language lie in
+// the folder named after it below ("de/Plbuse.html"); the viewer shows those
+// of the language in use and the English ones where a language has none.
 QString GuideDirectory();
 void SetGuideDirectoryOverride(const QString& dir);
 
@@ -50,7 +52,8 @@ public:
     // The viewer window if it was opened, else nullptr.
     static HelpViewer* current();
     ~HelpViewer() override;
-    // Shows `g` in the viewer, maximised and given the focus. When the guide
+    // Shows `g` in the viewer, maximised and given the focus, in the language
+    // in use when its guide is there, else in English. When the guide
     // cannot be read a message says so and nothing else happens. Returns
     // whether the guide is shown.
     static bool Open(Guide g, QWidget* parent);

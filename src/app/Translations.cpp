@@ -15,6 +15,12 @@ QList<QTranslator*>& Installed()
     return t;
 }
 
+QString& InstalledCode()
+{
+    static QString code;
+    return code;
+}
+
 } // namespace
 
 QStringList TranslationFolders()
@@ -30,6 +36,7 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
         delete old;
     }
     Installed().clear();
+    InstalledCode().clear();
     if (language.isEmpty() || language == QLatin1String("en"))
         return false;
     // The catalogue of a language is "pelbrook_<language>.qm" and, for the
@@ -48,8 +55,10 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
                 delete t;
             }
         }
-        if (!Installed().isEmpty())
+        if (!Installed().isEmpty()) {
+            InstalledCode() = language;
             return true;
+        }
     }
     return false;
 }
@@ -57,6 +66,11 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
 bool InstallTranslation(const QString& language)
 {
     return InstallTranslation(language, TranslationFolders());
+}
+
+QString InstalledLanguage()
+{
+    return InstalledCode();
 }
 
 QString StartUpLanguage()

@@ -16,6 +16,9 @@ QStringList TranslationFolders();
 // whether a catalogue is in use.
 bool InstallTranslation(const QString& language, const QStringList& folders);
 bool InstallTranslation(const QString& language);
+// The language whose catalogue is in use ("de"); empty while the program
+// shows its own English texts.
+QString InstalledLanguage();
 
 // The language of the settings ("language=" in Style.plb), else of the
 // system (LANGUAGE, LANG).

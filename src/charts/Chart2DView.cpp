@@ -14,6 +14,7 @@
 #include <QtCharts/QPieSeries>
 #include <QtCharts/QPieSlice>
 #include <QtCharts/QValueAxis>
+#include "common/NumberFormat.h"
 #include "charts/ChartDrawing.h"
 
 namespace Charts {
@@ -41,7 +42,19 @@ QChart* Chart2DView::NewChart()
     c->setBackgroundBrush(Qt::white);
     c->setBackgroundPen(Qt::NoPen);
     c->setPlotAreaBackgroundVisible(false);
-    c->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The axis figures in the number style in use: a locale that writes
+    // the same marks (French groups with a narrow blank).
+    switch (CurrentNumberStyle()) {
+    case NumberStyle::DotComma:
+        c->setLocale(QLocale(QLocale::German, QLocale::Germany));
+        break;
+    case NumberStyle::BlankComma:
+        c->setLocale(QLocale(QLocale::French, QLocale::France));
+        break;
+    case NumberStyle::English:
+        c->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        break;
+    }
     c->setLocalizeNumbers(true);
     c->setMargins(QMargins(8, 4, 16, 4));
     c->setTitleFont(PixelFont(20, true));
@@ -167,7 +180,8 @@ void Chart2DView::showPie(const ChartPoints& pts, int style)
         slice->setLabelColor(TextColour());
         slice->setLabelArmLengthFactor(0.12);
         slice->setLabelFont(PixelFont(12, false));
-        slice->setLabel(QStringLiteral("%1 (%2%)").arg(slice->label()).arg(slice->percentage() * 100, 0, 'f', 1));
+        slice->setLabel(
+            QStringLiteral("%1 (%2%)").arg(slice->label(), Format(slice->percentage() * 100, QStringLiteral("0.0"))));
         slice->setLabelVisible(labelled && slice->value() > 0);
     }
     if (!labelled) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <QFontMetrics>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include "common/NumberFormat.h"
 #include "common/Ui.h"
 
 namespace Charts {
@@ -63,10 +63,13 @@ AxisScale NiceScale(const QList<double>& values, int maxTicks)
 
 QString TickText(double v, int decimals)
 {
-    static const QLocale grouped(QLocale::English, QLocale::UnitedStates);
     if (std::fabs(v) < 1e-9)
         v = 0;
-    return grouped.toString(v, 'f', decimals);
+    // Grouped by thousands, in the number style in use.
+    QString pattern = QStringLiteral("#,,##0");
+    if (decimals > 0)
+        pattern += QLatin1Char('.') + QString(decimals, QLatin1Char('0'));
+    return Format(v, pattern);
 }
 
 QList<bool> ShownLabels(int count, int maxShown)

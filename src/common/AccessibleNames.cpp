@@ -1,15 +1,23 @@
 #include "common/AccessibleNames.h"
 
 #include <limits>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include "common/Grid.h"
+#include "common/HelpToggle.h"
+#include "common/Ui.h"
 
 namespace {
 
@@ -43,6 +51,126 @@ QRect InWindow(QWidget* w, QWidget* window)
     return QRect(w->mapTo(window, QPoint(0, 0)), w->size());
 }
 
+// A box that shows a worked-out figure: a label in the result colour. It
+// takes no focus, but is read with the others when the window is reviewed.
+bool IsResultBox(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) && w->autoFillBackground()
+        && w->palette().color(QPalette::Window) == Ui::Green();
+}
+
+// A result box is read as "<its caption>, <its figure>": its name is the
+// caption beside it (set when its window is shown), its value and
+// description the figure it shows at the moment it is read.
+class ResultBoxAccessible : public QAccessibleWidget {
+public:
+    explicit ResultBoxAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const auto* label = static_cast<const QLabel*>(object());
+        const QString figure = label->text().simplified();
+        switch (t) {
+        case QAccessible::Name:
+            return label->accessibleName().isEmpty() ? figure : label->accessibleName();
+        case QAccessible::Value:
+            return label->accessibleName().isEmpty() ? QString() : figure;
+        case QAccessible::Description:
+            if (!label->accessibleDescription().isEmpty())
+                return label->accessibleDescription();
+            return label->accessibleName().isEmpty() ? QString() : figure;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* ResultBoxFactory(const QString&, QObject* object)
+{
+    if (object && object->isWidgetType() && IsResultBox(static_cast<QWidget*>(object)))
+        return new ResultBoxAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+// A button whose caption is only arrows: what it does.
+QString ArrowName(const QString& caption)
+{
+    const QString s = Spoken(caption);
+    if (s == QLatin1String("<<") || s == QLatin1String("<"))
+        return QCoreApplication::translate("AccessibleNames", "Previous");
+    if (s == QLatin1String(">>") || s == QLatin1String(">"))
+        return QCoreApplication::translate("AccessibleNames", "Next");
+    return QString();
+}
+
+// The help a screen's help box shows, one line for each line with words:
+// read as the description of the boxes the help is about.
+QString HelpOf(QWidget* window)
+{
+    for (HelpToggle* help : window->findChildren<HelpToggle*>()) {
+        QStringList lines;
+        for (const QString& line : help->composedText().split(QLatin1Char('\n')))
+            if (HasWords(line))
+                lines << line.simplified();
+        if (!lines.isEmpty())
+            return lines.join(QLatin1Char('\n'));
+    }
+    return QString();
+}
+
+// The entry boxes and grids of `window` without a description of their own
+// are described by its help.
+void DescribeFromHelp(QWidget* window)
+{
+    const QString help = HelpOf(window);
+    if (help.isEmpty())
+        return;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || w->focusPolicy() == Qt::NoFocus || !w->accessibleDescription().isEmpty())
+            continue;
+        // The line of an editable drop-down box is described with its box.
+        if (qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)
+            || qobject_cast<QAbstractItemView*>(w))
+            w->setAccessibleDescription(help);
+    }
+}
+
+// A grid's headings are the cells of its row 0, which the table's own
+// column header (out of sight under them) does not know: it is given them,
+// so that each cell is read with the heading of its column, and kept in
+// step when the headings change.
+void ShareHeadings(Grid* grid)
+{
+    if (grid->property("pelbrookSharedHeadings").toBool())
+        return;
+    grid->setProperty("pelbrookSharedHeadings", true);
+    QAbstractItemModel* m = grid->model();
+    auto share = [grid](int first, int last) {
+        QAbstractItemModel* model = grid->model();
+        if (model->rowCount() == 0)
+            return;
+        for (int c = std::max(first, 0); c <= last && c < model->columnCount(); ++c) {
+            const QString h = Spoken(model->index(0, c).data(Qt::DisplayRole).toString());
+            if (QTableWidgetItem* item = grid->horizontalHeaderItem(c)) {
+                if (item->text() != h)
+                    item->setText(h);
+            } else {
+                grid->setHorizontalHeaderItem(c, new QTableWidgetItem(h));
+            }
+        }
+    };
+    share(0, m->columnCount() - 1);
+    QObject::connect(m, &QAbstractItemModel::dataChanged, grid,
+                     [share](const QModelIndex& from, const QModelIndex& to) {
+                         if (from.row() == 0)
+                             share(from.column(), to.column());
+                     });
+    QObject::connect(m, &QAbstractItemModel::columnsInserted, grid,
+                     [share, grid] { share(0, grid->model()->columnCount() - 1); });
+}
+
 // The text of the label the box stands in (a caption over the box), else of
 // the label nearest to its left on its line, else of the nearest just above
 // it; empty when there is none.
@@ -53,6 +181,8 @@ QString NearestLabel(QWidget* box, QWidget* window, const QList<QLabel*>& labels
     qint64 aroundArea = std::numeric_limits<qint64>::max();
     int leftGap = std::numeric_limits<int>::max(), aboveGap = std::numeric_limits<int>::max();
     for (QLabel* l : labels) {
+        if (l == box)
+            continue;
         const QRect r = InWindow(l, window);
         const QString text = Spoken(l->text());
         // A caption box with the entry box inside it, below its words.
@@ -111,6 +241,10 @@ protected:
             auto* w = static_cast<QWidget*>(obj);
             if (w->isWindow())
                 NameControlsFromLabels(w);
+            // A help box made when the help is first asked for: the screen
+            // has help from now on.
+            else if (auto* text = qobject_cast<QPlainTextEdit*>(w); text && text->isReadOnly())
+                DescribeFromHelp(w->window());
         }
         return QObject::eventFilter(obj, ev);
     }
@@ -122,12 +256,35 @@ void NameControlsFromLabels(QWidget* window)
 {
     QList<QLabel*> labels;
     for (QLabel* l : window->findChildren<QLabel*>())
-        if (l->window() == window && HasWords(Spoken(l->text())))
+        if (l->window() == window && !IsResultBox(l) && HasWords(Spoken(l->text())))
             labels << l;
+    DescribeFromHelp(window);
+    // A message is read by its title (its name) and its text: given as its
+    // description too, which readers announce with the box.
+    if (auto* box = qobject_cast<QMessageBox*>(window); box && box->accessibleDescription().isEmpty())
+        box->setAccessibleDescription(box->text());
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || w->focusPolicy() == Qt::NoFocus || HasWords(w->accessibleName()))
+        if (w->window() != window)
             continue;
-        if (auto* grid = qobject_cast<QAbstractItemView*>(w)) {
+        if (auto* grid = qobject_cast<Grid*>(w))
+            ShareHeadings(grid);
+        if (IsResultBox(w)) {
+            if (!HasWords(w->accessibleName()))
+                Name(w, NearestLabel(w, window, labels));
+            continue;
+        }
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (HasWords(w->accessibleName()))
+            continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            if (!HasWords(Spoken(button->text())))
+                Name(w, button->toolTip().isEmpty() ? ArrowName(button->text()) : button->toolTip());
+        } else if (auto* view = qobject_cast<QGraphicsView*>(w)) {
+            // A chart: read by the title of its screen.
+            Name(w, window->windowTitle());
+            Name(view->viewport(), window->windowTitle());
+        } else if (auto* grid = qobject_cast<QAbstractItemView*>(w)) {
             // The drop-down list of a box is read with the box.
             if (qobject_cast<QComboBox*>(w->parentWidget()))
                 continue;
@@ -135,7 +292,7 @@ void NameControlsFromLabels(QWidget* window)
             if (name.isEmpty())
                 name = NearestLabel(w, window, labels);
             if (name.isEmpty())
-                name = window->windowTitle() + QLatin1String(" table");
+                name = QCoreApplication::translate("AccessibleNames", "%1 table").arg(window->windowTitle());
             Name(w, name);
         } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w)) {
             // The line of an editable drop-down box is named as its box.
@@ -148,10 +305,12 @@ void NameControlsFromLabels(QWidget* window)
             Name(w, name);
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
             const QString name = NearestLabel(w, window, labels);
-            Name(w, name.isEmpty() && text->isReadOnly() ? QStringLiteral("Help") : name);
+            Name(w,
+                 name.isEmpty() && text->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
             const QString name = NearestLabel(w, window, labels);
-            Name(w, name.isEmpty() && rich->isReadOnly() ? QStringLiteral("Help") : name);
+            Name(w,
+                 name.isEmpty() && rich->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
         }
     }
 }
@@ -162,5 +321,6 @@ void InstallAccessibleNames()
     if (installed)
         return;
     installed = true;
+    QAccessible::installFactory(ResultBoxFactory);
     qApp->installEventFilter(new NameOnShow(qApp));
 }

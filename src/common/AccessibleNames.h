@@ -4,8 +4,15 @@
 // or a grid has none of its own. When a window is first shown, each entry
 // box without a name is named from the label it stands in (a caption box
 // around it), else the label nearest to its left on the same line, else just
-// above it; a grid from its heading row. A name given in
-// the code is kept.
+// above it; a grid from its heading row, and its table's column header is
+// given the headings, so that each cell is read with its column's heading.
+// A box that shows a worked-out figure (a label in the result colour) is
+// named from its caption the same way and read as that caption with the
+// figure it shows when read as its value. Where the screen has a help box,
+// the entry boxes and grids are described by the help's text. A button
+// whose caption is only arrows is read as "Previous" or "Next". A name or
+// description given in the code is kept. Everything is taken from the texts
+// the window shows, so it reads in the language the window is shown in.
 class QWidget;
 
 // Names the boxes and grids of `window` as above.

@@ -64,8 +64,13 @@ void EntryField::load()
     const Currency v = Currency::fromDouble(m_params.defaultValue);
     State().InVals(m_params.index) = v;
     if (m_combo) {
+        // The items are written with the period; offered (and read back
+        // when chosen) in the style in use, so "12.5" is "12,5" there.
+        QStringList items = m_params.list;
+        for (QString& item : items)
+            item.replace(QLatin1Char('.'), DecimalMark(CurrentNumberStyle()));
         m_combo->clear();
-        m_combo->addItems(m_params.list);
+        m_combo->addItems(items);
     }
     setText(shownText(v, true));
 }

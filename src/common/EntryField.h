@@ -23,7 +23,7 @@ struct FieldParams {
 
     int index = 0;           // InVals element
     double defaultValue = 0; // stored at load
-    QStringList list;        // drop-down items
+    QStringList list;        // drop-down items, written with the period
     Filter filter = Decimals;
     bool sign = false;   // a typed "-" is accepted
     QString patternLoad; // shown at load

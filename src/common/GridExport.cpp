@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QTableView>
 #include "common/Grid.h"
 #include "common/Messages.h"
+#include "common/NumberFormat.h"
 #include "common/SafeSave.h"
 #include "common/SharedState.h"
 
@@ -38,12 +40,12 @@ bool RowIsEmpty(const QStringList& row)
     return std::all_of(row.begin(), row.end(), [](const QString& t) { return t.isEmpty(); });
 }
 
-QString CsvField(const QString& text, bool heading, const QString& currSym)
+QString CsvField(const QString& text, bool heading, const QString& currSym, NumberStyle style)
 {
     if (text.isEmpty())
         return text;
     if (!heading) {
-        const QString number = PlainNumber(text, currSym);
+        const QString number = PlainNumber(text, currSym, style);
         if (!number.isEmpty())
             return number;
     }
@@ -54,7 +56,8 @@ QString CsvField(const QString& text, bool heading, const QString& currSym)
 
 QString ProposedCsvName(const QWidget* window)
 {
-    return FileNameFromCaption(window ? window->windowTitle() : QString(), QStringLiteral("Table"))
+    return FileNameFromCaption(window ? window->windowTitle() : QString(),
+                               QCoreApplication::translate("GridExport", "Table"))
         + QStringLiteral(".csv");
 }
 
@@ -62,12 +65,12 @@ QString ChooseCsvPath(QWidget* parent, const QString& proposed)
 {
     if (CsvHook())
         return CsvHook()(proposed);
-    QFileDialog dlg(parent, QStringLiteral("Export CSV"));
+    QFileDialog dlg(parent, QCoreApplication::translate("GridExport", "Export CSV"));
     dlg.setObjectName(QStringLiteral("CsvFile"));
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setFileMode(QFileDialog::AnyFile);
-    dlg.setNameFilter(QStringLiteral("CSV files (*.csv)"));
+    dlg.setNameFilter(QCoreApplication::translate("GridExport", "CSV files (*.csv)"));
     dlg.setDefaultSuffix(QStringLiteral("csv"));
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (docs.isEmpty() || !QDir(docs).exists())
@@ -139,9 +142,9 @@ private:
         const QScopedValueRollback<bool> open(m_menuOpen, true);
         QMenu menu(m_grid);
         menu.setObjectName(QStringLiteral("GridMenu"));
-        QAction* copy = menu.addAction(QStringLiteral("Copy Table"));
+        QAction* copy = menu.addAction(QCoreApplication::translate("GridExport", "Copy Table"));
         copy->setObjectName(QStringLiteral("CopyTable"));
-        QAction* csv = menu.addAction(QStringLiteral("Export CSV..."));
+        QAction* csv = menu.addAction(QCoreApplication::translate("GridExport", "Export CSV..."));
         csv->setObjectName(QStringLiteral("ExportCsv"));
         QAction* chosen = menu.exec(globalPos);
         if (chosen == copy)
@@ -183,12 +186,19 @@ QVector<QStringList> GridExportRows(const Grid& grid)
 
 QString PlainNumber(const QString& shown, const QString& currSym)
 {
+    return PlainNumber(shown, currSym, CurrentNumberStyle());
+}
+
+QString PlainNumber(const QString& shown, const QString& currSym, NumberStyle style)
+{
     const QString sym = currSym.trimmed().isEmpty() ? QString() : QRegularExpression::escape(currSym.trimmed());
+    const QString group = QRegularExpression::escape(QString(GroupMark(style)));
+    const QString decimal = QRegularExpression::escape(QString(DecimalMark(style)));
     // sign, symbol, sign (a negative amount shows its minus after the
     // symbol), whole part with or without groups of three, decimals, percent
     const QRegularExpression re(
-        QStringLiteral("^(-?)\\s*(?:%1)?\\s*(-?)(\\d{1,3}(?:,\\d{3})+|\\d*)(?:\\.(\\d*))?\\s*%?$")
-            .arg(sym.isEmpty() ? QStringLiteral("(?!)") : sym));
+        QStringLiteral("^(-?)\\s*(?:%1)?\\s*(-?)(\\d{1,3}(?:%2\\d{3})+|\\d*)(?:%3(\\d*))?\\s*%?$")
+            .arg(sym.isEmpty() ? QStringLiteral("(?!)") : sym, group, decimal));
     const QRegularExpressionMatch m = re.match(shown.trimmed());
     if (!m.hasMatch())
         return QString();
@@ -199,24 +209,35 @@ QString PlainNumber(const QString& shown, const QString& currSym)
         return QString();
     if (!lead.isEmpty() && !inner.isEmpty())
         return QString();
-    whole.remove(QLatin1Char(','));
+    whole.remove(GroupMark(style));
     if (whole.isEmpty())
         whole = QStringLiteral("0");
     QString out = (lead.isEmpty() && inner.isEmpty() ? QString() : QStringLiteral("-")) + whole;
     if (!decimals.isEmpty())
-        out += QLatin1Char('.') + decimals;
+        out += DecimalMark(style) + decimals;
     return out;
+}
+
+QChar CsvDelimiter(NumberStyle style)
+{
+    return DecimalMark(style) == QLatin1Char(',') ? QLatin1Char(';') : QLatin1Char(',');
 }
 
 QByteArray GridCsv(const Grid& grid, const QString& currSym)
 {
+    return GridCsv(grid, currSym, CurrentNumberStyle());
+}
+
+QByteArray GridCsv(const Grid& grid, const QString& currSym, NumberStyle style)
+{
     QByteArray out;
+    const QChar delimiter = CsvDelimiter(style);
     const QVector<QStringList> rows = GridExportRows(grid);
     for (int r = 0; r < rows.size(); ++r) {
         QStringList fields;
         for (const QString& t : rows[r])
-            fields << CsvField(t, r == 0, currSym);
-        out += fields.join(QLatin1Char(',')).toUtf8();
+            fields << CsvField(t, r == 0, currSym, style);
+        out += fields.join(delimiter).toUtf8();
         out += "\r\n";
     }
     return out;
@@ -271,7 +292,7 @@ bool WriteFileSafely(const QString& path, const QByteArray& data, QString* error
     const SaveResult r = SafeSave(path, data);
     if (!r && error)
         *error = r.outcome == SaveResult::Outcome::BadName && r.reason.isEmpty()
-            ? QStringLiteral("No file can be made at that name.")
+            ? QCoreApplication::translate("GridExport", "No file can be made at that name.")
             : r.reason;
     return r.saved();
 }
@@ -284,10 +305,10 @@ bool ExportGridCsv(Grid& grid)
         return false;
     QString why;
     if (!WriteFileSafely(path, GridCsv(grid, State().CurrSym), &why)) {
-        ShowMessage(
-            window,
-            QStringLiteral("The table could not be saved as\n%1\n\n%2").arg(QDir::toNativeSeparators(path), why),
-            QStringLiteral("Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
+        ShowMessage(window,
+                    QCoreApplication::translate("GridExport", "The table could not be saved as\n%1\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), why),
+                    QCoreApplication::translate("GridExport", "Saving Error"), MsgButtons::Ok, MsgIcon::Warning);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include "common/NumberFormat.h"
 
 class Grid;
 class QWidget;
@@ -19,17 +20,26 @@ class QWidget;
 // in two lines on the screen) become one blank.
 QVector<QStringList> GridExportRows(const Grid& grid);
 
-// A shown amount, rate or count as a plain number: no currency symbol, no
-// thousands separators, no percent sign, a dot as the decimal point and a
-// leading zero (".00" is "0.00", "$-1,234.50" is "-1234.50"). Empty when the
-// text is not a number shown in one of the program's patterns.
+// A shown amount, rate or count as a plain number, as a spreadsheet set to
+// the same style reads it: no currency symbol, no thousands marks, no
+// percent sign, the style's decimal mark and a leading zero (".00" is
+// "0.00", "$-1,234.50" is "-1234.50"; "$-1.234,50" is "-1234,50" in the
+// "1.234,56" style). Empty when the text is not a number shown in one of the
+// program's patterns in that style. Without a style: the one in use.
 QString PlainNumber(const QString& shown, const QString& currSym);
+QString PlainNumber(const QString& shown, const QString& currSym, NumberStyle style);
+
+// The CSV delimiter of a style: a semicolon where the decimal mark is a
+// comma, a comma otherwise.
+QChar CsvDelimiter(NumberStyle style);
 
 // The whole table as CSV (RFC 4180): the rows of GridExportRows, numbers as
 // PlainNumber gives them, every other non-empty text in double quotes (a
-// quote inside doubled), fields separated by commas, lines ended by CR LF,
-// UTF-8 without a byte order mark.
+// quote inside doubled), fields separated by the style's CsvDelimiter, lines
+// ended by CR LF, UTF-8 without a byte order mark. Without a style: the one
+// in use.
 QByteArray GridCsv(const Grid& grid, const QString& currSym);
+QByteArray GridCsv(const Grid& grid, const QString& currSym, NumberStyle style);
 
 // Tab-separated text with the heading row: of the selected cells (the
 // columns of the selection, the rows of the selection), or of the whole

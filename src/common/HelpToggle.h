@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +34,9 @@ public:
     void setFirstField(QWidget* w) { m_first = w; }
     // Empties the help text box.
     void clearText();
+    // The text the help box shows when opened (read out with the screen's
+    // boxes, before the help is asked for).
+    QString composedText() const { return m_compose ? m_compose() : QString(); }
 
     // The captions, in the program's language.
     static QString closeCaption();

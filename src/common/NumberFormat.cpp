@@ -235,7 +235,8 @@ QString Format(double value, const QString& pattern)
 
 QString PlainText(Currency value)
 {
-    // Year numbers and counts: whole in practice, and the same in every style.
+    // Year numbers and counts are whole, the same in every style; a
+    // fraction (a term of 2.5 years) takes the style's decimal mark.
     QString s = Format(value, QStringLiteral("0.0000"), NumberStyle::English);
     while (s.endsWith(QLatin1Char('0')))
         s.chop(1);
@@ -243,12 +244,14 @@ QString PlainText(Currency value)
         s.chop(1);
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
+    s.replace(QLatin1Char('.'), DecimalMark(g_style));
     return s;
 }
 
 QString LabelNumber(double value)
 {
     QString s = QString::number(value, 'g', 15);
+    s.replace(QLatin1Char('.'), DecimalMark(g_style));
     return value < 0 ? s : QLatin1Char(' ') + s;
 }
 

@@ -37,9 +37,11 @@ QString Format(double value, const QString& pattern);
 QString Format(Currency value, const QString& pattern, NumberStyle style);
 QString Format(double value, const QString& pattern, NumberStyle style);
 
-// Without a pattern: as few decimals as needed, no grouping (1 -> "1", 2.5 -> "2.5").
+// Without a pattern: as few decimals as needed, no grouping (1 -> "1", 2.5 -> "2.5",
+// "2,5" in the comma styles).
 QString PlainText(Currency value);
-// The label conversion: a blank before a number that is not negative (5 -> " 5").
+// The label conversion: a blank before a number that is not negative (5 -> " 5");
+// a fraction takes the style's decimal mark.
 QString LabelNumber(double value);
 
 // At least n characters: blanks in front of a shorter text; a longer text is

@@ -35,13 +35,17 @@ QString StyleSettingsPath()
 
 StyleSettings DefaultStyleSettings(bool personalSettingsExist)
 {
+    return DefaultStyleSettings(personalSettingsExist, QLocale::system());
+}
+
+StyleSettings DefaultStyleSettings(bool personalSettingsExist, const QLocale& system)
+{
     StyleSettings s;
     if (personalSettingsExist) {
         s.language = QStringLiteral("en");
         return s;
     }
-    const QLocale loc = QLocale::system();
-    const QString dec = loc.decimalPoint(), group = loc.groupSeparator();
+    const QString dec = system.decimalPoint(), group = system.groupSeparator();
     s.style = NumberStyleForLocale(dec.isEmpty() ? QChar(u'.') : dec.at(0),
                                    group.isEmpty() ? QChar(u',') : group.at(0));
     return s;

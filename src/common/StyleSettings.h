@@ -6,6 +6,7 @@
 //   language=de
 // An empty language means the one the system names (LANGUAGE, LANG).
 #include <QByteArray>
+#include <QLocale>
 #include <QString>
 #include "common/NumberFormat.h"
 
@@ -20,7 +21,8 @@ QString StyleSettingsPath();
 // What a user has before saving a choice: a new user (no personal settings
 // either) gets the style of the system's locale and the system's language;
 // a user who already has personal settings keeps the English style and
-// English, as before.
+// English, as before. `system` is the system's locale (given by tests).
+StyleSettings DefaultStyleSettings(bool personalSettingsExist, const QLocale& system);
 StyleSettings DefaultStyleSettings(bool personalSettingsExist);
 
 // Reads the file's text over `given`: a line with an unknown key, or a style

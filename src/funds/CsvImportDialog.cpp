@@ -585,7 +585,7 @@ void CsvMapping::previewImport()
 Csv::DateOrder AskDateOrder(QWidget* parent, const QString& example, const QString& title)
 {
     const int chosen = AskChoice(parent,
-                                 QStringLiteral("The dates of this file, such as %1, can be read day first or month "
+                                 CsvMapping::tr("The dates of this file, such as %1, can be read day first or month "
                                                 "first. How are they written?")
                                      .arg(example),
                                  title, {CsvMapping::tr("&Day/Month/Year"), CsvMapping::tr("&Month/Day/Year")}, 0, 0);

@@ -141,7 +141,8 @@ void CurrValue::keyPress(int code, const QString& text)
         clearPrice();
         return;
     }
-    if (code != '.' && m_priceCol == 1 && (code < '0' || code > '9')) {
+    // Digits and the decimal mark of the style in use.
+    if (code != DecimalMark(CurrentNumberStyle()).unicode() && m_priceCol == 1 && (code < '0' || code > '9')) {
         Beep();
         return;
     }

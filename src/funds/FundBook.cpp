@@ -285,7 +285,7 @@ void AppendQuoted(QByteArray& b, const QString& t)
     b += '"';
 }
 
-// An amount as the file writes it: what PlainText gives ("105", "2.5",
+// An amount as the file writes it: what PlainText gives in the English style ("105", "2.5",
 // "-58", "0.25"), put together without the pattern machinery.
 void AppendAmount(QByteArray& b, Currency c)
 {

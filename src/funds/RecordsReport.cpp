@@ -39,7 +39,7 @@ void BreakReportPage(TextPrinter& p)
 }
 
 // A fund's part of the total value, cut (not rounded) to two decimals and
-// written as a plain number: 33.33, 50, .5.
+// written as a plain number: 33.33, 50, .5 (33,33 and ,5 in the comma styles).
 QString ShareText(Currency value, Currency total)
 {
     double share = 0;
@@ -55,6 +55,7 @@ QString ShareText(Currency value, Currency total)
         t.chop(1);
     if (t.startsWith(QLatin1String("0.")))
         t.remove(0, 1);
+    t.replace(QLatin1Char('.'), DecimalMark(CurrentNumberStyle()));
     return t;
 }
 } // namespace

@@ -91,8 +91,12 @@ QString Text(const Mixed& v)
 {
     if (IsEmpty(v))
         return QString();
-    if (IsNumber(v))
-        return QString::fromLatin1(AmountText(v.toDouble()));
+    if (IsNumber(v)) {
+        // The file's digits, with the decimal mark of the style in use.
+        QString t = QString::fromLatin1(AmountText(v.toDouble()));
+        t.replace(QLatin1Char('.'), DecimalMark(CurrentNumberStyle()));
+        return t;
+    }
     return v.toString();
 }
 
@@ -234,17 +238,20 @@ KeyResult EditCell(List list, int row, int col, QString& buffer, int key, const 
         return res; // other control keys type nothing
     const QChar c(key);
     if (col == 1) {
-        if (key != '.' && (key < '0' || key > '9')) {
+        // Digits and the decimal mark of the style in use (the period in
+        // the English style, the comma in the others).
+        const QChar mark = DecimalMark(CurrentNumberStyle());
+        if (c != mark && (key < '0' || key > '9')) {
             res.action = KeyAction::Refused;
             return res;
         }
-        // At most two decimals; once they are there a second period is refused too.
+        // At most two decimals; once they are there a second mark is refused too.
         const QString next = buffer + c;
-        const qsizetype point = next.indexOf(QLatin1Char('.'));
+        const qsizetype point = next.indexOf(mark);
         if (point >= 0 && buffer.size() >= point + 1 + 2)
             return res;
         buffer = next;
-        const double value = ReadNumber(buffer);
+        const double value = ReadTypedNumber(buffer);
         rows(Line::Amount, row) = value;
         res.cellText = AmountShown(value, TypedPattern);
     } else {
@@ -319,8 +326,11 @@ QString HelpText()
         QCoreApplication::translate("DispNet",
                                     " Empty rows are not allowed. To make a blank row, type a space in column one. "
                                     "To remove a row, delete all of its entries and Calculate."),
-        QCoreApplication::translate("DispNet",
-                                    " Column two accepts only figures, and the period as the decimal separator."),
+        DecimalMark(CurrentNumberStyle()) == QLatin1Char('.')
+            ? QCoreApplication::translate("DispNet",
+                                          " Column two accepts only figures, and the period as the decimal separator.")
+            : QCoreApplication::translate("DispNet",
+                                          " Column two accepts only figures, and the comma as the decimal separator."),
         QCoreApplication::translate(
             "DispNet",
             " To insert a row, click the row where it is required, then click the Insert blank "

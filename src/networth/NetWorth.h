@@ -39,7 +39,8 @@ void ReleaseStatement();
 // An empty value: nothing stored, or an empty text.
 bool IsEmpty(const Mixed& v);
 // A value as the grid shows a description: a text unchanged, a number as
-// plain decimal text, nothing as an empty text.
+// plain decimal text (the style's decimal mark, no grouping), nothing as an
+// empty text.
 QString Text(const Mixed& v);
 // A description that is "Sub Total" in any letter case (nothing else).
 bool IsSubtotal(const Mixed& description);

@@ -18,6 +18,8 @@ inline QStringList ExpectedFiles()
                       "share/pelbrook/NetSampl.KZW",
                       "share/pelbrook/Plbuse.html",
                       "share/pelbrook/plbdata.html",
+                      "share/pelbrook/de/Plbuse.html",
+                      "share/pelbrook/de/plbdata.html",
                       "share/pelbrook/translations/pelbrook_de.qm",
                       "share/applications/" + id + ".desktop",
                       "share/metainfo/" + id + ".metainfo.xml",

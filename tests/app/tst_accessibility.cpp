@@ -3,12 +3,34 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTest>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
 #include "app/Calculators.h"
+#include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "app/SymbolFonts.h"
+#include "app/Translations.h"
 #include "calc/CalculatorFrame.h"
+#include "calc/retire/CdnMort.h"
+#include "calc/retire/CdnMortExtras.h"
 #include "common/AccessibleNames.h"
+#include "common/FileChoosers.h"
+#include "common/FileDialogs.h"
+#include "common/Grid.h"
+#include "common/SharedState.h"
+#include "funds/CsvImportDialog.h"
+#include "funds/CurrValue.h"
+#include "funds/FunChose.h"
+#include "funds/FundBook.h"
 #include "funds/FundMenu.h"
+#include "funds/FundTableScreen.h"
+#include "funds/PerformanceScreen.h"
+#include "funds/RecordEntry.h"
 #include "networth/DispNet.h"
 #include "TestSupport.h"
 
@@ -24,6 +46,16 @@ private slots:
     void everyFocusableControlIsNamed_data();
     void everyFocusableControlIsNamed();
     void boxNamedFromItsLabel();
+    void resultBoxReadsItsCaptionAndFigure();
+    void everyResultBoxReadsItsCaption_data();
+    void everyResultBoxReadsItsCaption();
+    void entryBoxesDescribedByTheHelp();
+    void helpMadeWhenFirstAskedForDescribesToo();
+    void messageBoxReadsItsTitleAndText_data();
+    void messageBoxReadsItsTitleAndText();
+    void gridReadsItsHeadingsAndCurrentCell();
+    void headingsForTheReaderShowNowhere();
+    void namesFollowTheLanguage();
 
 private:
     MessageRecorder* m_messages = nullptr;
@@ -34,6 +66,8 @@ void TestAccessibility::initTestCase()
 {
     // As the program does at start-up.
     InstallAccessibleNames();
+    // The build puts the guides beside the program; the tests run there.
+    SetGuideDirectoryOverride(QDir::currentPath());
 }
 
 void TestAccessibility::init()
@@ -44,9 +78,18 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
+    StopWaiting();
+    SetFileDialogHook(nullptr);
+    DeleteOpenCharts();
     delete m_window.data();
     delete m_messages;
     m_messages = nullptr;
+    if (HelpViewer* viewer = HelpViewer::current())
+        viewer->hide();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() != QLatin1String("HelpViewer"))
+            w->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
 }
 
@@ -83,6 +126,50 @@ void Walk(QAccessibleInterface* iface, QStringList& unnamed, int depth = 0)
         Walk(iface->child(i), unnamed, depth + 1);
 }
 
+QStringList Unnamed(QWidget* window)
+{
+    QStringList unnamed;
+    Walk(QAccessible::queryAccessibleInterface(window), unnamed);
+    return unnamed;
+}
+
+QAccessibleInterface* Accessible(QWidget* root, const char* name)
+{
+    QWidget* w = Find<QWidget>(root, QString::fromLatin1(name));
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+void Press(QWidget* root, const char* name)
+{
+    auto* b = Find<QPushButton>(root, QString::fromLatin1(name));
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton);
+    QApplication::processEvents();
+}
+
+bool LoadSample()
+{
+    if (!ReadFundBook(QFINDTESTDATA("../../data/Dtasampl.KZS")))
+        return false;
+    ShowBookInfo();
+    return true;
+}
+
+// A window that runs its own loop: walked from inside it, once shown, then
+// closed. `shown` says whether it came up at all.
+QStringList WalkModal(const QString& name, const std::function<void()>& open, bool& shown)
+{
+    QStringList unnamed;
+    shown = false;
+    WhenShown(name, [&](QWidget* w) {
+        shown = true;
+        unnamed = Unnamed(w);
+    });
+    open();
+    StopWaiting();
+    return unnamed;
+}
+
 QWidget* MakeWindow(const QString& which)
 {
     if (which == QLatin1String("MenuMain"))
@@ -93,9 +180,28 @@ QWidget* MakeWindow(const QString& which)
         return new FundMenu;
     if (which == QLatin1String("DispNet"))
         return new DispNet;
+    if (which == QLatin1String("RecordEntry"))
+        return new RecordEntry;
+    if (which == QLatin1String("FunChose"))
+        return new FunChose;
+    if (which == QLatin1String("CurrValue"))
+        return new CurrValue;
+    if (which == QLatin1String("LoanExtras"))
+        return new CdnMortExtras(nullptr, Mortgage::Loan, LoanOptions());
+    if (which == QLatin1String("CsvImport"))
+        return new CsvMapping(nullptr, Import::Kind::Records, QStringLiteral("records.csv"),
+                              "Fund,Date,Code,Price,Shares,Commission,Cash\n"
+                              "Growth Fund,1996-01-15,B,10,10,5,0\n");
     if (const MenuRow* row = FindMenuRow(CalculatorRows(), qPrintable(which)))
         return row->make();
     return nullptr;
+}
+
+// The windows that need a book in memory.
+bool NeedsBook(const QString& which)
+{
+    static const QStringList withBook = {"RecordEntry", "RecordsDisplay", "FunChose", "CurrValue", "Performance"};
+    return withBook.contains(which);
 }
 
 } // namespace
@@ -109,19 +215,96 @@ void TestAccessibility::everyFocusableControlIsNamed_data()
     QTest::newRow("SymbolFonts") << "SymbolFonts";
     QTest::newRow("FundMenu") << "FundMenu";
     QTest::newRow("DispNet") << "DispNet";
+    for (const char* w : {"RecordEntry", "RecordsDisplay", "FunChose", "CurrValue", "Performance", "CsvImport",
+                          "CsvPreview", "TypeWords", "Chart2D", "Chart3D", "HelpViewer", "LoanExtras", "FileDialog", "RecentFiles",
+                          "RestoreVersion", "Message", "Choice"})
+        QTest::newRow(w) << QString::fromLatin1(w);
+    // The printouts go to the system's printer, or to a PDF file, through
+    // Qt's own preview and print dialogs: the program has none of its own.
 }
 
 void TestAccessibility::everyFocusableControlIsNamed()
 {
     QFETCH(QString, window);
-    m_window = MakeWindow(window);
-    QVERIFY(m_window);
-    m_window->show();
-    QApplication::processEvents();
-    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(m_window.data());
-    QVERIFY(root);
+    if (NeedsBook(window))
+        QVERIFY(LoadSample());
     QStringList unnamed;
-    Walk(root, unnamed);
+    bool shown = true;
+    if (window == QLatin1String("RecordsDisplay")) {
+        State().SelFund = Book::AllRecordsRow;
+        auto* table = new FundTableScreen(DisplayView::Records);
+        m_window = table;
+        table->show();
+        table->ShowRecords();
+    } else if (window == QLatin1String("Performance")) {
+        for (int i = 1; i <= State().RowCount; ++i)
+            State().FundTotals(2, i) = Currency::fromDouble(10);
+        m_window = new PerformanceScreen(QDate(1995, 12, 31));
+    } else if (window.startsWith(QLatin1String("Chart"))) {
+        m_window = new CdnMort(Mortgage::Mortgages);
+        m_window->show();
+        Press(m_window, "Calc4");
+        Press(m_window, "Graphs");
+        QWidget* chart = TopLevel(QStringLiteral("Form1"));
+        QVERIFY(chart);
+        // Offscreen there is no OpenGL context: the 3D chart is the picture
+        // drawn without one, in the same place.
+        if (window == QLatin1String("Chart3D")) {
+            Press(chart, "ThreeDee");
+            QVERIFY(Find<QWidget>(chart, "Sav2D")->isVisible());
+        }
+        unnamed = Unnamed(chart);
+        m_window->show();
+        QVERIFY2(unnamed.isEmpty(), qPrintable(window + QLatin1String(": ") + unnamed.join(QLatin1String(", "))));
+        return;
+    } else if (window == QLatin1String("CsvPreview") || window == QLatin1String("TypeWords")) {
+        // The import's dialogs, over its mapping.
+        m_window = MakeWindow(QStringLiteral("CsvImport"));
+        m_window->show();
+        QApplication::processEvents();
+        unnamed = WalkModal(window, [&] {
+            Press(m_window, window == QLatin1String("CsvPreview") ? "PreviewButton" : "WordsButton");
+        }, shown);
+        QVERIFY2(shown, qPrintable(window));
+        QVERIFY2(unnamed.isEmpty(), qPrintable(window + QLatin1String(": ") + unnamed.join(QLatin1String(", "))));
+        return;
+    } else if (window == QLatin1String("HelpViewer")) {
+        QVERIFY(HelpViewer::Open(Guide::UserGuide, nullptr));
+        QApplication::processEvents();
+        unnamed = Unnamed(HelpViewer::current());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(window + QLatin1String(": ") + unnamed.join(QLatin1String(", "))));
+        return;
+    } else if (window == QLatin1String("FileDialog")) {
+        unnamed = WalkModal(QStringLiteral("FileDir"), [] { RunFileDialog(nullptr, FilePurpose::OpenFundBook); },
+                            shown);
+    } else if (window == QLatin1String("RecentFiles")) {
+        unnamed = WalkModal(QStringLiteral("RecentFiles"), [] { ChooseRecentFile(nullptr, RecentKind::FundBook); },
+                            shown);
+    } else if (window == QLatin1String("RestoreVersion")) {
+        unnamed = WalkModal(
+            QStringLiteral("RestoreVersion"),
+            [] { ChooseBackup(nullptr, QStringLiteral("Book.KZS"), [](const QByteArray&) { return QString(); }); },
+            shown);
+    } else if (window == QLatin1String("Message") || window == QLatin1String("Choice")) {
+        // A real box, not the recorder's answer.
+        delete m_messages;
+        m_messages = nullptr;
+        unnamed = WalkModal(QStringLiteral("Message"), [&] {
+            if (window == QLatin1String("Message"))
+                ShowMessage(nullptr, QStringLiteral("Delete the fund?"), QStringLiteral("Fund"), MsgButtons::YesNo);
+            else
+                AskChoice(nullptr, QStringLiteral("The file is open elsewhere."), QStringLiteral("File"),
+                          {QStringLiteral("Open &Anyway"), QStringLiteral("Cancel")}, 1, 1);
+        }, shown);
+    } else {
+        m_window = MakeWindow(window);
+    }
+    QVERIFY2(shown, qPrintable(window));
+    if (m_window) {
+        m_window->show();
+        QApplication::processEvents();
+        unnamed = Unnamed(m_window);
+    }
     QVERIFY2(unnamed.isEmpty(), qPrintable(window + QLatin1String(": ") + unnamed.join(QLatin1String(", "))));
 }
 
@@ -140,6 +323,199 @@ void TestAccessibility::boxNamedFromItsLabel()
     // (the platform's label relation): its name is set for the others.
     QCOMPARE(Find<QWidget>(m_window, "InNumStyle")->accessibleName(), QStringLiteral("Number Style"));
     QCOMPARE(name("InNumStyle"), QStringLiteral("1,234.56"));
+}
+
+void TestAccessibility::resultBoxReadsItsCaptionAndFigure()
+{
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    QAccessibleInterface* payment = Accessible(m_window, "InMonthPI");
+    QVERIFY(payment);
+    QCOMPARE(payment->text(QAccessible::Name), QStringLiteral("Monthly Principal Plus Interest Payment."));
+    // Nothing worked out yet: nothing to read but the caption.
+    QCOMPARE(payment->text(QAccessible::Value), QString());
+    Press(m_window, "Calc4");
+    const QString shown = Find<QLabel>(m_window, "InMonthPI")->text();
+    QVERIFY2(shown.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(shown));
+    QCOMPARE(payment->text(QAccessible::Name), QStringLiteral("Monthly Principal Plus Interest Payment."));
+    QCOMPARE(payment->text(QAccessible::Value), shown.trimmed());
+    QCOMPARE(payment->text(QAccessible::Description), shown.trimmed());
+    QCOMPARE(Accessible(m_window, "AllPayments")->text(QAccessible::Name), QStringLiteral("Total of all Payments."));
+    QCOMPARE(Accessible(m_window, "AllPayments")->text(QAccessible::Value),
+             Find<QLabel>(m_window, "AllPayments")->text().trimmed());
+}
+
+void TestAccessibility::everyResultBoxReadsItsCaption_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("mortgage, each year") << "CdnMort" << "TotYear" << "Total of Monthly Payments each Year.";
+    QTest::newRow("record entry") << "RecordEntry" << "Label13" << "Book Value.";
+    QTest::newRow("statement") << "DispNet" << "Net" << "Net Worth =";
+    QTest::newRow("fund menu") << "FundMenu" << "InfoBox" << "Information";
+}
+
+void TestAccessibility::everyResultBoxReadsItsCaption()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, caption);
+    QVERIFY(LoadSample());
+    m_window = window == QLatin1String("CdnMort") ? new CdnMort(Mortgage::Mortgages) : MakeWindow(window);
+    m_window->show();
+    QApplication::processEvents();
+    auto* label = Find<QLabel>(m_window, box);
+    QVERIFY(label);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+    QCOMPARE(iface->text(QAccessible::Name), caption);
+    QCOMPARE(iface->text(QAccessible::Value), label->text().simplified());
+}
+
+void TestAccessibility::entryBoxesDescribedByTheHelp()
+{
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    // What the help box shows once asked for, read with every entry box
+    // without opening it.
+    const QString description = Accessible(m_window, "InPrincipal")->text(QAccessible::Description);
+    QVERIFY2(description.contains(QStringLiteral("Table shows at the end of each year the Interest and Principal")),
+             qPrintable(description));
+    QCOMPARE(Accessible(m_window, "InRate")->text(QAccessible::Description), description);
+    // The buttons keep their captions alone.
+    QCOMPARE(Accessible(m_window, "Calc4")->text(QAccessible::Description), QString());
+    // The description is the text the help box shows, line for line.
+    Press(m_window, "Help4");
+    QStringList lines;
+    for (const QString& l : qobject_cast<CalculatorFrame*>(m_window.data())->helpBox()->toPlainText().split(
+             QLatin1Char('\n')))
+        if (!l.trimmed().isEmpty())
+            lines << l.simplified();
+    QCOMPARE(description.split(QLatin1Char('\n')), lines);
+}
+
+void TestAccessibility::helpMadeWhenFirstAskedForDescribesToo()
+{
+    QVERIFY(LoadSample());
+    for (int i = 1; i <= State().RowCount; ++i)
+        State().FundTotals(2, i) = Currency::fromDouble(10);
+    m_window = new PerformanceScreen(QDate(1995, 12, 31));
+    m_window->show();
+    QApplication::processEvents();
+    QCOMPARE(Accessible(m_window, "ValDate")->text(QAccessible::Description), QString());
+    Press(m_window, "Help10");
+    auto* box = Find<QPlainTextEdit>(m_window, "TxtBox");
+    QVERIFY(box);
+    const QString description = Accessible(m_window, "ValDate")->text(QAccessible::Description);
+    const QString firstLine = box->toPlainText().section(QLatin1Char('\n'), 0, 0).simplified();
+    QVERIFY(!firstLine.isEmpty());
+    QVERIFY2(description.startsWith(firstLine), qPrintable(description));
+}
+
+void TestAccessibility::messageBoxReadsItsTitleAndText_data()
+{
+    QTest::addColumn<bool>("choice");
+    QTest::newRow("ShowMessage") << false;
+    QTest::newRow("AskChoice") << true;
+}
+
+void TestAccessibility::messageBoxReadsItsTitleAndText()
+{
+    QFETCH(bool, choice);
+    delete m_messages;
+    m_messages = nullptr;
+    const QString text = QStringLiteral("Growth Fund has no records to display.");
+    QString name, description, value, role;
+    bool shown = false;
+    WhenShown(QStringLiteral("Message"), [&](QWidget* w) {
+        shown = true;
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w);
+        name = box->text(QAccessible::Name);
+        description = box->text(QAccessible::Description);
+        value = box->text(QAccessible::Value);
+        role = box->role() == QAccessible::AlertMessage ? QStringLiteral("alert") : QString::number(box->role());
+    });
+    if (choice)
+        AskChoice(nullptr, text, QStringLiteral("Help"), {QStringLiteral("&Open"), QStringLiteral("Cancel")}, 0, 1);
+    else
+        ShowMessage(nullptr, text, QStringLiteral("Help"));
+    StopWaiting();
+    QVERIFY(shown);
+    QCOMPARE(name, QStringLiteral("Help"));
+    QVERIFY2(description.contains(text), qPrintable(description));
+    QVERIFY2(value.contains(text), qPrintable(value));
+    QCOMPARE(role, QStringLiteral("alert"));
+}
+
+void TestAccessibility::gridReadsItsHeadingsAndCurrentCell()
+{
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    Press(m_window, "Calc4");
+    auto* grid = Find<Grid>(m_window, "Grid4");
+    QVERIFY(grid);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    // Every column by its heading, as the heading row shows it.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        QCOMPARE(table->columnDescription(c), grid->text(0, c).simplified());
+    // The current cell: its text, and the heading of its column with it.
+    grid->setCurrentCell(2, 1);
+    QAccessibleInterface* cell = table->cellAt(2, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), grid->text(2, 1));
+    QVERIFY(!grid->text(2, 1).isEmpty());
+    const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->columnHeaderCells();
+    QCOMPARE(heads.size(), 1);
+    QCOMPARE(heads.first()->text(QAccessible::Name), grid->text(0, 1).simplified());
+}
+
+void TestAccessibility::headingsForTheReaderShowNowhere()
+{
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    Press(m_window, "Calc4");
+    auto* grid = Find<Grid>(m_window, "Grid4");
+    QVERIFY(grid->horizontalHeaderItem(0));
+    const QImage withHeadings = m_window->grab().toImage();
+    // The table's own header as it was before it was given the headings.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        delete grid->takeHorizontalHeaderItem(c);
+    QApplication::processEvents();
+    QCOMPARE(m_window->grab().toImage(), withHeadings);
+}
+
+void TestAccessibility::namesFollowTheLanguage()
+{
+    const QStringList folders{QDir::current().filePath(QStringLiteral("translations"))};
+    QVERIFY(InstallTranslation(QStringLiteral("de"), folders));
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    Press(m_window, "Calc4");
+    // Read from the labels the screen shows, in German.
+    auto caption = [this](const char* label) { return Find<QLabel>(m_window, label)->text().simplified(); };
+    const QString rate = Accessible(m_window, "InRate")->object()->property("accessibleName").toString();
+    const QString payment = Accessible(m_window, "InMonthPI")->text(QAccessible::Name);
+    const QString rateLabel = caption("Label2"), paymentLabel = caption("Label4");
+    delete m_window.data();
+    // A name the program gives where the screen shows none (arrows).
+    FreshState();
+    QVERIFY(LoadSample());
+    m_window = new RecordEntry;
+    m_window->show();
+    QApplication::processEvents();
+    const QString previous = Accessible(m_window, "PrevRec")->text(QAccessible::Name);
+    InstallTranslation(QStringLiteral("en"), folders);
+    QVERIFY2(rateLabel != QStringLiteral("Annual Interest Rate (%)."), "the German catalogue is installed");
+    QCOMPARE(rate, rateLabel);
+    QCOMPARE(payment, paymentLabel);
+    QCOMPARE(previous, QStringLiteral("Zurück"));
 }
 
 QTEST_MAIN(TestAccessibility)

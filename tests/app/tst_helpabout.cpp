@@ -4,12 +4,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
+#include "app/Translations.h"
 #include "common/SharedState.h"
 #include "SpecialFiles.h"
 #include "TestSupport.h"
@@ -31,6 +33,7 @@ private slots:
     void guideTextShownWhole();
     void guidesAnchorsResolve_data();
     void guidesAnchorsResolve();
+    void userGuideCoversEveryMenuButton_data();
     void userGuideCoversEveryMenuButton();
     void aboutBox();
     void guideThatIsNotAFile_data();
@@ -41,14 +44,74 @@ private slots:
     void breaksInEndlessRuns();
     void shippedGuidesShownAsWritten_data();
     void shippedGuidesShownAsWritten();
+    void guideInTheLanguageInUse_data();
+    void guideInTheLanguageInUse();
+    void languageWithoutItsGuide_data();
+    void languageWithoutItsGuide();
+    void germanGuideThatIsNotAFile_data();
+    void germanGuideThatIsNotAFile();
+    void missingGuideInGerman();
+    void aboutBoxInGerman();
+    void translatedGuidesKeepTheEnglishMarkup_data();
+    void translatedGuidesKeepTheEnglishMarkup();
 
 private:
+    static void useLanguage(const QString& language);
     void expectGuideRefused();
     QString m_guides;
     QTemporaryDir m_dir;
     MenuMain* m_menu = nullptr;
     MessageRecorder* m_messages = nullptr;
 };
+
+namespace {
+
+// The first line of the text the viewer shows: the guide's heading.
+QString Heading(HelpViewer* v)
+{
+    for (const QString& line : v->browser()->toPlainText().split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            return line.trimmed();
+    return QString();
+}
+
+// The markup of a guide in order, style sheet left out: every tag with its
+// attributes.
+QStringList Tags(const QString& html)
+{
+    QString text = html;
+    text.remove(QRegularExpression(QStringLiteral("<style>.*</style>"),
+                                   QRegularExpression::DotMatchesEverythingOption
+                                       | QRegularExpression::InvertedGreedinessOption));
+    QStringList tags;
+    for (const auto& m : QRegularExpression(QStringLiteral("<[^>]+>")).globalMatch(text))
+        tags << m.captured(0);
+    return tags;
+}
+
+QString ReadShipped(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+} // namespace
+
+void TestHelpAbout::useLanguage(const QString& language)
+{
+    const QStringList folders{QDir::current().filePath(QStringLiteral("translations"))};
+    QCOMPARE(InstallTranslation(language, folders), language != QLatin1String("en"));
+}
 
 void TestHelpAbout::initTestCase()
 {
@@ -68,6 +131,7 @@ void TestHelpAbout::init()
 
 void TestHelpAbout::cleanup()
 {
+    useLanguage(QStringLiteral("en"));
     if (HelpViewer* v = HelpViewer::current())
         delete v;
     delete m_menu;
@@ -201,15 +265,17 @@ void TestHelpAbout::guideTextShownWhole()
 
 void TestHelpAbout::guidesAnchorsResolve_data()
 {
-    QTest::addColumn<int>("guide");
-    QTest::newRow("user guide") << int(Guide::UserGuide);
-    QTest::newRow("wealth guide") << int(Guide::WealthGuide);
+    QTest::addColumn<QString>("file"); // below the guides' folder
+    QTest::newRow("user guide") << GuideFileName(Guide::UserGuide);
+    QTest::newRow("wealth guide") << GuideFileName(Guide::WealthGuide);
+    QTest::newRow("German user guide") << "de/" + GuideFileName(Guide::UserGuide);
+    QTest::newRow("German wealth guide") << "de/" + GuideFileName(Guide::WealthGuide);
 }
 
 void TestHelpAbout::guidesAnchorsResolve()
 {
-    QFETCH(int, guide);
-    QFile f(QDir(m_guides).filePath(GuideFileName(Guide(guide))));
+    QFETCH(QString, file);
+    QFile f(QDir(m_guides).filePath(file));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(f.readAll());
     QSet<QString> targets;
@@ -225,14 +291,26 @@ void TestHelpAbout::guidesAnchorsResolve()
     QVERIFY(links > 0);
 }
 
+void TestHelpAbout::userGuideCoversEveryMenuButton_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en";
+    QTest::newRow("German") << "de";
+}
+
 void TestHelpAbout::userGuideCoversEveryMenuButton()
 {
+    // Every button of the menu, by the caption the menu shows in the
+    // language in use.
+    QFETCH(QString, language);
+    useLanguage(language);
     QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
     auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
     QVERIFY(v);
     const QString text = v->browser()->toPlainText();
     for (QPushButton* b : m_menu->findChildren<QPushButton*>()) {
-        const QString caption = b->text().remove(QLatin1Char('&'));
+        const QByteArray source = b->text().toLatin1();
+        const QString caption = QCoreApplication::translate("MenuMain", source.constData()).remove(QLatin1Char('&'));
         QVERIFY2(text.contains(caption), qPrintable(caption));
     }
 }
@@ -380,12 +458,198 @@ void TestHelpAbout::shippedGuidesShownAsWritten_data()
 
 void TestHelpAbout::shippedGuidesShownAsWritten()
 {
-    QFETCH(int, guide);
-    QFile f(QDir(m_guides).filePath(GuideFileName(Guide(guide))));
+    QFETCH(QString, file);
+    QFile f(QDir(m_guides).filePath(file));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.size() <= GuideSizeLimit / 4); // room for the guide to grow
     const QString html = GuideText(f.readAll());
     QCOMPARE(GuideHtml(html), html);
+}
+
+void TestHelpAbout::guideInTheLanguageInUse_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("phrase"); // something only that guide says in that language
+    QTest::addColumn<QString>("foreign"); // the same guide in the other language
+    QTest::newRow("English user guide") << "en" << "HowTo" << "How to Use the Program"
+                                        << "Pelbrook Ver95 \u2014 How to Use the Program" << "Fund Management Menu"
+                                        << "Das Menü der Fondsverwaltung";
+    QTest::newRow("German user guide") << "de" << "HowTo" << "Bedienung des Programms"
+                                       << "Pelbrook Ver95 \u2014 Bedienung des Programms"
+                                       << "Das Menü der Fondsverwaltung" << "Fund Management Menu";
+    QTest::newRow("English wealth guide") << "en" << "Getrich" << "How to Get Rich and Stay Rich"
+                                          << "How to Get Rich and Stay Rich" << "Spread your risks"
+                                          << "Streuen Sie Ihre Risiken";
+    QTest::newRow("German wealth guide") << "de" << "Getrich" << "Wie man reich wird und bleibt"
+                                         << "Wie man reich wird und bleibt" << "Streuen Sie Ihre Risiken"
+                                         << "Spread your risks";
+}
+
+void TestHelpAbout::guideInTheLanguageInUse()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    QFETCH(QString, phrase);
+    QFETCH(QString, foreign);
+    useLanguage(language);
+    QCOMPARE(InstalledLanguage(), language == QLatin1String("en") ? QString() : language);
+    QTest::mouseClick(Find<QPushButton>(m_menu, button), Qt::LeftButton);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    QCOMPARE(v->windowTitle(), title);
+    QCOMPARE(Heading(v), heading);
+    const QString text = v->browser()->toPlainText();
+    QVERIFY2(text.contains(phrase), qPrintable(text.left(300)));
+    QVERIFY(!text.contains(foreign));
+    QCOMPARE(m_messages->count(), 0);
+    // Back in English, the same button shows the English guide again.
+    useLanguage(QStringLiteral("en"));
+    QTest::mouseClick(Find<QPushButton>(m_menu, button), Qt::LeftButton);
+    QVERIFY(Heading(v).contains(QLatin1String(button == QLatin1String("HowTo") ? "How to Use" : "How to Get Rich")));
+}
+
+void TestHelpAbout::languageWithoutItsGuide_data()
+{
+    // What the German folder holds where the viewer looks for the German
+    // user guide; each time the English one is shown instead.
+    QTest::addColumn<QString>("german"); // "" none, "dir" a folder, else the file's bytes
+    QTest::addColumn<bool>("germanFolder");
+    QTest::newRow("no German folder") << QString() << false;
+    QTest::newRow("a German folder without this guide") << QString() << true;
+    QTest::newRow("an empty German guide") << QStringLiteral("empty") << true;
+    QTest::newRow("a German guide over the size limit") << QStringLiteral("huge") << true;
+    QTest::newRow("a folder named like the guide") << QStringLiteral("dir") << true;
+}
+
+void TestHelpAbout::languageWithoutItsGuide()
+{
+    QFETCH(QString, german);
+    QFETCH(bool, germanFolder);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QDir guides(dir.path());
+    WriteFile(guides.filePath(GuideFileName(Guide::UserGuide)), "<h1>English guide</h1><p>In English.</p>");
+    if (germanFolder) {
+        // The other guide is there in German, so the folder is a real one.
+        WriteFile(guides.filePath("de/" + GuideFileName(Guide::WealthGuide)), "<h1>Deutsch</h1>");
+        const QString path = guides.filePath("de/" + GuideFileName(Guide::UserGuide));
+        if (german == QLatin1String("empty"))
+            WriteFile(path, QByteArray());
+        else if (german == QLatin1String("huge"))
+            WriteFile(path, "<h1>Deutsch</h1>" + QByteArray(GuideSizeLimit, 'x'));
+        else if (german == QLatin1String("dir"))
+            QVERIFY(QDir().mkpath(path));
+    }
+    SetGuideDirectoryOverride(dir.path());
+    useLanguage(QStringLiteral("de"));
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 0);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    QCOMPARE(Heading(v), QStringLiteral("English guide"));
+    // The window is named in the language in use all the same.
+    QCOMPARE(v->windowTitle(), QStringLiteral("Bedienung des Programms"));
+    if (germanFolder) {
+        // The guide the folder does hold is shown in German.
+        QTest::mouseClick(Find<QPushButton>(m_menu, "Getrich"), Qt::LeftButton);
+        QCOMPARE(Heading(v), QStringLiteral("Deutsch"));
+    }
+}
+
+void TestHelpAbout::germanGuideThatIsNotAFile_data()
+{
+    AddSpecialFileRows(m_dir.path());
+}
+
+void TestHelpAbout::germanGuideThatIsNotAFile()
+{
+    // The German guide's name leads to the special file: the reader neither
+    // waits nor reads without end, and the English guide is shown.
+    QFETCH(QString, path);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteFile(QDir(dir.path()).filePath(GuideFileName(Guide::UserGuide)), "<h1>English guide</h1>");
+    QVERIFY(QDir(dir.path()).mkdir("de"));
+    QVERIFY(QFile::link(path, QDir(dir.path()).filePath("de/" + GuideFileName(Guide::UserGuide))));
+    SetGuideDirectoryOverride(dir.path());
+    useLanguage(QStringLiteral("de"));
+    {
+        FifoWatchdog watchdog(path);
+        QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+        QVERIFY2(!watchdog.fired(), "the reader waited for a writer");
+    }
+    QCOMPARE(m_messages->count(), 0);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    QCOMPARE(Heading(v), QStringLiteral("English guide"));
+}
+
+void TestHelpAbout::missingGuideInGerman()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    SetGuideDirectoryOverride(empty.path());
+    useLanguage(QStringLiteral("de"));
+    QTest::mouseClick(Find<QPushButton>(m_menu, "Getrich"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().text,
+             QStringLiteral("Die Hilfedatei plbdata.html wurde nicht gefunden oder kann nicht gelesen werden."));
+    QCOMPARE(m_messages->last().title, QStringLiteral("Hilfe"));
+    QVERIFY(!TopLevel(QStringLiteral("HelpViewer")));
+}
+
+void TestHelpAbout::aboutBoxInGerman()
+{
+    useLanguage(QStringLiteral("de"));
+    QTest::mouseClick(Find<QPushButton>(m_menu, "About"), Qt::LeftButton);
+    QCOMPARE(m_messages->count(), 1);
+    QCOMPARE(m_messages->last().title, QStringLiteral(" Pelbrook Ver95"));
+    QCOMPARE(m_messages->last().text.split(QLatin1Char('\n')),
+             QStringList({"Pelbrook Ver95", "Version 1.48",
+                          "Ein Planer für die persönlichen Finanzen: Sparen, Ruhestand, Darlehen, Anlagen und "
+                          "Nettovermögen."}));
+}
+
+void TestHelpAbout::translatedGuidesKeepTheEnglishMarkup_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("user guide") << GuideFileName(Guide::UserGuide);
+    QTest::newRow("wealth guide") << GuideFileName(Guide::WealthGuide);
+}
+
+void TestHelpAbout::translatedGuidesKeepTheEnglishMarkup()
+{
+    // Only the text is translated: the same anchors, the same links, and
+    // every tag as in the English guide, in the same order.
+    QFETCH(QString, file);
+    const QString english = ReadShipped(QDir(m_guides).filePath(file));
+    const QString german = ReadShipped(QDir(m_guides).filePath("de/" + file));
+    QVERIFY(!english.isEmpty() && !german.isEmpty());
+    const auto all = [](const QString& html, const char* pattern) {
+        QStringList found;
+        for (const auto& m : QRegularExpression(QLatin1String(pattern)).globalMatch(html))
+            found << m.captured(1);
+        return found;
+    };
+    const QStringList anchors = all(english, "(?:id|name)=\"([^\"]+)\"");
+    QVERIFY(anchors.size() > 5);
+    QCOMPARE(all(german, "(?:id|name)=\"([^\"]+)\""), anchors);
+    QCOMPARE(all(german, "href=\"([^\"]*)\""), all(english, "href=\"([^\"]*)\""));
+    const QStringList tags = Tags(english);
+    const QStringList germanTags = Tags(german);
+    for (qsizetype i = 0; i < qMin(tags.size(), germanTags.size()); ++i)
+        QVERIFY2(germanTags.at(i) == tags.at(i),
+                 qPrintable(QStringLiteral("tag %1: %2 for %3").arg(i).arg(germanTags.at(i), tags.at(i))));
+    QCOMPARE(germanTags.size(), tags.size());
+    // The German guide is written in German: its own title, and a character
+    // English never needs.
+    QVERIFY(german.contains(QRegularExpression(QStringLiteral("[\u00E4\u00F6\u00FC\u00DF]"))));
+    QVERIFY(all(german, "<title>([^<]*)</title>") != all(english, "<title>([^<]*)</title>"));
 }
 
 QTEST_MAIN(TestHelpAbout)

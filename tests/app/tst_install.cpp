@@ -25,7 +25,8 @@ void TestInstall::installIntoAPrefix()
     QCOMPARE(InstallLayout::FilesBelow(prefix), InstallLayout::ExpectedFiles());
 
     // The guides and samples are the ones beside the built program.
-    for (const char* name : {"Plbuse.html", "plbdata.html", "Dtasampl.KZS", "NetSampl.KZW"}) {
+    for (const char* name :
+         {"Plbuse.html", "plbdata.html", "de/Plbuse.html", "de/plbdata.html", "Dtasampl.KZS", "NetSampl.KZW"}) {
         QFile a(QDir(PELBROOK_BUILD_DIR).filePath(name));
         QFile b(QDir(prefix).filePath(QStringLiteral("share/pelbrook/") + QLatin1String(name)));
         QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));

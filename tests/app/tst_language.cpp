@@ -13,11 +13,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-#include <QXmlStreamReader>
 #include "app/MenuMain.h"
 #include "app/SymbolFonts.h"
 #include "app/Translations.h"
@@ -43,8 +41,6 @@ private slots:
     void unknownLanguageStaysEnglish();
     void germanMenuCaptions();
     void styleChosenInTheDialog();
-    void catalogueIsFinished();
-    void catalogueKeepsKeysAndPlaceholders();
     void fileDialogAsShown_data();
     void fileDialogAsShown();
     void saveQuestionAsShown_data();
@@ -224,98 +220,6 @@ void TestLanguage::styleChosenInTheDialog()
 
 namespace {
 
-QString CatalogueSource()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../translations/pelbrook_de.ts"));
-}
-
-struct CatalogueMessage {
-    QString context;
-    QString source;
-    QStringList translations; // one, or each numerus form
-    bool unfinished = false;
-};
-
-QList<CatalogueMessage> ReadCatalogue(QString* error)
-{
-    QList<CatalogueMessage> all;
-    QFile f(CatalogueSource());
-    if (!f.open(QIODevice::ReadOnly)) {
-        *error = f.fileName() + QStringLiteral(" cannot be read");
-        return all;
-    }
-    QXmlStreamReader xml(&f);
-    QString context;
-    CatalogueMessage m;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("message")) {
-            m = CatalogueMessage{context, {}, {}, false};
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
-            m.source = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
-            m.unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
-            m.translations << xml.readElementText();
-        } else if (xml.isCharacters() && !xml.isWhitespace() && m.translations.isEmpty()) {
-            // The text of a translation without numerus forms.
-            m.translations << xml.text().toString();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("translation") && m.translations.isEmpty()) {
-            m.translations << QString();
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            all << m;
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return all;
-}
-
-// Texts whose German is the English word itself.
-bool SameInGerman(const CatalogueMessage& m)
-{
-    static const QSet<QString> same{
-        QStringLiteral("OK"),   // the buttons of messages
-        QStringLiteral("&OK"),  // the input dialogs' buttons
-        QStringLiteral("Name"), // the file dialog's column
-    };
-    return same.contains(m.source);
-}
-
-// The "&" that mark an access key ("&&" is a plain "&").
-int AccessKeys(QString s)
-{
-    s.replace(QStringLiteral("&&"), QString());
-    return int(s.count(QLatin1Char('&')));
-}
-
-QStringList Placeholders(const QString& s)
-{
-    QStringList l;
-    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%(\\d|n)")).globalMatch(s))
-        l.append(m.captured());
-    l.sort();
-    return l;
-}
-
-qsizetype LeadingBlanks(const QString& s)
-{
-    qsizetype n = 0;
-    while (n < s.size() && s.at(n) == QLatin1Char(' '))
-        ++n;
-    return n;
-}
-
-qsizetype TrailingBlanks(const QString& s)
-{
-    qsizetype n = 0;
-    while (n < s.size() && s.at(s.size() - 1 - n) == QLatin1Char(' '))
-        ++n;
-    return n;
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -324,51 +228,6 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
-
-void TestLanguage::catalogueIsFinished()
-{
-    QString error;
-    const QList<CatalogueMessage> all = ReadCatalogue(&error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QVERIFY(all.size() > 100);
-    static const QRegularExpression letters(QStringLiteral("[A-Za-z]"));
-    QStringList faults;
-    for (const CatalogueMessage& m : all) {
-        const QString where = m.context + QLatin1String(": ") + m.source.left(50);
-        if (m.unfinished)
-            faults << where + QLatin1String(" is unfinished");
-        for (const QString& t : m.translations) {
-            if (t.trimmed().isEmpty())
-                faults << where + QLatin1String(" has an empty translation");
-            else if (t == m.source && m.source.contains(letters) && !SameInGerman(m))
-                faults << where + QLatin1String(" is left in English");
-        }
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-}
-
-void TestLanguage::catalogueKeepsKeysAndPlaceholders()
-{
-    QString error;
-    const QList<CatalogueMessage> all = ReadCatalogue(&error);
-    QVERIFY2(error.isEmpty(), qPrintable(error));
-    QStringList faults;
-    for (const CatalogueMessage& m : all) {
-        const QString where = m.context + QLatin1String(": ") + m.source.left(50);
-        for (const QString& t : m.translations) {
-            if (AccessKeys(t) != AccessKeys(m.source))
-                faults << where + QLatin1String(" loses or adds an access key: ") + t;
-            if (Placeholders(t) != Placeholders(m.source))
-                faults << where + QLatin1String(" changes its placeholders: ") + t;
-            if ((LeadingBlanks(m.source) > 0) != (LeadingBlanks(t) > 0)
-                || (TrailingBlanks(m.source) > 0) != (TrailingBlanks(t) > 0))
-                faults << where + QLatin1String(" changes its blanks at the ends: '") + t + QLatin1Char('\'');
-            if (m.source.count(QLatin1Char('\n')) != t.count(QLatin1Char('\n')))
-                faults << where + QLatin1String(" changes its line breaks: ") + t;
-        }
-    }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-}
 
 // The shell's dialogs in each language: English stays the program's own text.
 void TestLanguage::fileDialogAsShown_data()

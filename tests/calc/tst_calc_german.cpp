@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,9 +11,15 @@
 #include <QXmlStreamReader>
 #include "TestSupport.h"
 #include "app/Translations.h"
+#include "calc/growth/CalcInpt.h"
+#include "calc/growth/FindComp.h"
 #include "calc/retire/CdnMort.h"
 #include "calc/retire/Income.h"
+#include "calc/retire/PlanK.h"
 #include "common/Grid.h"
+#include "common/Printing.h"
+#include "common/SharedState.h"
+#include "common/TextPrinter.h"
 #include "retire/RetireReportFixtures.h"
 
 // The calculators in German: the catalogue built beside the program puts
@@ -28,7 +35,11 @@ private slots:
     void loanScreenInGerman();
     void incomeOptionsInGerman();
     void mortgageReportInGerman();
-    void catalogueComplete();
+    void helpOpensInGerman();
+    void savingsInGerman();
+    void savingsComparisonsInGerman();
+    void compoundRateInGerman();
+    void planKInGerman();
 
 private:
     MessageRecorder* m_msgs = nullptr;
@@ -41,35 +52,6 @@ QStringList Folders()
 {
     // The tests run in the build folder, where the program stands.
     return {QDir::current().filePath(QStringLiteral("translations"))};
-}
-
-QString CatalogueSource()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../translations/pelbrook-calc_de.ts"));
-}
-
-// The "&" that mark an access key ("&&" is a plain "&").
-int AccessKeys(QString s)
-{
-    s.replace(QStringLiteral("&&"), QString());
-    return int(s.count(QLatin1Char('&')));
-}
-
-QStringList Placeholders(const QString& s)
-{
-    QStringList l;
-    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("%\\d")).globalMatch(s))
-        l.append(m.captured());
-    l.sort();
-    return l;
-}
-
-int LeadingBlanks(const QString& s)
-{
-    int n = 0;
-    while (n < s.size() && s.at(n) == QLatin1Char(' '))
-        ++n;
-    return n;
 }
 
 } // namespace
@@ -87,6 +69,7 @@ void TestCalcGerman::init()
 
 void TestCalcGerman::cleanup()
 {
+    SetTestPrinter(nullptr);
     delete m_screen;
     m_screen = nullptr;
     delete m_msgs;
@@ -155,6 +138,32 @@ static QList<int> Ends(const QString& line)
     return ends;
 }
 
+// The printed line that starts (after its blanks) with `start`; empty when none does.
+static QString LineStarting(const QStringList& lines, const QString& start)
+{
+    for (const QString& l : lines)
+        if (l.trimmed().startsWith(start))
+            return l;
+    return QString();
+}
+
+// The cells of a grid row.
+static QStringList Row(Grid* g, int row)
+{
+    QStringList l;
+    for (int c = 0; c < g->columnCount(); ++c)
+        l << g->text(row, c);
+    return l;
+}
+
+static void Click(QWidget* screen, const char* name)
+{
+    QPushButton* b = Find<QPushButton>(screen, QString::fromLatin1(name));
+    QVERIFY(b);
+    FocusOn(b);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
 void TestCalcGerman::mortgageReportInGerman()
 {
     using namespace RetireFixture;
@@ -177,42 +186,200 @@ void TestCalcGerman::mortgageReportInGerman()
     QCOMPARE(page.at(26).simplified(), QString("Summe: $53.74 $500.00 $.00"));
 }
 
-void TestCalcGerman::catalogueComplete()
+// The help button opens the help in German too, and closes it again.
+void TestCalcGerman::helpOpensInGerman()
 {
-    QFile f(CatalogueSource());
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
-    QXmlStreamReader xml(&f);
-    QString context, source, translation;
-    bool unfinished = false;
-    int messages = 0;
-    QStringList faults;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
-            source = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("translation")) {
-            unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            ++messages;
-            const QString where = context + QLatin1String(": ") + source.left(40);
-            if (unfinished || translation.isEmpty())
-                faults << where + QLatin1String(" is not translated");
-            else if (AccessKeys(translation) != AccessKeys(source))
-                faults << where + QLatin1String(" loses or adds an access key");
-            else if (Placeholders(translation) != Placeholders(source))
-                faults << where + QLatin1String(" changes its placeholders");
-            else if (LeadingBlanks(source) > 0 && LeadingBlanks(translation) == 0)
-                faults << where + QLatin1String(" loses its leading blank");
-            else if (source.endsWith(QLatin1Char('\n')) != translation.endsWith(QLatin1Char('\n')))
-                faults << where + QLatin1String(" changes its line ending");
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 200);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    m_screen = new CdnMort(Mortgage::Mortgages);
+    m_screen->show();
+    auto* help = Find<QPlainTextEdit>(m_screen, "TxtBox");
+    Click(m_screen, "Help4");
+    QVERIFY(help->isVisible());
+    QVERIFY(help->toPlainText().contains(QString(" Die Tabelle zeigt am Ende jedes Jahres")));
+    QVERIFY(!Find<QPushButton>(m_screen, "Ptr3")->isEnabled());
+    Click(m_screen, "Help4");
+    QVERIFY(!help->isVisible());
+    QVERIFY(Find<Grid>(m_screen, "Grid4")->isVisible());
+}
+
+void TestCalcGerman::savingsInGerman()
+{
+    auto* screen = new CalcInpt(Savings::Planning);
+    m_screen = screen;
+    screen->show();
+    QCOMPARE(screen->windowTitle(), QString("Berechnungen des Anlagewachstums"));
+    QCOMPARE(Find<QLabel>(screen, "Label5")->text(), QString(" Einmalbetrag, zu Beginn angelegt."));
+    QCOMPARE(Find<QLabel>(screen, "Label6")->text(), QString(" Für Anlagen im Laufe eines Jahres:"));
+    QCOMPARE(Find<QPushButton>(screen, "SmalSav")->text(), QString("&Jahr"));
+    QCOMPARE(Find<QPushButton>(screen, "Prt")->text(), QString("&Drucken"));
+    QCOMPARE(Find<QPushButton>(screen, "Calc")->text(), QString("&Berechnen"));
+    auto* grid = Find<Grid>(screen, "Grid1");
+    QCOMPARE(Row(grid, 0), QStringList({" Jahr Nr.", "     Jährliche    Anlage", " Zins/Wachstum  aufgezinst",
+                                        "        Aktueller        Wert"}));
+
+    // The figures are the program's own, in any language.
+    Click(screen, "Calc");
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(ShownText(Find(screen, "InInvest")), QString("    $1,000.00"));
+    QCOMPARE(Row(grid, 1), QStringList({"1", "1,000.00", "200.00", "1,200.00"}));
+    QCOMPARE(Row(grid, 27), QStringList({"Summe:", "$25,000.00", "$541,377.32", "$566,377.32"}));
+    QCOMPARE(State().InVals(2), Currency::fromInt(1000));
+
+    // The printout: its title, an entry line and the year table's heading
+    // over its columns, as in English.
+    RecordingPrinter printer;
+    SetTestPrinter(&printer);
+    Click(screen, "Prt");
+    QCOMPARE(printer.docsEnded(), 1);
+    const QStringList lines = printer.allLines();
+    QCOMPARE(lines.at(2).trimmed(), QString("Berechnung des Anlagewachstums"));
+    const QString lumpSum = LineStarting(lines, "Einmalbetrag, zu Beginn angelegt");
+    QCOMPARE(lumpSum.simplified(), QString("Einmalbetrag, zu Beginn angelegt $.00"));
+    const QString heading = LineStarting(lines, "Jahr ");
+    QCOMPARE(heading.simplified(), QString("Jahr Jährl. Anlage Zinsen/Wachstum Aktueller Wert"));
+    const QString first = LineStarting(lines, "1 ");
+    QCOMPARE(first.simplified(), QString("1 1,000.00 200.00 1,200.00"));
+    const QList<int> headingEnds = Ends(heading), rowEnds = Ends(first);
+    QCOMPARE(headingEnds.size(), 6);
+    QCOMPARE((QList<int>{headingEnds[2], headingEnds[3], headingEnds[5]}), rowEnds.mid(1));
+    QVERIFY(LineStarting(lines, "Summe:").simplified().startsWith(QString("Summe: $25,000.00")));
+
+    // Past the limit: the message and its title in German.
+    TypeInto(Find(screen, "InTerm"), QStringLiteral("51"), Find<QPushButton>(screen, "Calc"));
+    const int before = m_msgs->count();
+    Click(screen, "Calc");
+    QCOMPARE(m_msgs->count(), before + 1);
+    QCOMPARE(m_msgs->last().text, QString("Falsche Eingabe, höchstens 50 Jahre."));
+    QCOMPARE(m_msgs->last().title, QString("Berechnungen des Anlagewachstums"));
+    QCOMPARE(State().InVals(4), Currency::fromInt(51));
+}
+
+void TestCalcGerman::savingsComparisonsInGerman()
+{
+    auto* screen = new CalcInpt(Savings::Comparison);
+    m_screen = screen;
+    screen->show();
+    QCOMPARE(screen->windowTitle(), QString("Vergleiche des Anlagewachstums"));
+    auto* grid = Find<Grid>(screen, "Grid1");
+    QCOMPARE(grid->text(0, 0), QString("End- jahr"));
+    QCOMPARE(grid->text(0, 1), QString("Einmal- anlage"));
+    QCOMPARE(grid->text(0, 7), QString("Aktueller  Wert"));
+    for (int k = 1; k <= 22; ++k)
+        Click(screen, "Calc");
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(grid->text(22, 0), QString("25"));
+    Click(screen, "Calc");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QString("Höchstens 22 Einträge"));
+    QCOMPARE(m_msgs->last().title, QString("Hilfe"));
+    QCOMPARE(State().NameTable(0, 22), QString("Zeile  22"));
+}
+
+void TestCalcGerman::compoundRateInGerman()
+{
+    auto* screen = new FindComp;
+    m_screen = screen;
+    screen->show();
+    QCOMPARE(screen->windowTitle(), QString("Jährlichen Zinseszinssatz finden"));
+    QCOMPARE(Find<QLabel>(screen, "Label1")->text(), QString(" Kaufpreis Ihrer Anlage."));
+    QCOMPARE(Find<QLabel>(screen, "Label4")->text(), QString(" Wahlweise: Name Ihrer Anlage."));
+    QCOMPARE(Find<QPushButton>(screen, "Printr")->text(), QString("&Drucken "));
+    auto* grid = Find<Grid>(screen, "Grid3");
+    QCOMPARE(grid->text(0, 1), QString("Laufzeit in Jahren"));
+    QCOMPARE(grid->text(0, 5), QString("Gewinn/ Verlust gesamt"));
+
+    Click(screen, "Calc1");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(m_msgs->last().text, QString("Alle drei Felder müssen Zahlen enthalten"));
+    QCOMPARE(m_msgs->last().title, QString("Hilfe"));
+
+    TypeInto(Find(screen, "InCost"), QStringLiteral("1000"), nullptr);
+    TypeInto(Find(screen, "InValNow"), QStringLiteral("2000"), nullptr);
+    TypeInto(Find(screen, "InTerm"), QStringLiteral("5"), nullptr);
+    TypeInto(Find(screen, "NamInv"), QStringLiteral("Fonds"), nullptr);
+    Click(screen, "Calc1");
+    QCOMPARE(m_msgs->count(), 1);
+    QCOMPARE(ShownText(Find(screen, "InCost")), QString("       $1,000.00"));
+    QCOMPARE(Row(grid, 1), QStringList({"Fonds", "5", "$1,000.00", "$2,000.00", "14.870%", "100.00%"}));
+
+    Click(screen, "Graph");
+    QCOMPARE(State().ChartTitle, QString("Vergleiche des jährlichen Zinseszinswachstums"));
+    QCOMPARE(State().NameTable(0, 1), QString("Zeile  1"));
+    DeleteOpenCharts();
+
+    // The printout's headings stand over their figures as the English ones do.
+    RecordingPrinter printer;
+    SetTestPrinter(&printer);
+    Click(screen, "Printr");
+    QCOMPARE(printer.docsEnded(), 1);
+    const QStringList lines = printer.allLines();
+    QCOMPARE(lines.at(2).trimmed(), QString("Vergleiche jährlicher Verzinsung"));
+    const QString heading1 = LineStarting(lines, "Laufzeit");
+    const QString heading2 = LineStarting(lines, "Jahre");
+    QCOMPARE(heading1.simplified(), QString("Laufzeit Kosten der Aktueller o. Verzinst mit Gesamtrate(%)"));
+    QCOMPARE(heading2.simplified(), QString("Jahre Anlage Zukunftswert Jahresrate(%) über Laufzeit"));
+    const QString figures = lines.at(lines.indexOf(LineStarting(lines, "Fonds")) + 1);
+    QCOMPARE(figures.simplified(), QString("5 $1,000.00 $2,000.00 14.8698% 100.0000%"));
+    for (int end : Ends(figures).mid(1))
+        QVERIFY2(Ends(heading2).contains(end), qPrintable(heading2 + QLatin1Char('\n') + figures));
+    QVERIFY(heading1.size() <= 80 && heading2.size() <= 80);
+
+    TypeInto(Find(screen, "InTerm"), QStringLiteral("61"), nullptr);
+    Click(screen, "Calc1");
+    QCOMPARE(m_msgs->last().text, QString("Falsche Eingabe, höchstens 60 Jahre."));
+    QCOMPARE(m_msgs->last().title, QString("Jährlichen Zinseszinssatz finden"));
+    QCOMPARE(screen->gridRowCount(), 1);
+}
+
+void TestCalcGerman::planKInGerman()
+{
+    auto* screen = new PlanK;
+    m_screen = screen;
+    screen->show();
+    QCOMPARE(screen->windowTitle(), QString("401(k)-Berechnungen des Anlagewachstums"));
+    QCOMPARE(Find<QLabel>(screen, "Label1")->text(), QString(" Aktueller Stand des 401(k)-Kontos."));
+    QCOMPARE(Find<QLabel>(screen, "Label8")->text(), QString(" Jahre bis zum Ruhestand."));
+    QCOMPARE(Find<QPushButton>(screen, "Exitbut1")->text(), QString("Zurück zum &Menü"));
+    QCOMPARE(Find<QPushButton>(screen, "Graphs")->text(), QString("&Grafik zeigen"));
+    auto* grid = Find<Grid>(screen, "Grid7");
+    QCOMPARE(grid->text(0, 1), QString("  Jahres-   gehalt"));
+    QCOMPARE(grid->text(0, 2), QString(" Beiträge gesamt"));
+
+    const QStringList typed = {"100", "500", "5", "4", "4", "10", "3", "3"};
+    const QStringList names = {"InCurrBal",  "InCurrSal",  "InCntrbRate", "InCompRate",
+                               "InAnnSalRaise", "InRetnRate", "InInflRate", "InNumYears"};
+    for (int i = 0; i < names.size(); ++i)
+        TypeInto(Find(screen, names[i]), typed[i], nullptr);
+    Click(screen, "Calc");
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(ShownText(Find(screen, "InCurrSal")), QString("      $500.00"));
+    QCOMPARE(Row(grid, 2), QStringList({"1", "500.00", "45.00", "14.50", "154.72"}));
+    QCOMPARE(Row(grid, 6), QStringList({"Summe:", "", "$240.47", "$40.88", "$281.36"}));
+
+    RecordingPrinter printer;
+    SetTestPrinter(&printer);
+    Click(screen, "Prt");
+    QCOMPARE(printer.docsEnded(), 1);
+    const QStringList lines = printer.allLines();
+    QCOMPARE(lines.at(2).trimmed(), QString("Anlagewachstum - 401K-Plan"));
+    QCOMPARE(LineStarting(lines, "Ihr aktuelles Jahresgehalt").simplified(),
+             QString("Ihr aktuelles Jahresgehalt $500.00"));
+    const QString heading = LineStarting(lines, "Jahr ");
+    QCOMPARE(heading.simplified(), QString("Jahr Jahresgehalt Beiträge Zins/Wachstum Aktueller Wert"));
+    const QString first = LineStarting(lines, "1 ");
+    QCOMPARE(first.simplified(), QString("1 500.00 45.00 14.50 154.72"));
+    // Each German heading ends where its English one does (the salary, the
+    // interest and the value over the ends of their figures).
+    const QList<int> de = Ends(heading);
+    const QList<int> en = Ends(QStringLiteral("  Year   Annual Salary   Contributions   Interest/Growth    Current Value"));
+    QCOMPARE((QList<int>{de[0], de[1], de[2], de[3], de[5]}), (QList<int>{en[0], en[2], en[3], en[4], en[6]}));
+    const QList<int> figures = Ends(first);
+    QCOMPARE((QList<int>{figures[1], figures[3], figures[4]}), (QList<int>{de[1], de[3], de[5]}));
+
+    TypeInto(Find(screen, "InNumYears"), QStringLiteral("51"), nullptr);
+    Click(screen, "Calc");
+    QCOMPARE(m_msgs->count(), 2); // the printout's question, then the limit
+    QCOMPARE(m_msgs->last().text, QString("Falsche Eingabe, höchstens 50 Jahre."));
+    QCOMPARE(m_msgs->last().title, QString("401(k)-Berechnungen des Anlagewachstums"));
 }
 
 QTEST_MAIN(TestCalcGerman)

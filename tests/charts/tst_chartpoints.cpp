@@ -1,4 +1,5 @@
 #include <QTest>
+#include "common/NumberFormat.h"
 #include "ChartFixtures.h"
 #include "TestSupport.h"
 #include "charts/ChartDrawing.h"
@@ -182,6 +183,14 @@ void TestChartPoints::axisScale()
     QCOMPARE(s.lo, 0.0);
     QCOMPARE(Charts::TickText(s.hi, s.decimals), QStringLiteral("100,000"));
     QCOMPARE(Charts::TickText(s.lo + s.step, s.decimals), QStringLiteral("20,000"));
+    // The ticks follow the number style in use.
+    SetNumberStyle(NumberStyle::DotComma);
+    QCOMPARE(Charts::TickText(s.hi, s.decimals), QStringLiteral("100.000"));
+    QCOMPARE(Charts::TickText(-2.5, 1), QStringLiteral("-2,5"));
+    SetNumberStyle(NumberStyle::BlankComma);
+    QCOMPARE(Charts::TickText(1234567.25, 2), QStringLiteral("1 234 567,25"));
+    SetNumberStyle(NumberStyle::English);
+    QCOMPARE(Charts::TickText(-2.5, 1), QStringLiteral("-2.5"));
     s = Charts::NiceScale({14.8698, -12.94});
     QVERIFY(s.lo <= -12.94 && s.lo > -20);
     QVERIFY(s.hi >= 14.8698 && s.hi <= 20);

@@ -5,6 +5,7 @@
 #include <QTest>
 #include "TestSupport.h"
 #include "common/EntryField.h"
+#include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
 
@@ -17,6 +18,8 @@ private slots:
     void cleanup();
     void typedRateIsShownAsPercent();
     void listChoiceIsShownAsAmount();
+    void listItemsInEachStyle_data();
+    void listItemsInEachStyle();
     void letterAsFirstKeyEmptiesTheField();
     void deletingOneDigitKeepsTheRest();
     void visitedFieldKeepsItsValue();
@@ -82,6 +85,7 @@ void TestEntryField::init()
 void TestEntryField::cleanup()
 {
     delete m_form;
+    SetNumberStyle(NumberStyle::English);
 }
 
 void TestEntryField::typedRateIsShownAsPercent()
@@ -110,6 +114,41 @@ void TestEntryField::listChoiceIsShownAsAmount()
     FocusOn(m_button);
     QCOMPARE(State().InVals(1), Currency::fromInt(10000));
     QCOMPARE(ShownText(m_amount), QString("   $10,000.00"));
+}
+
+Q_DECLARE_METATYPE(NumberStyle)
+
+void TestEntryField::listItemsInEachStyle_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << NumberStyle::English << "12.5" << "12.50%";
+    QTest::newRow("dot") << NumberStyle::DotComma << "12,5" << "12,50%";
+    QTest::newRow("blank") << NumberStyle::BlankComma << "12,5" << "12,50%";
+}
+
+void TestEntryField::listItemsInEachStyle()
+{
+    // The list offers its items in the style the screen opened in, and the
+    // one chosen reads as the figure it shows (not 125).
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, item);
+    QFETCH(QString, shown);
+    SetNumberStyle(style);
+    m_rateField->load();
+    QCOMPARE(m_rate->itemText(1), item);
+    FocusOn(m_rate);
+    QTest::keyClick(m_rate, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* list = m_rate->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+    QCOMPARE(ShownText(m_rate), item);
+    FocusOn(m_button);
+    QCOMPARE(State().InVals(3), Currency::fromDouble(12.5));
+    QCOMPARE(ShownText(m_rate).trimmed(), shown);
 }
 
 void TestEntryField::letterAsFirstKeyEmptiesTheField()

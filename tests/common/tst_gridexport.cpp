@@ -13,11 +13,14 @@
 #include "app/Calculators.h"
 #include "calc/retire/CdnMort.h"
 #include "calc/CalculatorFrame.h"
+#include "common/CsvReader.h"
 #include "common/Grid.h"
 #include "common/GridExport.h"
 #include "common/SharedState.h"
 #include "funds/CurrValue.h"
 #include "networth/DispNet.h"
+
+Q_DECLARE_METATYPE(NumberStyle)
 
 // Tables leaving the grids: Ctrl+C and "Copy Table" to the clipboard,
 // "Export CSV..." to a file, read back as a spreadsheet would read it.
@@ -29,6 +32,10 @@ private slots:
     void plainNumber_data();
     void plainNumber();
     void csvQuotesTextAndDropsEmptyRows();
+    void plainNumberInEachStyle_data();
+    void plainNumberInEachStyle();
+    void csvInEachStyle_data();
+    void csvInEachStyle();
     void everyResultGridHasTheMenu_data();
     void everyResultGridHasTheMenu();
     void everyCalculatorsResultExported_data();
@@ -65,7 +72,7 @@ namespace {
 
 // RFC 4180 reader: quoted fields may hold commas, quotes (doubled) and line
 // breaks; records end with CR LF.
-QVector<QStringList> ReadCsv(const QByteArray& bytes, bool* ok)
+QVector<QStringList> ReadCsv(const QByteArray& bytes, bool* ok, QChar delimiter = QLatin1Char(','))
 {
     *ok = true;
     const QString text = QString::fromUtf8(bytes);
@@ -88,7 +95,7 @@ QVector<QStringList> ReadCsv(const QByteArray& bytes, bool* ok)
             if (!field.isEmpty())
                 *ok = false; // a quote inside an unquoted field
             quoted = wasQuoted = true;
-        } else if (c == ',') {
+        } else if (c == delimiter) {
             row << field;
             field.clear();
             wasQuoted = false;
@@ -137,6 +144,7 @@ void TestGridExport::cleanup()
 {
     StopWaiting();
     SetCsvFileDialogHook(nullptr);
+    SetNumberStyle(NumberStyle::English);
     for (const QPointer<QWidget>& w : m_windows)
         delete w.data();
     m_windows.clear();
@@ -281,6 +289,88 @@ void TestGridExport::csvQuotesTextAndDropsEmptyRows()
     QVERIFY(ok);
     QCOMPARE(back.value(1), (QStringList{"Acme \"Best\" Corp", "1460.00", "a, b"}));
     QCOMPARE(back.value(2).value(0), QStringLiteral("Café"));
+}
+
+void TestGridExport::plainNumberInEachStyle_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("plain");
+    const NumberStyle en = NumberStyle::English, dot = NumberStyle::DotComma, blank = NumberStyle::BlankComma;
+    QTest::newRow("en amount") << en << "$-1,234.50" << "-1234.50";
+    QTest::newRow("en, a comma style's amount") << en << "1.234,50" << "";
+    QTest::newRow("dot amount") << dot << "$-1.234,50" << "-1234,50";
+    QTest::newRow("dot millions") << dot << "  $1.234.567,89" << "1234567,89";
+    QTest::newRow("dot no leading zero") << dot << ",00" << "0,00";
+    QTest::newRow("dot percent") << dot << "325,53%" << "325,53";
+    QTest::newRow("dot shares") << dot << "69,0000" << "69,0000";
+    QTest::newRow("dot count") << dot << "480" << "480";
+    QTest::newRow("dot, an English amount") << dot << "1,234.50" << "";
+    QTest::newRow("dot, groups not of three") << dot << "12.5" << "";
+    QTest::newRow("dot date") << dot << "15.01.1996" << "";
+    QTest::newRow("blank amount") << blank << "$1 234 567,89" << "1234567,89";
+    QTest::newRow("blank minus") << blank << "-12,50" << "-12,50";
+    QTest::newRow("blank, groups not of three") << blank << "1 23,00" << "";
+    QTest::newRow("blank, a period") << blank << "1.234,50" << "";
+}
+
+void TestGridExport::plainNumberInEachStyle()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, shown);
+    QTEST(PlainNumber(shown, QStringLiteral("$"), style), "plain");
+    // The style in use is the one taken when none is given.
+    SetNumberStyle(style);
+    QTEST(PlainNumber(shown, QStringLiteral("$")), "plain");
+}
+
+void TestGridExport::csvInEachStyle_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QStringList>("cells"); // a row of the grid as shown
+    QTest::addColumn<QByteArray>("line");   // its CSV line
+    QTest::newRow("en") << NumberStyle::English << QStringList{"Acme; \"Best\", Corp", "$1,460.00", "-.25", "7.5%"}
+                        << QByteArray("\"Acme; \"\"Best\"\", Corp\",1460.00,-0.25,7.5\r\n");
+    QTest::newRow("dot") << NumberStyle::DotComma << QStringList{"Acme; \"Best\", Corp", "$1.460,00", "-,25", "7,5%"}
+                         << QByteArray("\"Acme; \"\"Best\"\", Corp\";1460,00;-0,25;7,5\r\n");
+    QTest::newRow("blank") << NumberStyle::BlankComma
+                           << QStringList{"Acme; \"Best\", Corp", "$1 460,00", "-,25", "7,5%"}
+                           << QByteArray("\"Acme; \"\"Best\"\", Corp\";1460,00;-0,25;7,5\r\n");
+}
+
+void TestGridExport::csvInEachStyle()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(QStringList, cells);
+    QFETCH(QByteArray, line);
+    SetNumberStyle(style);
+    Grid g(nullptr);
+    g.setCols(4);
+    g.setRows(3);
+    g.setHeadings({"Name", "Total", "Gain", "Rate"});
+    g.setBlock(1, 0, {cells});
+    const QByteArray csv = GridCsv(g, "$");
+    const QChar delimiter = CsvDelimiter(style);
+    QCOMPARE(csv, "\"Name\"" + QByteArray(1, char(delimiter.unicode())) + "\"Total\""
+                      + QByteArray(1, char(delimiter.unicode())) + "\"Gain\"" + QByteArray(1, char(delimiter.unicode()))
+                      + "\"Rate\"\r\n" + line);
+    QCOMPARE(GridCsv(g, "$", style), csv);
+    bool ok = false;
+    const QVector<QStringList> back = ReadCsv(csv, &ok, delimiter);
+    QVERIFY(ok);
+    QCOMPARE(back.value(1).value(0), cells.value(0));
+    // The import's own reader takes the file as it stands: its delimiter and
+    // its decimal mark are found, and the amounts read back.
+    const Csv::Dialect d = Csv::GuessDialect(csv);
+    QCOMPARE(d.delimiter, delimiter);
+    const Csv::Table t = Csv::Parse(Csv::DialectText(csv, d), d.delimiter, d.quote);
+    QCOMPARE(t.rows(), 2);
+    QCOMPARE(t.text(1, 0), cells.value(0));
+    const QList<QStringView> amounts{t.cell(1, 1), t.cell(1, 2), t.cell(1, 3)};
+    const std::optional<Csv::DecimalMark> mark = Csv::GuessDecimalMark(amounts);
+    QVERIFY(mark);
+    QCOMPARE(Csv::ReadAmount(t.cell(1, 1), *mark), std::optional<Currency>(Currency::fromInt(1460)));
+    QCOMPARE(Csv::ReadAmount(t.cell(1, 2), *mark), std::optional<Currency>(Currency::fromDouble(-0.25)));
 }
 
 void TestGridExport::everyResultGridHasTheMenu_data()

@@ -119,6 +119,7 @@ void TestNumberFormat::plainAndLabel()
     QCOMPARE(LabelNumber(5), QString(" 5"));
     QCOMPARE(LabelNumber(-5), QString("-5"));
     QCOMPARE(LabelNumber(22), QString(" 22"));
+    QCOMPARE(LabelNumber(2.5), QString(" 2.5"));
     // The Currency rounding of 0.125 in four decimals is exact, so the
     // pattern's half-away rule applies to it too.
     QCOMPARE(Format(Currency::fromDouble(0.125), "###.00"), QString(".13"));
@@ -286,8 +287,14 @@ void TestNumberFormat::styleFollowsCurrent()
         StyleScope scope(NumberStyle::DotComma);
         QCOMPARE(Format(Currency::fromInt(1000), QStringLiteral("###,,###.00")), QStringLiteral("1.000,00"));
         QCOMPARE(ReadFieldNumber(QStringLiteral("   $1.000,50"), QStringLiteral("$")), 1000.5);
-        // Year numbers are the same in every style.
-        QCOMPARE(PlainText(Currency::fromDouble(2.5)), QStringLiteral("2.5"));
+        // Year numbers are the same in every style; a fraction takes the comma.
+        QCOMPARE(PlainText(Currency::fromInt(2027)), QStringLiteral("2027"));
+        QCOMPARE(PlainText(Currency::fromDouble(2.5)), QStringLiteral("2,5"));
+        QCOMPARE(PlainText(Currency::fromDouble(-0.0125)), QStringLiteral("-0,0125"));
+        // Chart labels such as "Row 3".
+        QCOMPARE(LabelNumber(3), QStringLiteral(" 3"));
+        QCOMPARE(LabelNumber(2.5), QStringLiteral(" 2,5"));
+        QCOMPARE(LabelNumber(-1.25), QStringLiteral("-1,25"));
         // Files keep the period.
         QCOMPARE(ReadNumber(QStringLiteral("2.5")), 2.5);
     }

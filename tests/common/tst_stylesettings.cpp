@@ -17,6 +17,8 @@ private slots:
     void parsing();
     void newUserTakesTheLocale();
     void existingUserKeepsEnglish();
+    void localeDefault_data();
+    void localeDefault();
     void savedChoiceIsReadBack();
     void personalFileIsUntouched();
     void language_data();
@@ -103,6 +105,35 @@ void TestStyleSettings::existingUserKeepsEnglish()
     QCOMPARE(s.style, NumberStyle::English);
     QCOMPARE(s.language, QStringLiteral("en"));
     QCOMPARE(CurrentNumberStyle(), NumberStyle::English);
+}
+
+void TestStyleSettings::localeDefault_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("personalExists");
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("language");
+    const QLocale german(QLocale::German, QLocale::Germany), french(QLocale::French, QLocale::France),
+        swiss(QLocale::German, QLocale::Switzerland), us(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("new user, German") << german << false << NumberStyle::DotComma << "";
+    // French groups with a narrow no-break space.
+    QTest::newRow("new user, French") << french << false << NumberStyle::BlankComma << "";
+    // Swiss German: a decimal point and an apostrophe.
+    QTest::newRow("new user, Swiss German") << swiss << false << NumberStyle::English << "";
+    QTest::newRow("new user, US") << us << false << NumberStyle::English << "";
+    QTest::newRow("existing user, German") << german << true << NumberStyle::English << "en";
+    QTest::newRow("existing user, French") << french << true << NumberStyle::English << "en";
+}
+
+void TestStyleSettings::localeDefault()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, personalExists);
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, language);
+    const StyleSettings s = DefaultStyleSettings(personalExists, locale);
+    QCOMPARE(s.style, style);
+    QCOMPARE(s.language, language);
 }
 
 void TestStyleSettings::savedChoiceIsReadBack()

@@ -5,6 +5,7 @@
 #include "DisplayBook.h"
 #include "TestSupport.h"
 #include "common/Grid.h"
+#include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "funds/CurrValue.h"
 #include "funds/CurrentValueCalc.h"
@@ -31,6 +32,8 @@ private slots:
     void loadShowsFundsAndHeadings();
     void typingAPrice();
     void keysOutsideDigitsBeep();
+    void pricesInEachStyle_data();
+    void pricesInEachStyle();
     void priceBeyondTheRange_data();
     void priceBeyondTheRange();
     void enterMovesDown();
@@ -74,6 +77,7 @@ void TestCurrentValue::cleanup()
             delete w;
     delete m_msgs;
     m_msgs = nullptr;
+    SetNumberStyle(NumberStyle::English);
 }
 
 CurrValue* TestCurrentValue::openScreen()
@@ -282,6 +286,57 @@ void TestCurrentValue::typingAPrice()
     QCOMPARE(grid()->text(3, 0), QStringLiteral("Income Trust"));
     QCOMPARE(grid()->text(3, 1), QString());
     QCOMPARE(State().FundTotals(2, 3), Currency());
+}
+
+Q_DECLARE_METATYPE(NumberStyle)
+
+void TestCurrentValue::pricesInEachStyle_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QStringList>("total");
+    const QStringList en{"Total:", "69.0000", "$1,082.00", "", "$1,520.50", "$438.50", "40.53%"};
+    const QStringList dot{"Total:", "69,0000", "$1.082,00", "", "$1.520,50", "$438,50", "40,53%"};
+    const QStringList blank{"Total:", "69,0000", "$1 082,00", "", "$1 520,50", "$438,50", "40,53%"};
+    QTest::newRow("en") << NumberStyle::English << "26.05" << "26.05" << 26.05 << 0 << en;
+    QTest::newRow("en comma beeps") << NumberStyle::English << "26,05" << "2,605.00" << 2605.0 << 1 << QStringList();
+    QTest::newRow("dot") << NumberStyle::DotComma << "26,05" << "26,05" << 26.05 << 0 << dot;
+    QTest::newRow("dot period beeps") << NumberStyle::DotComma << "26.05" << "2.605,00" << 2605.0 << 1
+                                      << QStringList();
+    QTest::newRow("blank") << NumberStyle::BlankComma << "26,05" << "26,05" << 26.05 << 0 << blank;
+}
+
+void TestCurrentValue::pricesInEachStyle()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(double, price);
+    QFETCH(int, beeps);
+    QFETCH(QStringList, total);
+    SetNumberStyle(style);
+    BeepCounter beep;
+    openScreen();
+    pickCell(1, 1);
+    QTest::keyClicks(grid(), typed);
+    QCOMPARE(grid()->text(1, 1), shown);
+    QCOMPARE(State().FundTotals(2, 1), Amt(price));
+    QCOMPARE(beep.count(), beeps);
+    if (total.isEmpty())
+        return;
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QTest::keyClicks(grid(), "3");
+    QTest::keyClick(grid(), Qt::Key_Return);
+    QTest::keyClicks(grid(), "60");
+    QTest::mouseClick(Find<QPushButton>(m_screen, "CurValOK"), Qt::LeftButton);
+    QCOMPARE(m_msgs->count(), 0);
+    QTRY_VERIFY(!m_screen);
+    QWidget* table = TopLevel(QStringLiteral("Table1"));
+    QVERIFY(table);
+    QCOMPARE(tableRow(table, 6), total);
 }
 
 void TestCurrentValue::keysOutsideDigitsBeep()

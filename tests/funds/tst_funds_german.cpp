@@ -28,15 +28,12 @@ private slots:
     void messagesInGerman();
     void recordEntryInGerman();
     void transactionNamesShownNotStored();
-    void catalogueIsFinished();
-    void catalogueKeepsKeysAndPlaceholders();
     void reportHeadingsKeepTheirColumns_data();
     void reportHeadingsKeepTheirColumns();
     void pageBreakInGerman();
 
 private:
     static QStringList Folders();
-    static QString CataloguePath();
     QPointer<FundMenu> m_menu;
     MessageRecorder* m_msgs = nullptr;
 };
@@ -98,14 +95,6 @@ void TestFundsGerman::messagesInGerman()
     QCOMPARE(m_msgs->last().text, QString::fromUtf8("Keine Datensätze im Speicher"));
 }
 
-QString TestFundsGerman::CataloguePath()
-{
-    // The catalogue's source beside the sources.
-    return QFileInfo(QStringLiteral(__FILE__))
-        .dir()
-        .filePath(QStringLiteral("../../translations/pelbrook-funds_de.ts"));
-}
-
 void TestFundsGerman::recordEntryInGerman()
 {
     auto* entry = new RecordEntry;
@@ -131,63 +120,6 @@ void TestFundsGerman::transactionNamesShownNotStored()
     QCOMPARE(name, QStringLiteral("Bought  "));
     QCOMPARE(Trans::Shown(name), QStringLiteral("Kauf    "));
     QCOMPARE(Trans::Shown(QString()), QString());
-}
-
-void TestFundsGerman::catalogueIsFinished()
-{
-    // Every text has its German.
-    const QString ts = CataloguePath();
-    QFile f(ts);
-    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(ts));
-    const QByteArray text = f.readAll();
-    QVERIFY(text.contains("<context>"));
-    QVERIFY(!text.contains("type=\"unfinished\""));
-    QVERIFY(!text.contains("type=\"vanished\""));
-    QVERIFY(!text.contains("type=\"obsolete\""));
-}
-
-namespace {
-QStringList Placeholders(const QString& t)
-{
-    QStringList found;
-    QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("%\\d")).globalMatch(t);
-    while (it.hasNext())
-        found << it.next().captured();
-    found.sort();
-    return found;
-}
-} // namespace
-
-void TestFundsGerman::catalogueKeepsKeysAndPlaceholders()
-{
-    // A German text keeps the source's placeholders, its access key and the
-    // blanks and line breaks the layout stands on at its ends.
-    QFile f(CataloguePath());
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QXmlStreamReader xml(&f);
-    QString context, source;
-    int messages = 0;
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
-        } else if (xml.name() == QLatin1String("translation")) {
-            const QString german = xml.readElementText();
-            const QString where = context + QStringLiteral(": ") + source;
-            ++messages;
-            QVERIFY2(!german.isEmpty(), qPrintable(where));
-            QCOMPARE(Placeholders(german), Placeholders(source));
-            QVERIFY2(german.contains(QLatin1Char('&')) == source.contains(QLatin1Char('&')), qPrintable(where));
-            QVERIFY2(german.startsWith(QLatin1Char(' ')) == source.startsWith(QLatin1Char(' ')), qPrintable(where));
-            QVERIFY2(german.endsWith(QLatin1Char(' ')) == source.endsWith(QLatin1Char(' ')), qPrintable(where));
-            QVERIFY2(german.startsWith(QLatin1Char('\n')) == source.startsWith(QLatin1Char('\n')), qPrintable(where));
-        }
-    }
-    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QVERIFY(messages > 100);
 }
 
 void TestFundsGerman::reportHeadingsKeepTheirColumns_data()

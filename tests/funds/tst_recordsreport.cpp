@@ -26,6 +26,7 @@ private slots:
     void init();
 
     void currentValueReport();
+    void currentValueReportInACommaStyle();
     void fundShares_data();
     void fundShares();
     void currentValuePageBreaks();
@@ -88,6 +89,22 @@ void TestRecordsReport::currentValueReport()
     expected << Cols({{2, "Total:     69.0000"}, {23, "   $1,082.00"}, {47, "   $1,460.00"}, {60, "    $378.00"},
                       {72, "  34.94%"}});
     QCOMPARE(m_rec.allLines(), expected);
+}
+
+void TestRecordsReport::currentValueReportInACommaStyle()
+{
+    priceTheBook();
+    SetNumberStyle(NumberStyle::DotComma);
+    WriteRecordsPrintout(m_rec, QString());
+    SetNumberStyle(NumberStyle::English);
+    const QStringList lines = m_rec.allLines();
+    // A fund's part of the whole takes the comma too.
+    QVERIFY(lines.contains(Cols({{2, "Growth Fund (13,69%)"}})));
+    QVERIFY(lines.contains(Cols({{10, RightJustify("19,0000", 12)}, {23, RightJustify("910,00", 12)},
+                                 {38, RightJustify("60,00", 8)}, {47, RightJustify("1.140,00", 12)},
+                                 {60, RightJustify("230,00", 11)}, {72, RightJustify("25,27", 7) + QLatin1Char('%')}})));
+    QVERIFY(lines.contains(Cols({{2, "Total:     69,0000"}, {23, "   $1.082,00"}, {47, "   $1.460,00"},
+                                 {60, "    $378,00"}, {72, "  34,94%"}})));
 }
 
 void TestRecordsReport::fundShares_data()

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include "app/MenuMain.h"
 #include "common/Grid.h"
+#include "common/NumberFormat.h"
 #include "common/Printing.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
@@ -66,6 +67,8 @@ private slots:
     void amountLimitsOnBothSheets();
     void amountKeys_data();
     void amountKeys();
+    void amountsInEachStyle_data();
+    void amountsInEachStyle();
     void firstKeyReplacesBackspaceCorrects();
     void deleteKeyAndRecalculate();
     void lineTypedLowDownMovesUp();
@@ -139,6 +142,7 @@ void TestDispNet::cleanup()
     m_msgs = nullptr;
     SetTestPrinter(nullptr);
     SetFileDialogHook(nullptr);
+    SetNumberStyle(NumberStyle::English);
 }
 
 // House 150, Car 120, Sub Total, Savings 50; Mortgage 80.
@@ -377,6 +381,65 @@ void TestDispNet::amountKeys()
     // An amount is always retyped from its first digit.
     typeAt(l, 2, 1, "7");
     QCOMPARE(l->text(2, 1), QStringLiteral("7.00"));
+}
+
+Q_DECLARE_METATYPE(NumberStyle)
+
+void TestDispNet::amountsInEachStyle_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("calculated");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("helpLine");
+    const NumberStyle en = NumberStyle::English, dot = NumberStyle::DotComma, blank = NumberStyle::BlankComma;
+    const QString period = QStringLiteral("and the period as the decimal separator.");
+    const QString comma = QStringLiteral("and the comma as the decimal separator.");
+    QTest::newRow("en") << en << "1234.5" << "1,234.50" << "1,234.50" << "$1,234.50" << 0 << period;
+    QTest::newRow("en comma beeps") << en << "12,5" << "125.00" << "125.00" << "$125.00" << 1 << period;
+    QTest::newRow("dot") << dot << "1234,5" << "1.234,50" << "1.234,50" << "$1.234,50" << 0 << comma;
+    QTest::newRow("dot two decimals") << dot << "7,125" << "7,12" << "7,12" << "$7,12" << 0 << comma;
+    QTest::newRow("dot period beeps") << dot << "12.5" << "125,00" << "125,00" << "$125,00" << 1 << comma;
+    QTest::newRow("dot comma first") << dot << ",5" << ",50" << ",50" << "$0,50" << 0 << comma;
+    QTest::newRow("blank") << blank << "1234567,8" << "1 234 567,80" << "1 234 567,80" << "$1 234 567,80" << 0
+                           << comma;
+    QTest::newRow("blank period beeps") << blank << "3.5" << "35,00" << "35,00" << "$35,00" << 1 << comma;
+}
+
+void TestDispNet::amountsInEachStyle()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, calculated);
+    QFETCH(QString, total);
+    QFETCH(int, beeps);
+    QFETCH(QString, helpLine);
+    SetNumberStyle(style);
+    Grid* l = grid("Grid7");
+    typeAt(l, 1, 0, "Loan");
+    BeepCounter beep;
+    typeAt(l, 1, 1, typed);
+    QCOMPARE(l->text(1, 1), shown);
+    QCOMPARE(beep.count(), beeps);
+    click("Calc7");
+    QCOMPARE(m_msgs->count(), 0);
+    QCOMPARE(cells(l, 1), QStringLiteral("Loan|") + calculated);
+    QCOMPARE(cells(l, 4), QStringLiteral("Total Liabilities|") + total);
+    QCOMPARE(label("Net")->text(), QStringLiteral("$-") + calculated);
+    // The file keeps the period, whatever the style.
+    const QString path = m_dir.filePath(QStringLiteral("style.kzw"));
+    QVERIFY(NetWorth::WriteStatementFile(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const double amount = ReadTypedNumber(shown, style);
+    QVERIFY2(bytes.contains(",\"Loan\"," + NetWorth::AmountText(amount) + "\r\n"), bytes.constData());
+    QVERIFY(!NetWorth::AmountText(amount).contains(','));
+    click("Help9");
+    QVERIFY(Find<QPlainTextEdit>(m_w, "HlpTxt")->toPlainText().contains(helpLine));
 }
 
 void TestDispNet::firstKeyReplacesBackspaceCorrects()

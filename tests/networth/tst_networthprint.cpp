@@ -1,5 +1,6 @@
 // The printed statement: both lists side by side, the totals, the net worth.
 #include <QTest>
+#include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "common/TextPrinter.h"
 #include "networth/NetWorth.h"
@@ -27,12 +28,58 @@ private slots:
     void longerAssetList();
     void emptyStatement();
     void wideFigures();
+    void figuresInEachStyle_data();
+    void figuresInEachStyle();
 };
 
 void TestNetWorthPrint::init()
 {
     FreshState();
     NetWorth::ResetStatement();
+}
+
+Q_DECLARE_METATYPE(NumberStyle)
+
+void TestNetWorthPrint::figuresInEachStyle_data()
+{
+    QTest::addColumn<NumberStyle>("style");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("totals");
+    QTest::addColumn<QString>("net");
+    QTest::newRow("en") << NumberStyle::English
+                        << Cols({{2, "House"}, {28, "  150,000.00"}, {42, "Visa"}, {68, "    1,234.56"}})
+                        << Cols({{2, "Total Assets"}, {27, "  $170,500.50"}, {42, "Total Liabilities"},
+                                 {67, "    $1,234.56"}})
+                        << Cols({{30, "Net Worth = "}, {42, "   $169,265.94"}});
+    QTest::newRow("dot") << NumberStyle::DotComma
+                         << Cols({{2, "House"}, {28, "  150.000,00"}, {42, "Visa"}, {68, "    1.234,56"}})
+                         << Cols({{2, "Total Assets"}, {27, "  $170.500,50"}, {42, "Total Liabilities"},
+                                  {67, "    $1.234,56"}})
+                         << Cols({{30, "Net Worth = "}, {42, "   $169.265,94"}});
+    QTest::newRow("blank") << NumberStyle::BlankComma
+                           << Cols({{2, "House"}, {28, "  150 000,00"}, {42, "Visa"}, {68, "    1 234,56"}})
+                           << Cols({{2, "Total Assets"}, {27, "  $170 500,50"}, {42, "Total Liabilities"},
+                                    {67, "    $1 234,56"}})
+                           << Cols({{30, "Net Worth = "}, {42, "   $169 265,94"}});
+}
+
+void TestNetWorthPrint::figuresInEachStyle()
+{
+    QFETCH(NumberStyle, style);
+    SetNumberStyle(style);
+    Put(List::Assets, 1, QStringLiteral("House"), 150000.0);
+    Put(List::Assets, 2, QStringLiteral("Savings"), 20500.5);
+    Put(List::Liabilities, 1, QStringLiteral("Visa"), 1234.56);
+    const NetWorth::RecalcResult r = NetWorth::RecalcStatement();
+    RecordingPrinter p;
+    NetWorth::WriteStatementReport(p, QString(), r.totals);
+    SetNumberStyle(NumberStyle::English);
+    const QStringList lines = p.allLines();
+    QFETCH(QString, first);
+    QFETCH(QString, totals);
+    QFETCH(QString, net);
+    for (const QString& line : {first, totals, net})
+        QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral("\n---\n") + lines.join(QLatin1Char('\n'))));
 }
 
 void TestNetWorthPrint::threeAssetsFiveLiabilities()

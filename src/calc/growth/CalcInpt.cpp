@@ -12,6 +12,7 @@
 #include "calc/growth/SavingsCalc.h"
 #include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
+#include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
 
@@ -49,7 +50,7 @@ QList<FieldRow> FieldRows()
     const auto D = FieldParams::Decimals;
     return {
         {"Label5",
-         " Amount of  Lump Sum      Invested at Start.",
+         QT_TRANSLATE_NOOP("CalcInpt", " Amount of  Lump Sum      Invested at Start."),
          {.index = 1,
           .list = {"10000", "15000", "20000", "25000", "30000", "35000"},
           .filter = D,
@@ -62,7 +63,7 @@ QList<FieldRow> FieldRows()
          "InLumpInv",
          &SavingsFields::lumpSum},
         {"Label1",
-         " Annual Amount Invested   each Year.",
+         QT_TRANSLATE_NOOP("CalcInpt", " Annual Amount Invested   each Year."),
          {.index = 2,
           .defaultValue = 1000,
           .list = {"1000", "1500", "2000", "2500", "3000", "3500"},
@@ -76,7 +77,7 @@ QList<FieldRow> FieldRows()
          "InInvest",
          &SavingsFields::firstAmount},
         {"Label8",
-         " Increase the annual         Investment rate(%) by",
+         QT_TRANSLATE_NOOP("CalcInpt", " Increase the annual         Investment rate(%) by"),
          {.index = 6,
           .list = {"3", "4", "5", "6", "7"},
           .filter = D,
@@ -90,7 +91,7 @@ QList<FieldRow> FieldRows()
          "InIncrRate",
          &SavingsFields::increase},
         {"Label2",
-         " Annual Interest/Growth     Rate (%).",
+         QT_TRANSLATE_NOOP("CalcInpt", " Annual Interest/Growth     Rate (%)."),
          {.index = 3,
           .defaultValue = 20,
           .list = {"10", "12.5", "15", "17.5", "20"},
@@ -104,7 +105,7 @@ QList<FieldRow> FieldRows()
          "InRate",
          &SavingsFields::rate},
         {"Label3",
-         " Time in Years.",
+         QT_TRANSLATE_NOOP("CalcInpt", " Time in Years."),
          {.index = 4,
           .defaultValue = 25,
           .list = {"5", "10", "15", "20", "25", "30"},
@@ -117,7 +118,7 @@ QList<FieldRow> FieldRows()
          "InTerm",
          &SavingsFields::years},
         {"Label4",
-         " Adjust for Annual             Inflation Rate (%).                        ",
+         QT_TRANSLATE_NOOP("CalcInpt", " Adjust for Annual             Inflation Rate (%).                        "),
          {.index = 5,
           .list = {"3", "4", "5", "6", "7"},
           .filter = D,
@@ -168,11 +169,11 @@ CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInp
         .defaultColTwips = comparison ? ComparisonColWidth : 0,
         .columns = columns,
         .headings = l.headings,
-        .buttons = {{{QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"), at(0)},
-                     {QStringLiteral("Prt"), QStringLiteral("To &Printer"), at(1)},
-                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), at(2)},
-                     {QStringLiteral("Help1"), QStringLiteral("&Help"), at(3)},
-                     {QStringLiteral("Calc"), QStringLiteral("&Calculate"), at(4)}}},
+        .buttons = {{{QStringLiteral("ExitButton"), tr("E&xit to Menu"), at(0)},
+                     {QStringLiteral("Prt"), tr("To &Printer"), at(1)},
+                     {QStringLiteral("Graphs"), tr("&Show Graph"), at(2)},
+                     {QStringLiteral("Help1"), HelpToggle::openCaption(), at(3)},
+                     {QStringLiteral("Calc"), tr("&Calculate"), at(4)}}},
     });
     s.CurIdx = Savings::PlanningRows;
     QPlainTextEdit* text = helpBox();
@@ -193,7 +194,7 @@ CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInp
     for (const FieldRow& r : rows) {
         QComboBox* box = Ui::MakeCombo(this, QString::fromLatin1(r.control), QRect(FieldLeft, 0, FieldWidth, ComboHeight));
         auto* label = static_cast<ScreenLabel*>(Ui::MakeLabel(this, QString::fromLatin1(r.label),
-                                                              QString::fromLatin1(r.labelText),
+                                                              tr(r.labelText),
                                                               QRect(FieldLeft, 0, FieldWidth, 300), Ui::Cyan()));
         m_in.*r.field = addField(box, r.params);
         boxes.append(box);
@@ -201,9 +202,9 @@ CalcInpt::CalcInpt(Savings::Mode mode) : CalculatorFrame(QStringLiteral("CalcInp
     }
     auto* label6 = static_cast<ScreenLabel*>(
         Ui::MakeLabel(this, QStringLiteral("Label6"),
-                      QStringLiteral(" Calculate for Amounts      Invested throughout         each:"),
+                      tr(" Calculate for Amounts      Invested throughout         each:"),
                       QRect(FieldLeft, 0, FieldWidth, 300), Ui::Cyan()));
-    QPushButton* year = Ui::MakeButton(this, QStringLiteral("SmalSav"), QStringLiteral("&Year"),
+    QPushButton* year = Ui::MakeButton(this, QStringLiteral("SmalSav"), tr("&Year"),
                                        QRect(FieldLeft, 0, FieldWidth, 360));
 
     QList<ScreenLabel*> captions = labels;

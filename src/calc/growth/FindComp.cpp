@@ -34,7 +34,7 @@ constexpr int DefaultColTwips = 460;
 
 } // namespace
 
-FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Caption)
+FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Shown(Compound::Caption))
 {
     SharedState& s = State();
     s.InVals.allocate(3);
@@ -59,15 +59,15 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
         const char* box;
     };
     const QList<FieldRow> rows = {
-        {"Label1", " Purchase Cost of       your Investment.", "InCost"},
-        {"Label2", " Present or Future       Value.    ", "InValNow"},
-        {"Label3", " Term in Years.", "InTerm"},
-        {"Label4", " Optional: Name of      your Investment.", "NamInv"},
+        {"Label1", QT_TR_NOOP(" Purchase Cost of       your Investment."), "InCost"},
+        {"Label2", QT_TR_NOOP(" Present or Future       Value.    "), "InValNow"},
+        {"Label3", QT_TR_NOOP(" Term in Years."), "InTerm"},
+        {"Label4", QT_TR_NOOP(" Optional: Name of      your Investment."), "NamInv"},
     };
     QList<QLineEdit*> boxes;
     int top = LabelTop;
     for (const FieldRow& row : rows) {
-        Ui::MakeLabel(this, QString::fromLatin1(row.label), QString::fromLatin1(row.caption),
+        Ui::MakeLabel(this, QString::fromLatin1(row.label), tr(row.caption),
                       QRect(LabelLeft, top, LabelWidth, LabelHeight), Ui::Cyan());
         boxes.append(Ui::MakeTextBox(this, QString::fromLatin1(row.box),
                                      QRect(FieldLeft, top + FieldOffset, FieldWidth, FieldHeight)));
@@ -94,14 +94,13 @@ FindComp::FindComp() : CalculatorFrame(QStringLiteral("FindComp"), Compound::Cap
                     {DefaultColTwips + 750},
                     {DefaultColTwips + 400},
                     {DefaultColTwips + 400}},
-        .headings = {QStringLiteral("     Name of      Investment"), QStringLiteral("Term in Years"),
-                     QStringLiteral("   Cost of     Investment"), QStringLiteral("  Current or    Future Value"),
-                     QStringLiteral("Annual Compound"), QStringLiteral("Total Gain/Loss")},
-        .buttons = {{{QStringLiteral("ExitButton"), QStringLiteral("E&xit to Menu"), ButtonRect(225, 1545)},
-                     {QStringLiteral("Printr"), QStringLiteral("To &Printer "), ButtonRect(2205, 1455)},
-                     {QStringLiteral("Graph"), QStringLiteral("&Show Graph"), ButtonRect(4095, 1500)},
+        .headings = {tr("     Name of      Investment"), tr("Term in Years"), tr("   Cost of     Investment"),
+                     tr("  Current or    Future Value"), tr("Annual Compound"), tr("Total Gain/Loss")},
+        .buttons = {{{QStringLiteral("ExitButton"), tr("E&xit to Menu"), ButtonRect(225, 1545)},
+                     {QStringLiteral("Printr"), tr("To &Printer "), ButtonRect(2205, 1455)},
+                     {QStringLiteral("Graph"), tr("&Show Graph"), ButtonRect(4095, 1500)},
                      {QStringLiteral("Help8"), HelpToggle::openCaption(), ButtonRect(5985, 1455)},
-                     {QStringLiteral("Calc1"), QStringLiteral("&Calculate"), ButtonRect(7740, 1455)}}},
+                     {QStringLiteral("Calc1"), tr("&Calculate"), ButtonRect(7740, 1455)}}},
     });
 
     // Down the boxes, the grid, then the buttons along the foot from left to right.
@@ -137,21 +136,18 @@ QString FindComp::helpText() const
 {
     const QString& cs = State().CurrSym;
     QString t;
-    t += QStringLiteral(" To compare different investments on an annual compound yield basis.\n\n");
-    t += QStringLiteral(" Enter the Purchase Cost of your Investment, then its Present or Future Value and"
-                        " the Term in Years, and click Calculate. Change any entry and Calculate again"
-                        " to add the next investment.\n\n");
-    t += QStringLiteral(" Example 1. An amount of ") + cs
-        + QStringLiteral("1,000.00 invested in a mutual fund is worth ") + cs
-        + QStringLiteral("2,000.00 five years later, with all dividends and capital gains reinvested."
-                         " The annual compound growth rate is 14.8698%.\n\n");
-    t += QStringLiteral(" Example 2. A house bought for ") + cs
-        + QStringLiteral("25,000.00 twenty years ago is now worth ") + cs
-        + QStringLiteral("200,000.00. The annual compound growth rate is 10.9569%.\n\n");
-    t += QStringLiteral(" Example 3. A stripped bond with a redemption value of ") + cs
-        + QStringLiteral("1,000.00 is bought for ") + cs
-        + QStringLiteral("500.00 six years before redemption. The annual compound growth rate is"
-                         " 12.2462%.\n\n");
+    t += tr(" To compare different investments on an annual compound yield basis.\n\n");
+    t += tr(" Enter the Purchase Cost of your Investment, then its Present or Future Value and the Term in Years,"
+            " and click Calculate. Change any entry and Calculate again to add the next investment.\n\n");
+    t += tr(" Example 1. An amount of %1 invested in a mutual fund is worth %2 five years later, with all dividends"
+            " and capital gains reinvested. The annual compound growth rate is 14.8698%.\n\n")
+             .arg(cs + QStringLiteral("1,000.00"), cs + QStringLiteral("2,000.00"));
+    t += tr(" Example 2. A house bought for %1 twenty years ago is now worth %2. The annual compound growth rate"
+            " is 10.9569%.\n\n")
+             .arg(cs + QStringLiteral("25,000.00"), cs + QStringLiteral("200,000.00"));
+    t += tr(" Example 3. A stripped bond with a redemption value of %1 is bought for %2 six years before"
+            " redemption. The annual compound growth rate is 12.2462%.\n\n")
+             .arg(cs + QStringLiteral("1,000.00"), cs + QStringLiteral("500.00"));
     t += QStringLiteral("\n\n\n\n");
     t += HelpEnd(50);
     return t;
@@ -187,7 +183,7 @@ bool FindComp::eventFilter(QObject* obj, QEvent* ev)
 void FindComp::showGraph()
 {
     if (State().RowCount != 0)
-        State().ChartTitle = Compound::ChartTitle;
+        State().ChartTitle = Compound::Shown(Compound::ChartTitle);
     CalculatorFrame::showGraph();
 }
 

@@ -8,6 +8,7 @@
 #include "calc/retire/RetirePrintouts.h"
 #include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
+#include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
@@ -143,7 +144,7 @@ CdnMort::CdnMort(Mortgage::Mode mode) : CalculatorFrame(QStringLiteral("CdnMort"
         .buttons = {{{QStringLiteral("ExitButt"), tr("E&xit to Menu"), QRect(360, 6000, 1545, 325)},
                      {QStringLiteral("Ptr3"), tr(" To &Printer"), QRect(2340, 6000, 1455, 325)},
                      {QStringLiteral("Graphs"), tr("&Show Graph"), QRect(4185, 6000, 1500, 325)},
-                     {QStringLiteral("Help4"), tr("&Help"), QRect(5985, 6000, 1455, 325)},
+                     {QStringLiteral("Help4"), HelpToggle::openCaption(), QRect(5985, 6000, 1455, 325)},
                      {QStringLiteral("Calc4"), tr("&Calculate"), QRect(7785, 6000, 1455, 325)}}},
         .buttonsReadField = true,
     });

@@ -7,6 +7,7 @@
 #include "calc/retire/RetirePrintouts.h"
 #include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
+#include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
 
@@ -69,7 +70,7 @@ Income::Income() : CalculatorFrame(QStringLiteral("Income"), IncomeCaption())
         .buttons = {{{QStringLiteral("ExitButton"), tr("E&xit to Menu"), QRect(225, 6000, 1545, 325)},
                      {QStringLiteral("Ptr"), tr("To &Printer"), QRect(2205, 6000, 1455, 325)},
                      {QStringLiteral("Graphs"), tr("&Show Graph"), QRect(4095, 6000, 1500, 325)},
-                     {QStringLiteral("Help2"), tr("&Help"), QRect(5985, 6000, 1455, 325)},
+                     {QStringLiteral("Help2"), HelpToggle::openCaption(), QRect(5985, 6000, 1455, 325)},
                      {QStringLiteral("Calc"), tr("&Calculate"), QRect(7740, 6000, 1455, 325)}}},
     });
     Ui::SetBackground(button(Help), cyan);

@@ -6,6 +6,7 @@
 #include "calc/retire/RetirePrintouts.h"
 #include "calc/CalculatorButtons.h"
 #include "common/Grid.h"
+#include "common/HelpToggle.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
 
@@ -23,20 +24,20 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {"Label1", " Current balance in the 401(k)  account.", "InCurrBal", 10000, true, false, "InCurrSal",
+    {"Label1", QT_TRANSLATE_NOOP("PlanK", " Current balance in the 401(k)  account."), "InCurrBal", 10000, true, false, "InCurrSal",
      &PlanKFields::balance},
-    {"Label2", " Your current annual salary.", "InCurrSal", 50000, true, false, "InCntrbRate", &PlanKFields::salary},
-    {"Label3", " Your annual 401(k) rate(%) of  contribution.", "InCntrbRate", 5, false, false, "InCompRate",
+    {"Label2", QT_TRANSLATE_NOOP("PlanK", " Your current annual salary."), "InCurrSal", 50000, true, false, "InCntrbRate", &PlanKFields::salary},
+    {"Label3", QT_TRANSLATE_NOOP("PlanK", " Your annual 401(k) rate(%) of  contribution."), "InCntrbRate", 5, false, false, "InCompRate",
      &PlanKFields::ownRate},
-    {"Label4", " The Company contribution      rate(%).", "InCompRate", 4, false, false, "InAnnSalRaise",
+    {"Label4", QT_TRANSLATE_NOOP("PlanK", " The Company contribution      rate(%)."), "InCompRate", 4, false, false, "InAnnSalRaise",
      &PlanKFields::companyRate},
-    {"Label5", " Estimated rate(%) of annual    salary raise.", "InAnnSalRaise", 4, false, false, "InRetnRate",
+    {"Label5", QT_TRANSLATE_NOOP("PlanK", " Estimated rate(%) of annual    salary raise."), "InAnnSalRaise", 4, false, false, "InRetnRate",
      &PlanKFields::raise},
-    {"Label6", " Annual rate(%)  of return on    your 401(k).", "InRetnRate", 10, false, false, "InInflRate",
+    {"Label6", QT_TRANSLATE_NOOP("PlanK", " Annual rate(%)  of return on    your 401(k)."), "InRetnRate", 10, false, false, "InInflRate",
      &PlanKFields::growth},
-    {"Label7", " Estimated rate(%) of annual    inflation.", "InInflRate", 0, false, false, "InNumYears",
+    {"Label7", QT_TRANSLATE_NOOP("PlanK", " Estimated rate(%) of annual    inflation."), "InInflRate", 0, false, false, "InNumYears",
      &PlanKFields::inflation},
-    {"Label8", " The number of years to          retirement.", "InNumYears", 25, false, true, "Calc",
+    {"Label8", QT_TRANSLATE_NOOP("PlanK", " The number of years to          retirement."), "InNumYears", 25, false, true, "Calc",
      &PlanKFields::years},
 };
 
@@ -78,7 +79,7 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
     int row = 0;
     for (const Field& f : kFields) {
         auto* label = static_cast<ScreenLabel*>(Ui::MakeLabel(this, QString::fromLatin1(f.label),
-                                                              QString::fromLatin1(f.labelText),
+                                                              tr(f.labelText),
                                                               QRect(0, 0, LabelWidth, 0), Ui::Cyan()));
         const int y = top + row++ * (labelH + gap);
         label->setGeometry(label->x(), y, label->width(), labelH);
@@ -126,11 +127,11 @@ PlanK::PlanK() : CalculatorFrame(QStringLiteral("PlanK"), PlanKCaption())
         .selectsFirstCell = true,
         .stripName = QStringLiteral("Label9"),
         .stripTwips = QRect(0, 5940, 9480, 420),
-        .buttons = {{{QStringLiteral("Exitbut1"), QStringLiteral("E&xit to Menu"), QRect(135, 6000, 1445, 325)},
-                     {QStringLiteral("Prt"), QStringLiteral("To &Printer"), QRect(2250, 6000, 1320, 325)},
-                     {QStringLiteral("Graphs"), QStringLiteral("&Show Graph"), QRect(4230, 6000, 1410, 325)},
-                     {QStringLiteral("Help1"), QStringLiteral("&Help"), QRect(6075, 6000, 1365, 325)},
-                     {QStringLiteral("Calc"), QStringLiteral("&Calculate"), QRect(8100, 6000, 1230, 325)}}},
+        .buttons = {{{QStringLiteral("Exitbut1"), tr("E&xit to Menu"), QRect(135, 6000, 1445, 325)},
+                     {QStringLiteral("Prt"), tr("To &Printer"), QRect(2250, 6000, 1320, 325)},
+                     {QStringLiteral("Graphs"), tr("&Show Graph"), QRect(4230, 6000, 1410, 325)},
+                     {QStringLiteral("Help1"), HelpToggle::openCaption(), QRect(6075, 6000, 1365, 325)},
+                     {QStringLiteral("Calc"), tr("&Calculate"), QRect(8100, 6000, 1230, 325)}}},
     });
     // Each instruction stands level with the box it speaks of.
     {
