@@ -40,6 +40,27 @@ std::function<int()>& PageLinesMeasure()
     return measure;
 }
 
+// The print preview's own tools (Qt's context): the program's catalogue
+// holds them in the program's language.
+[[maybe_unused]] const char* const PreviewTexts[] = {
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Next page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Previous page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "First page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Last page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Fit width"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Fit page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Zoom in"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Zoom out"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Portrait"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Landscape"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Show single page"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Show facing pages"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Show overview of all pages"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Print"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Page setup"),
+    QT_TRANSLATE_NOOP("QPrintPreviewDialog", "Close"),
+};
+
 QString PrinterTitle()
 {
     return QCoreApplication::translate("Printing", "Printer");
