@@ -56,8 +56,7 @@ MenuMain::MenuMain(std::span<const MenuRow> rows)
             const MenuPlace p = PlaceOf(rows, i);
             // The list keeps the English caption; it is shown in the
             // program's language.
-            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(row.name),
-                                            QCoreApplication::translate("MenuMain", row.caption),
+            QPushButton* b = Ui::MakeButton(this, QString::fromLatin1(row.name), tr(row.caption),
                                             QRect(p.left, p.top, p.width, p.height));
             b->setEnabled(row.act || row.make);
             connect(b, &QPushButton::clicked, this, [this, row] {
