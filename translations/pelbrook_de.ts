@@ -141,4 +141,45 @@
         <translation>Seite</translation>
     </message>
 </context>
+<context>
+    <name>GridExport</name>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Als CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>No file can be made at that name.</source>
+        <translation>Unter diesem Namen lässt sich keine Datei anlegen.</translation>
+    </message>
+    <message>
+        <source>The table could not be saved as
+%1
+
+%2</source>
+        <translation>Die Tabelle konnte nicht gespeichert werden als
+%1
+
+%2</translation>
+    </message>
+    <message>
+        <source>Saving Error</source>
+        <translation>Fehler beim Speichern</translation>
+    </message>
+</context>
 </TS>
