@@ -809,6 +809,10 @@ Für DtaSampl geben Sie bei allen aktuellen Preisen 20.00 ein. </translation>
 <context>
     <name>DispNet</name>
     <message>
+        <source> Column two accepts only figures, and the comma as the decimal separator.</source>
+        <translation> Spalte zwei nimmt nur Ziffern an, und das Komma als Dezimaltrennzeichen.</translation>
+    </message>
+    <message>
         <location filename="../src/networth/DispNet.cpp" line="48"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>

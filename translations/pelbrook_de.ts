@@ -371,7 +371,7 @@ Unter einem anderen Namen speichern, die Datei überschreiben oder abbrechen? No
     </message>
     <message>
         <source>Export CSV</source>
-        <translation>CSV exportieren</translation>
+        <translation>Als CSV exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -383,11 +383,11 @@ Unter einem anderen Namen speichern, die Datei überschreiben oder abbrechen? No
     </message>
     <message>
         <source>Export CSV...</source>
-        <translation>CSV exportieren...</translation>
+        <translation>Als CSV exportieren...</translation>
     </message>
     <message>
         <source>No file can be made at that name.</source>
-        <translation>Unter diesem Namen kann keine Datei angelegt werden.</translation>
+        <translation>Unter diesem Namen lässt sich keine Datei anlegen.</translation>
     </message>
     <message>
         <source>The table could not be saved as

@@ -2,8 +2,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -17,6 +19,7 @@ private slots:
     void catalogueFinished_data();
     void catalogueFinished();
     void contextInOneCatalogue();
+    void everyTextHasItsTranslation();
 };
 
 namespace {
@@ -171,6 +174,42 @@ void TestCatalogues::contextInOneCatalogue()
             faults << it.key().section(QLatin1Char(' '), 1) + QStringLiteral(" is in ") + it.value().join(QStringLiteral(", "));
     faults.sort();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// Every text the program's sources put through the translation system
+// (as lupdate finds them) stands, translated, in one of the catalogues: a
+// text added without its translation would be shown in English.
+void TestCatalogues::everyTextHasItsTranslation()
+{
+    QTemporaryDir dir;
+    const QString all = dir.filePath(QStringLiteral("all.ts"));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    lupdate.start(QStringLiteral(PELBROOK_LUPDATE),
+                  {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                   TranslationSources().filePath(QStringLiteral("../src")), QStringLiteral("-ts"), all});
+    QVERIFY2(lupdate.waitForFinished(60000) && lupdate.exitCode() == 0, lupdate.readAll().constData());
+    QFile f(all);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString error;
+    const QList<Message> wanted = ReadCatalogue(f, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(wanted.size() > 500);
+
+    QSet<QString> shipped;
+    const QDir sources = TranslationSources();
+    for (const QString& name : sources.entryList({QStringLiteral("*_de.ts")}, QDir::Files)) {
+        QFile c(sources.filePath(name));
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        for (const Message& m : ReadCatalogue(c, &error))
+            if (m.type.isEmpty() && !m.translations.value(0).isEmpty())
+                shipped.insert(m.context + QLatin1Char('\x01') + m.source);
+    }
+    QStringList missing;
+    for (const Message& m : wanted)
+        if (!shipped.contains(m.context + QLatin1Char('\x01') + m.source))
+            missing << m.context + QStringLiteral(": \"") + m.source + QLatin1Char('"');
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not translated:\n") + missing.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)
