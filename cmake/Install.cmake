@@ -62,7 +62,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils")
+# Qt's translations show Qt's own dialogs (the print set-up) in the
+# user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, xdg-utils, qt6-translations-l10n")
 include(CPack)
 
 # Tests of the command line, the installation and the package: they run the

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
 #include <QTranslator>
 #include "common/ProgramFiles.h"
@@ -46,6 +48,18 @@ bool InstallTranslation(const QString& language, const QStringList& folders)
         QStringList names{QStringLiteral("pelbrook_") + language + QStringLiteral(".qm")};
         names += QDir(folder).entryList({QStringLiteral("pelbrook-*_") + language + QStringLiteral(".qm")},
                                         QDir::Files, QDir::Name);
+        if (!QFileInfo::exists(QDir(folder).filePath(names.first())))
+            continue;
+        // Qt's own dialogs (the print set-up, the file dialog's menus) in
+        // the same language where the system has Qt's catalogue; installed
+        // first, so that our own catalogue's wording comes first.
+        auto* qt = new QTranslator(qApp);
+        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+            Installed().append(qt);
+        } else {
+            delete qt;
+        }
         for (const QString& name : names) {
             auto* t = new QTranslator(qApp);
             if (t->load(name, folder)) {

@@ -39,6 +39,7 @@ private slots:
     void englishIsTodaysText();
     void germanDialog();
     void unknownLanguageStaysEnglish();
+    void qtsOwnTextsFollow();
     void germanMenuCaptions();
     void styleChosenInTheDialog();
     void fileDialogAsShown_data();
@@ -130,6 +131,20 @@ void TestLanguage::englishIsTodaysText()
     QCOMPARE(d->windowTitle(), QStringLiteral("Personalize"));
     for (const Shown& s : DialogTexts)
         QCOMPARE(TextOf(Find<QWidget>(d, s.name)), QString::fromUtf8(s.english));
+}
+
+// Qt's own dialogs (the print set-up, the file dialog's menu) speak the
+// program's language where the system has Qt's catalogue (the setup script
+// installs it), and go back to English with the program.
+void TestLanguage::qtsOwnTextsFollow()
+{
+    const char* const text = "Show &hidden files";
+    QVERIFY(InstallTranslation(QStringLiteral("de"), Folders()));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", text), QString::fromUtf8("&Versteckte Dateien anzeigen"));
+    // Our own wording of a Qt text stands.
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
+    QVERIFY(!InstallTranslation(QStringLiteral("en"), Folders()));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", text), QString::fromLatin1(text));
 }
 
 void TestLanguage::germanDialog()
