@@ -138,13 +138,14 @@ void TestLanguage::englishIsTodaysText()
 // installs it), and go back to English with the program.
 void TestLanguage::qtsOwnTextsFollow()
 {
-    const char* const text = "Show &hidden files";
+    // The print dialog's texts are Qt's alone.
+    const char* const text = "Even Pages";
     QVERIFY(InstallTranslation(QStringLiteral("de"), Folders()));
-    QCOMPARE(QCoreApplication::translate("QFileDialog", text), QString::fromUtf8("&Versteckte Dateien anzeigen"));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", text), QStringLiteral("Gerade Seiten"));
     // Our own wording of a Qt text stands.
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Ja"));
     QVERIFY(!InstallTranslation(QStringLiteral("en"), Folders()));
-    QCOMPARE(QCoreApplication::translate("QFileDialog", text), QString::fromLatin1(text));
+    QCOMPARE(QCoreApplication::translate("QPrintDialog", text), QString::fromLatin1(text));
 }
 
 void TestLanguage::germanDialog()
