@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include "common/DocumentGuard.h"
 #include "common/FileDialogs.h"
 #include "common/Grid.h"
@@ -228,6 +230,23 @@ bool EditTypeWords(QWidget* parent, TypeWords& words)
     QPushButton* ok = CyanButton(&dlg, QStringLiteral("AcceptWords"), CsvMapping::tr("&OK"),
                                  QRect(3780, 3300, 1500, 325));
     ok->setDefault(true);
+    // The longest list shows whole where the screen has room: its box, the
+    // others with it, and the window widen to it (Cancel and OK keep to the
+    // right).
+    int more = 0;
+    for (const QLineEdit* b : boxes)
+        more = std::max(more, b->fontMetrics().horizontalAdvance(b->text()) + Ui::Tw(150) - b->width());
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        more = std::min(more, screen->availableGeometry().width() - Ui::Tw(300) - dlg.width());
+    if (more > 0) {
+        dlg.setFixedSize(dlg.width() + more, dlg.height());
+        for (QWidget* w : std::initializer_list<QWidget*>{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5],
+                                                           note, dlg.findChild<QLabel*>(QStringLiteral("Label1"))})
+            if (w)
+                w->resize(w->width() + more, w->height());
+        for (QWidget* w : {cancel, ok})
+            w->move(w->x() + more, w->y());
+    }
     QObject::connect(reset, &QPushButton::clicked, &dlg, [&] {
         const TypeWords usual = DefaultTypeWords();
         for (int i = 0; i < 6; ++i)

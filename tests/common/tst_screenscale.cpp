@@ -44,6 +44,8 @@
 #include "common/FileChoosers.h"
 #include "common/FileDialogs.h"
 #include "common/Grid.h"
+#include "common/InCurVal.h"
+#include "common/NamInput.h"
 #include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
@@ -686,7 +688,7 @@ void TestScreensAtScale::checkModal(const QString& name, const std::function<voi
         QApplication::setActiveWindow(d);
         if (ready)
             (void)QTest::qWaitFor([&] { return ready(d); }, 2000);
-        faults = faultsOf(d, QStringLiteral("as opened"));
+        faults = faultsOf(d, name + QStringLiteral(" as opened"));
         if (auto* dlg = qobject_cast<QDialog*>(d))
             dlg->reject();
     };
@@ -712,9 +714,10 @@ void TestScreensAtScale::screens()
 void TestScreensAtScale::dialogs_data()
 {
     QTest::addColumn<QString>("dialog");
-    for (const char* name : {"Extras mortgage", "Extras loan", "CsvImport records", "CsvImport prices", "DateOrder",
-                             "RecentFiles", "RestoreVersion", "FileDialog open", "FileDialog save", "HelpViewer",
-                             "WealthGuide", "About", "Chart", "LongMessage"})
+    for (const char* name :
+         {"Extras mortgage", "Extras loan", "Calcyear", "InCurVal", "InCurVal line", "NamInput", "CsvImport records",
+          "CsvImport prices", "CsvPreview", "TypeWords", "DateOrder", "RecentFiles", "RestoreVersion",
+          "FileDialog open", "FileDialog save", "HelpViewer", "WealthGuide", "About", "Chart", "LongMessage"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -747,7 +750,24 @@ void TestScreensAtScale::dialogs()
         checkModal(
             QStringLiteral("CdnMortExtras"),
             [&] { QTest::mouseClick(Find<QPushButton>(calc, QStringLiteral("Extras")), Qt::LeftButton); }, filled);
-    } else if (dialog.startsWith(QLatin1String("CsvImport"))) {
+    } else if (dialog == QLatin1String("Calcyear")) {
+        // Shown over the savings screen, modal without a loop of its own.
+        QWidget* calc = parent(QStringLiteral("Savings"));
+        QVERIFY(calc);
+        QTest::mouseClick(Find<QPushButton>(calc, QStringLiteral("SmalSav")), Qt::LeftButton);
+        auto* year = qobject_cast<QDialog*>(TopLevel(QStringLiteral("Calcyear")));
+        QVERIFY(year);
+        QApplication::setActiveWindow(year);
+        const QString faults = faultsOf(year, QStringLiteral("as opened"));
+        year->reject();
+        QVERIFY2(faults.isEmpty(), "what is cut off or overlaps is listed above");
+    } else if (dialog.startsWith(QLatin1String("InCurVal"))) {
+        const std::optional<int> line =
+            dialog.endsWith(QLatin1String("line")) ? std::optional<int>(24) : std::nullopt;
+        checkModal(QStringLiteral("InCurVal"), [&] { (void)ShowInCurVal(nullptr, line); });
+    } else if (dialog == QLatin1String("NamInput")) {
+        checkModal(QStringLiteral("NamInput"), [] { (void)ShowNamInput(nullptr); });
+    } else if (dialog.startsWith(QLatin1String("Csv")) || dialog == QLatin1String("TypeWords")) {
         const bool prices = dialog.endsWith(QLatin1String("prices"));
         const QString file = m_dir.filePath(prices ? QStringLiteral("Kurse.csv") : QStringLiteral("Konto.csv"));
         WriteFile(file, prices ? QByteArray("Fund;Price\n"
@@ -760,8 +780,22 @@ void TestScreensAtScale::dialogs()
         SetFileDialogHook([file](FilePurpose, const QString&) { return file; });
         QWidget* menu = parent(QStringLiteral("FundMenu"));
         QVERIFY(menu);
-        checkModal(QStringLiteral("CsvImport"),
-                   [&] { prices ? (void)ImportPricesFromCsv(menu) : (void)ImportRecordsFromCsv(menu); });
+        const auto import = [&] { prices ? (void)ImportPricesFromCsv(menu) : (void)ImportRecordsFromCsv(menu); };
+        if (dialog.startsWith(QLatin1String("CsvImport"))) {
+            checkModal(QStringLiteral("CsvImport"), import);
+        } else {
+            // The preview, or the words of each type, opened from the mapping.
+            const bool words = dialog == QLatin1String("TypeWords");
+            auto inner = [&](QWidget* mapping) {
+                checkModal(dialog, [&] {
+                    QTest::mouseClick(Find<QPushButton>(mapping, words ? QStringLiteral("WordsButton")
+                                                                       : QStringLiteral("PreviewButton")),
+                                      Qt::LeftButton);
+                });
+                return true;
+            };
+            checkModal(QStringLiteral("CsvImport"), import, inner);
+        }
     } else if (dialog == QLatin1String("DateOrder")) {
         checkModal(QStringLiteral("Message"), [] {
             (void)AskDateOrder(nullptr, QStringLiteral("03/04/1996"),
