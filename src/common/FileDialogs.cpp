@@ -111,6 +111,9 @@ void FitDialogToScreen(QFileDialog* dlg, QWidget* parent)
     pending->setSingleShot(true);
     pending->setInterval(0);
     QObject::connect(pending, &QTimer::timeout, tree, [tree] {
+        // The rows just read are laid out first: the view measures only
+        // the rows it has laid out.
+        tree->doItemsLayout();
         const QAbstractItemView* view = tree;
         for (int c = 1; c < tree->model()->columnCount(tree->rootIndex()); ++c)
             if (!tree->isColumnHidden(c))

@@ -837,13 +837,17 @@ void TestScreensAtScale::dialogs()
         State().FileTitle = QStringLiteral("Household Accounts 2026.kzs");
         const FilePurpose purpose =
             dialog.endsWith(QLatin1String("save")) ? FilePurpose::SaveFundBook : FilePurpose::OpenFundBook;
-        // Checked once the folder's files are listed.
+        // Checked once the folder's files are listed, and the moment the
+        // dialog then takes to lay them out has passed (as for a person, who
+        // reads them after that).
         auto listed = [](QWidget* d) {
             auto* fd = qobject_cast<QFileDialog*>(d);
             for (QAbstractItemView* v : fd->findChildren<QAbstractItemView*>())
                 if (v->isVisibleTo(fd) && !qobject_cast<QHeaderView*>(v) && v->model()
-                    && v->model()->rowCount(v->rootIndex()) >= 3)
+                    && v->model()->rowCount(v->rootIndex()) >= 3) {
+                    QTest::qWait(20);
                     return true;
+                }
             return false;
         };
         checkModal(QStringLiteral("FileDir"), [&] { (void)RunFileDialog(menu, purpose); }, listed);
