@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -460,6 +463,22 @@ void CheckPlacing(const QWidget* parent, Faults& f)
         }
 }
 
+// A chart's axes draw their labels whole: an axis that has cut a label
+// short ("1...") says so.
+void CheckChart(const QGraphicsView* v, Faults& f)
+{
+    if (!v->scene())
+        return;
+    for (const QGraphicsItem* item : v->scene()->items()) {
+        const QGraphicsObject* chart = item->toGraphicsObject();
+        if (!chart || item->parentItem())
+            continue;
+        for (const QObject* axis : chart->findChildren<QObject*>())
+            if (axis->property("labelsTruncated").toBool())
+                f.add(QStringLiteral("chart %1: an axis's labels are cut off").arg(Label(v)));
+    }
+}
+
 // A grid's own parts (its heading) are checked with the grid.
 bool InGrid(const QWidget* w)
 {
@@ -504,6 +523,8 @@ QString CheckScreen(QWidget* screen)
             CheckTextBox(static_cast<QAbstractScrollArea*>(w), f);
         else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(v) && !InGrid(v))
             CheckItemView(v, f);
+        else if (auto* view = qobject_cast<QGraphicsView*>(w))
+            CheckChart(view, f);
     }
     return f.text();
 }
