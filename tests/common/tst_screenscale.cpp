@@ -24,14 +24,13 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -42,7 +41,6 @@
 #include "app/Translations.h"
 #include "calc/CalculatorFrame.h"
 #include "calc/retire/CdnMortExtras.h"
-#include "charts/ChartScreen.h"
 #include "common/DocumentFiles.h"
 #include "common/FileChoosers.h"
 #include "common/FileDialogs.h"
@@ -66,9 +64,14 @@
 // The screens as they are drawn on screens of another pixel ratio (the
 // desktop's scale, QT_SCALE_FACTOR) and size: the layout is fitted to the
 // screen as the program fits it at start-up. On each, nothing the user reads
-// is cut off (a label's, a button's or a box's text, a grid cell, the last
-// column beside the scroll bar), no two controls overlap (nor touch, where
-// that misleads: see TouchMisleads), and the window fits the screen.
+// is cut off (a label's, a button's, an option's or a box's text, the item
+// a drop-down list shows, a grid cell, the last column beside the scroll
+// bar, a list's item, a chart axis's labels), no two controls overlap (nor
+// touch, where that misleads: see TouchMisleads), and the window fits the
+// screen. The dialogs and the windows beside the screens (the help viewer,
+// the chart screen, the message boxes) are checked as their commands open
+// them. A text to read in a box of its own may scroll down, not sideways; a
+// grid that scrolls sideways (a file's columns) is not cut.
 //
 // The pixel ratio can only be chosen before the application is made, so the
 // program runs itself once per screen: started plainly it starts one copy of
