@@ -113,10 +113,22 @@ void Chart2DView::showBars(const ChartPoints& pts, int style, bool grid)
     x->setLabelsFont(PixelFont(12, false));
     x->setLabelsColor(TextColour());
     x->setLinePenColor(style ? QColor(90, 90, 90) : QColor(0, 0, 0));
-    const QList<bool> shown = ShownLabels(n, pts.numberLabels ? MaxNumberLabels : n);
+    const QFontMetrics fm(x->labelsFont());
+    const int viewWidth = parentWidget() ? parentWidget()->width() : width();
+    int maxShown = pts.numberLabels ? MaxNumberLabels : n;
+    if (pts.numberLabels && n > 0) {
+        // Numbers too crowded even turned on end (a small window) show
+        // fewer of them, level: the axis would cut them short.
+        int widestNumber = 0;
+        for (int i = 0; i < n && i < pts.labels.size(); ++i)
+            widestNumber = std::max(widestNumber, fm.horizontalAdvance(pts.labels[i]));
+        const int room = int(viewWidth * 0.85);
+        if (fm.height() + 6 > room / std::min(n, maxShown))
+            maxShown = std::max(2, std::min(maxShown, room / (widestNumber + 6)));
+    }
+    const QList<bool> shown = ShownLabels(n, maxShown);
     QSet<QString> used;
     int widest = 0;
-    const QFontMetrics fm(x->labelsFont());
     for (int i = 0; i < n && i < pts.labels.size(); ++i) {
         if (!shown[i])
             continue;
@@ -129,7 +141,6 @@ void Chart2DView::showBars(const ChartPoints& pts, int style, bool grid)
         x->append(label, i);
         widest = std::max(widest, fm.horizontalAdvance(pts.labels[i]));
     }
-    const int viewWidth = parentWidget() ? parentWidget()->width() : width();
     const int perLabel = std::max(1, int(viewWidth * 0.85) / std::max(1, int(used.size())));
     x->setLabelsAngle(widest + 6 > perLabel ? -90 : 0);
     c->addAxis(x, Qt::AlignBottom);

@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
+#include <QTreeView>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -126,6 +128,38 @@ private:
     bool m_done = false;
 };
 
+// Qt sizes the detail view's columns after the name for a short type and
+// date ("mp3Folder", "10/29/81 02:02PM"): each widens to what the folder's
+// files show, as they are read (never narrower: the user may have widened
+// it). The dialog itself is no larger than the screen's room.
+void FitDialogToScreen(QFileDialog* dlg, QWidget* parent)
+{
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+        // Room for the title bar and the frame the window manager adds.
+        const QSize room = screen->availableGeometry().size() - QSize(0, 40);
+        dlg->setMaximumSize(room.expandedTo(dlg->minimumSizeHint()));
+    }
+    auto* tree = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree || !tree->model())
+        return;
+    auto* pending = new QTimer(tree);
+    pending->setSingleShot(true);
+    pending->setInterval(0);
+    QObject::connect(pending, &QTimer::timeout, tree, [tree] {
+        // The rows just read are laid out first: the view measures only
+        // the rows it has laid out.
+        tree->doItemsLayout();
+        const QAbstractItemView* view = tree;
+        for (int c = 1; c < tree->model()->columnCount(tree->rootIndex()); ++c)
+            if (!tree->isColumnHidden(c))
+                tree->setColumnWidth(c, std::max(tree->columnWidth(c), view->sizeHintForColumn(c)));
+    });
+    const QAbstractItemModel* model = tree->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, pending, qOverload<>(&QTimer::start));
+    QObject::connect(model, &QAbstractItemModel::dataChanged, pending, qOverload<>(&QTimer::start));
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, pending, qOverload<>(&QTimer::start));
+}
+
 // The path the user chose, or empty for Cancel.
 QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed)
 {
@@ -154,6 +188,7 @@ QString ChoosePath(QWidget* parent, FilePurpose purpose, const QString& proposed
         dlg->setSidebarUrls(side);
     }
     dlg->selectFile(proposed);
+    FitDialogToScreen(dlg, parent);
     QString path;
     if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty())
         path = dlg->selectedFiles().constFirst();

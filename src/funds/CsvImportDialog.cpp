@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include "common/DocumentGuard.h"
 #include "common/FileDialogs.h"
 #include "common/Grid.h"
@@ -66,6 +68,13 @@ QLabel* FieldLabel(QWidget* parent, const QString& name, const QString& caption,
     l->setIndent(Ui::Tw(45));
     Ui::SetBackground(l, Ui::Cyan());
     l->setBuddy(buddy);
+    // A caption longer than its place (in another language) takes the room
+    // it needs from the left of its box, which keeps its right edge.
+    const int need = l->fontMetrics().boundingRect(QRect(), int(l->alignment()), caption).width() + 2 * l->frameWidth();
+    if (const int more = need - l->width(); more > 0 && buddy && buddy->geometry().left() > l->geometry().right()) {
+        l->resize(need, l->height());
+        buddy->setGeometry(buddy->geometry().adjusted(more, 0, 0, 0));
+    }
     return l;
 }
 
@@ -221,6 +230,23 @@ bool EditTypeWords(QWidget* parent, TypeWords& words)
     QPushButton* ok = CyanButton(&dlg, QStringLiteral("AcceptWords"), CsvMapping::tr("&OK"),
                                  QRect(3780, 3300, 1500, 325));
     ok->setDefault(true);
+    // The longest list shows whole where the screen has room: its box, the
+    // others with it, and the window widen to it (Cancel and OK keep to the
+    // right).
+    int more = 0;
+    for (const QLineEdit* b : boxes)
+        more = std::max(more, b->fontMetrics().horizontalAdvance(b->text()) + Ui::Tw(150) - b->width());
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        more = std::min(more, screen->availableGeometry().width() - Ui::Tw(300) - dlg.width());
+    if (more > 0) {
+        dlg.setFixedSize(dlg.width() + more, dlg.height());
+        for (QWidget* w : std::initializer_list<QWidget*>{boxes[0], boxes[1], boxes[2], boxes[3], boxes[4], boxes[5],
+                                                           note, dlg.findChild<QLabel*>(QStringLiteral("Label1"))})
+            if (w)
+                w->resize(w->width() + more, w->height());
+        for (QWidget* w : {cancel, ok})
+            w->move(w->x() + more, w->y());
+    }
     QObject::connect(reset, &QPushButton::clicked, &dlg, [&] {
         const TypeWords usual = DefaultTypeWords();
         for (int i = 0; i < 6; ++i)
@@ -305,7 +331,7 @@ CsvMapping::CsvMapping(QWidget* parent, Kind kind, const QString& path, const QB
 {
     setObjectName(QStringLiteral("CsvImport"));
     setWindowTitle(title());
-    setFixedSize(Ui::Tw(9480), Ui::Tw(6360));
+    setFixedSize(Ui::Tw(9480), Ui::Tw(6780));
     setFont(Ui::Font(9.75));
     Ui::SetBackground(this, Ui::Blue());
     m_settings = GuessSettings(m_bytes, m_kind);
@@ -376,8 +402,9 @@ void CsvMapping::build()
     const QVector<Field> fields = FieldsOf(m_kind);
     for (int k = 0; k < fields.size(); ++k) {
         const Field f = fields[k];
-        const int x = 120 + (k % 4) * 2310, y = 4020 + (k / 4) * 420;
-        m_columns[f] = Choice(this, FieldName(f) + QStringLiteral("Column"), QRect(x + 1150, y, 1130, 315), {});
+        // Three to a row: each box shows a column's number and name.
+        const int x = 120 + (k % 3) * 3080, y = 4020 + (k / 3) * 420;
+        m_columns[f] = Choice(this, FieldName(f) + QStringLiteral("Column"), QRect(x + 1150, y, 1900, 315), {});
         m_columns[f]->setAccessibleName(CsvMapping::tr("%1 column").arg(FieldWord(f)));
         FieldLabel(this, FieldName(f) + QStringLiteral("Label"), CsvMapping::tr(captions[f]), QRect(x, y, 1120, 315),
                    m_columns[f]);
@@ -389,20 +416,20 @@ void CsvMapping::build()
     m_dateOrder->setAccessibleName(CsvMapping::tr("Date order"));
     m_header->setAccessibleName(CsvMapping::tr("Header row"));
 
-    m_note = Ui::MakeLabel(this, QStringLiteral("Note"), QString(), QRect(120, 5040, 9240, 720), Ui::Cyan());
+    m_note = Ui::MakeLabel(this, QStringLiteral("Note"), QString(), QRect(120, 5460, 9240, 720), Ui::Cyan());
     m_note->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    ButtonStrip(this, QRect(0, 5940, 9480, 420));
+    ButtonStrip(this, QRect(0, 6360, 9480, 420));
     QPushButton* cancel = CyanButton(this, QStringLiteral("CancelImport"), CsvMapping::tr("Cancel"),
-                                     QRect(120, 6000, 1500, 325));
+                                     QRect(120, 6420, 1500, 325));
     QPushButton* help = CyanButton(this, QStringLiteral("HelpImport"), CsvMapping::tr("H&elp"),
-                                   QRect(1800, 6000, 1500, 325));
+                                   QRect(1800, 6420, 1500, 325));
     QPushButton* preview = CyanButton(this, QStringLiteral("PreviewButton"), CsvMapping::tr("Pre&view..."),
-                                      QRect(7740, 6000, 1620, 325));
+                                      QRect(7740, 6420, 1620, 325));
     preview->setDefault(true);
     if (m_kind == Kind::Records) {
         QPushButton* words = CyanButton(this, QStringLiteral("WordsButton"), CsvMapping::tr("Transaction &Words..."),
-                                        QRect(3480, 6000, 2400, 325));
+                                        QRect(3480, 6420, 2400, 325));
         connect(words, &QPushButton::clicked, this, &CsvMapping::editWords);
         // Along the foot from left to right.
         setTabOrder(help, words);

@@ -4,31 +4,53 @@
 #include <optional>
 #include <utility>
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSizeGrip>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <QTreeView>
 #include "TestSupport.h"
 #include "app/Calculators.h"
+#include "app/HelpViewer.h"
 #include "app/MenuMain.h"
 #include "app/Translations.h"
 #include "calc/CalculatorFrame.h"
+#include "calc/retire/CdnMortExtras.h"
+#include "common/DocumentFiles.h"
+#include "common/FileChoosers.h"
+#include "common/FileDialogs.h"
 #include "common/Grid.h"
 #include "common/InCurVal.h"
+#include "common/NamInput.h"
+#include "common/PersonalSettings.h"
 #include "common/SharedState.h"
 #include "common/Ui.h"
+#include "funds/CsvImportDialog.h"
 #include "app/SymbolFonts.h"
 #include "funds/CurrValue.h"
 #include "funds/FunChose.h"
@@ -42,9 +64,14 @@
 // The screens as they are drawn on screens of another pixel ratio (the
 // desktop's scale, QT_SCALE_FACTOR) and size: the layout is fitted to the
 // screen as the program fits it at start-up. On each, nothing the user reads
-// is cut off (a label's, a button's or a box's text, a grid cell, the last
-// column beside the scroll bar), no two controls overlap (nor touch, where
-// that misleads: see TouchMisleads), and the window fits the screen.
+// is cut off (a label's, a button's, an option's or a box's text, the item
+// a drop-down list shows, a grid cell, the last column beside the scroll
+// bar, a list's item, a chart axis's labels), no two controls overlap (nor
+// touch, where that misleads: see TouchMisleads), and the window fits the
+// screen. The dialogs and the windows beside the screens (the help viewer,
+// the chart screen, the message boxes) are checked as their commands open
+// them. A text to read in a box of its own may scroll down, not sideways; a
+// grid that scrolls sideways (a file's columns) is not cut.
 //
 // The pixel ratio can only be chosen before the application is made, so the
 // program runs itself once per screen: started plainly it starts one copy of
@@ -74,6 +101,19 @@ const Setting kSettings[] = {
     {"de 1.0 on 1280x1024", "1", 1280, 1024, "de"},
     {"de 1.0 on 1024x600", "1", 1024, 600, "de"},
 };
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QString Label(const QWidget* w)
 {
@@ -198,6 +238,105 @@ void CheckButton(const QPushButton* b, Faults& f)
                   .arg(b->height()));
 }
 
+// An option's or a check box's caption beside its mark: as wide as the
+// style says the two need.
+void CheckToggle(const QAbstractButton* b, Faults& f)
+{
+    QString caption = b->text();
+    caption.remove(QLatin1Char('&'));
+    if (caption.trimmed().isEmpty())
+        return;
+    const QSize need = b->sizeHint();
+    if (need.width() > b->width() || b->fontMetrics().height() > b->height())
+        f.add(QStringLiteral("option %1 \"%2\" is cut off: needs %3x%4 in %5x%6")
+                  .arg(Label(b), caption)
+                  .arg(need.width())
+                  .arg(b->fontMetrics().height())
+                  .arg(b->width())
+                  .arg(b->height()));
+}
+
+// A drop-down list's field shows the item chosen, whole. (An editable
+// one's box is checked as a line edit; the other items are read in the
+// list it drops down.)
+void CheckCombo(const QComboBox* c, Faults& f)
+{
+    if (c->isEditable() || c->currentIndex() < 0)
+        return;
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = false;
+    opt.frame = c->hasFrame();
+    // The style draws the text a pixel in from either side of the field.
+    const QRect field =
+        c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c).adjusted(1, 0, -1, 0);
+    const QFontMetrics fm = c->fontMetrics();
+    const QString t = c->currentText();
+    const int need = fm.horizontalAdvance(t) + (c->itemIcon(c->currentIndex()).isNull() ? 0 : c->iconSize().width() + 4);
+    if (need > field.width())
+        f.add(QStringLiteral("choice %1 \"%2\" is cut off: %3 in %4").arg(Label(c), t).arg(need).arg(field.width()));
+    if (fm.height() > field.height() + 2)
+        f.add(QStringLiteral("choice %1 is too low for its text: %2 in %3").arg(Label(c)).arg(fm.height()).arg(field.height()));
+}
+
+// A list's items (a tree's cells): each item in view shows its whole text
+// in its place, and in a list the item does not run past the list's right
+// edge (a file name seen only by scrolling sideways is cut off). Items
+// above or below the part in view are scrolled, not cut.
+void CheckItemView(const QAbstractItemView* v, Faults& f)
+{
+    const QAbstractItemModel* m = v->model();
+    if (!m)
+        return;
+    const auto* tree = qobject_cast<const QTreeView*>(v);
+    const QRect port = v->viewport()->rect();
+    QStyleOptionViewItem opt;
+    opt.initFrom(v);
+    opt.font = v->font();
+    opt.fontMetrics = v->fontMetrics();
+    const int small = v->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, v);
+    opt.decorationSize = v->iconSize().isValid() ? v->iconSize() : QSize(small, small);
+    opt.decorationPosition = QStyleOptionViewItem::Left;
+    opt.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opt.textElideMode = v->textElideMode();
+    const QModelIndex root = v->rootIndex();
+    int firstShown = -1;
+    for (int c = 0; c < m->columnCount(root); ++c) {
+        if (tree && tree->isColumnHidden(c))
+            continue;
+        if (firstShown < 0)
+            firstShown = c;
+        for (int r = 0; r < m->rowCount(root); ++r) {
+            const QModelIndex i = m->index(r, c, root);
+            const QString t = i.data(Qt::DisplayRole).toString();
+            const QRect at = v->visualRect(i);
+            if (t.isEmpty() || !at.isValid() || at.top() < port.top() || at.bottom() > port.bottom())
+                continue;
+            const QSize need = v->itemDelegateForIndex(i)->sizeHint(opt, i);
+            // The first column of a list or a tree ends at the list's edge.
+            const int right = c == firstShown ? std::min(at.right(), port.right()) : at.right();
+            const int room = right - at.left() + 1;
+            if (need.width() > room)
+                f.add(QStringLiteral("list %1 item \"%2\" is cut off: needs %3 in %4")
+                          .arg(Label(v), t)
+                          .arg(need.width())
+                          .arg(room));
+            if (v->fontMetrics().height() > at.height())
+                f.add(QStringLiteral("list %1 item \"%2\" is too low for its text").arg(Label(v), t));
+        }
+    }
+}
+
+// A text to read in a box of its own (a help text, a guide) may scroll
+// down, but its lines wrap to the box: none runs off its right side.
+void CheckTextBox(const QAbstractScrollArea* e, Faults& f)
+{
+    if (e->horizontalScrollBar()->maximum() > 0)
+        f.add(QStringLiteral("text box %1 runs %2 pixels off its right side")
+                  .arg(Label(e))
+                  .arg(e->horizontalScrollBar()->maximum()));
+}
+
 // Where a line edit draws its text (its padding blanks aside), from the
 // left of the first character to the right of the last, as it has scrolled
 // it; empty for a text of blanks.
@@ -249,7 +388,8 @@ void CheckGrid(const Grid* g, Faults& f)
     for (int c = 0; c < g->cols(); ++c)
         if (!g->isColumnHidden(c))
             total += g->columnWidth(c);
-    if (total > g->viewport()->width())
+    // A grid that scrolls sideways (a file's columns) shows the rest there.
+    if (total > g->viewport()->width() && !g->horizontalScrollBar()->isVisible())
         f.add(QStringLiteral("grid %1: its columns (%2 wide) run under the scroll bar (room %3)")
                   .arg(Label(g))
                   .arg(total)
@@ -302,7 +442,8 @@ void CheckPlacing(const QWidget* parent, Faults& f)
     QList<const QWidget*> placed;
     for (const QObject* o : parent->children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
-        if (w && !w->isWindow() && w->isVisibleTo(parent))
+        // A resizable window's grip is drawn over its corner.
+        if (w && !w->isWindow() && w->isVisibleTo(parent) && !qobject_cast<const QSizeGrip*>(w))
             placed.append(w);
     }
     const QRect inside = parent->rect();
@@ -335,12 +476,39 @@ void CheckPlacing(const QWidget* parent, Faults& f)
         }
 }
 
+// A chart's axes draw their labels whole: an axis that has cut a label
+// short ("1...") says so.
+void CheckChart(const QGraphicsView* v, Faults& f)
+{
+    if (!v->scene())
+        return;
+    for (const QGraphicsItem* item : v->scene()->items()) {
+        const QGraphicsObject* chart = item->toGraphicsObject();
+        if (!chart || item->parentItem())
+            continue;
+        for (const QObject* axis : chart->findChildren<QObject*>())
+            if (axis->property("labelsTruncated").toBool())
+                f.add(QStringLiteral("chart %1: an axis's labels are cut off").arg(Label(v)));
+    }
+}
+
+// A grid's own parts (its heading) are checked with the grid.
+bool InGrid(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const Grid*>(p))
+            return true;
+    return false;
+}
+
 QString CheckScreen(QWidget* screen)
 {
     Faults f;
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
     // Room for the title bar and the frame the window manager adds.
-    if (screen->width() > avail.width() || screen->height() + 40 > avail.height())
+    // A maximised window is the screen's own size.
+    const int frame = screen->isMaximized() ? 0 : 40;
+    if (screen->width() > avail.width() || screen->height() + frame > avail.height())
         f.add(QStringLiteral("the window (%1x%2) does not fit the screen (%3x%4)")
                   .arg(screen->width())
                   .arg(screen->height())
@@ -356,10 +524,20 @@ QString CheckScreen(QWidget* screen)
             CheckLabel(l, f);
         else if (auto* b = qobject_cast<QPushButton*>(w))
             CheckButton(b, f);
+        else if (qobject_cast<QRadioButton*>(w) || qobject_cast<QCheckBox*>(w))
+            CheckToggle(static_cast<QAbstractButton*>(w), f);
         else if (auto* e = qobject_cast<QLineEdit*>(w))
             CheckLineEdit(e, f);
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            CheckCombo(c, f);
         else if (auto* g = qobject_cast<Grid*>(w))
             CheckGrid(g, f);
+        else if (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
+            CheckTextBox(static_cast<QAbstractScrollArea*>(w), f);
+        else if (auto* v = qobject_cast<QAbstractItemView*>(w); v && !qobject_cast<QHeaderView*>(v) && !InGrid(v))
+            CheckItemView(v, f);
+        else if (auto* view = qobject_cast<QGraphicsView*>(w))
+            CheckChart(view, f);
     }
     return f.text();
 }
@@ -374,6 +552,8 @@ private slots:
     void cleanup();
     void screens_data();
     void screens();
+    void dialogs_data();
+    void dialogs();
     void longNameShowsItsStart();
     void helpLinesLevelWithBoxes_data();
     void helpLinesLevelWithBoxes();
@@ -386,6 +566,14 @@ private:
     void calculate(QWidget* screen, const QString& which);
     // Fails listing what is cut off or overlaps on `w` (the `when` of it).
     void verifyShown(QWidget* w, const QString& when);
+    // What is cut off or overlaps on `w`, listed on the output too.
+    QString faultsOf(QWidget* w, const QString& when);
+    // Runs `open`, which shows the modal window `name` (a dialog, a message
+    // box) and waits for it; checks it once it is the one shown, waiting
+    // first until `ready` holds (when given), then closes it as Escape does.
+    // Fails listing its faults.
+    void checkModal(const QString& name, const std::function<void()>& open,
+                    const std::function<bool(QWidget*)>& ready = {});
 
     MessageRecorder* m_msgs = nullptr;
     std::unique_ptr<QWidget> m_screen;
@@ -400,6 +588,10 @@ void TestScreensAtScale::init()
 
 void TestScreensAtScale::cleanup()
 {
+    SetFileDialogHook(nullptr);
+    DeleteOpenCharts();
+    if (HelpViewer* v = HelpViewer::current())
+        delete v;
     m_screen.reset();
     delete m_msgs;
     m_msgs = nullptr;
@@ -494,7 +686,7 @@ void TestScreensAtScale::calculate(QWidget* screen, const QString& which)
     QTest::mouseClick(calc->button(CalculatorFrame::Calc), Qt::LeftButton);
 }
 
-void TestScreensAtScale::verifyShown(QWidget* w, const QString& when)
+QString TestScreensAtScale::faultsOf(QWidget* w, const QString& when)
 {
     QApplication::processEvents();
     if (const QString dir = qEnvironmentVariable("PELBROOK_SCREENSHOTS"); !dir.isEmpty())
@@ -504,12 +696,48 @@ void TestScreensAtScale::verifyShown(QWidget* w, const QString& when)
                                               .arg(QGuiApplication::primaryScreen()->size().width())
                                               .arg(QGuiApplication::primaryScreen()->size().height())));
     const QString faults = CheckScreen(w);
-    if (!faults.isEmpty()) {
+    if (!faults.isEmpty())
         // In full: a failure's own message is cut short.
         std::fprintf(stdout, "%s %s, at layout scale %g, pixel ratio %g:\n  %s\n", QTest::currentDataTag(),
                      qPrintable(when), Ui::LayoutScale(), w->devicePixelRatioF(), qPrintable(faults));
+    return faults;
+}
+
+void TestScreensAtScale::verifyShown(QWidget* w, const QString& when)
+{
+    if (!faultsOf(w, when).isEmpty())
         QFAIL("what is cut off or overlaps is listed above");
-    }
+}
+
+void TestScreensAtScale::checkModal(const QString& name, const std::function<void()>& open,
+                                    const std::function<bool(QWidget*)>& ready)
+{
+    QString faults;
+    bool reached = false;
+    QElapsedTimer clock;
+    clock.start();
+    // Its timers go with it, should the window never show.
+    QObject waiting;
+    std::function<void()> look = [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != name || !d->isVisible()) {
+            if (clock.elapsed() < 5000)
+                QTimer::singleShot(1, &waiting, look);
+            return;
+        }
+        reached = true;
+        QApplication::setActiveWindow(d);
+        if (ready)
+            (void)QTest::qWaitFor([&] { return ready(d); }, 2000);
+        faults = faultsOf(d, name + QStringLiteral(" as opened"));
+        if (auto* dlg = qobject_cast<QDialog*>(d))
+            dlg->reject();
+    };
+    QTimer::singleShot(0, &waiting, look);
+    open();
+    QVERIFY2(reached, qPrintable(name + QStringLiteral(" did not show")));
+    if (!faults.isEmpty())
+        QFAIL("what is cut off or overlaps is listed above");
 }
 
 void TestScreensAtScale::screens()
@@ -522,6 +750,182 @@ void TestScreensAtScale::screens()
     calculate(w, screen);
     QVERIFY2(m_msgs->count() == 0, qPrintable(m_msgs->last().text));
     verifyShown(w, QStringLiteral("with a result"));
+}
+
+void TestScreensAtScale::dialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    for (const char* name :
+         {"Extras mortgage", "Extras loan", "Calcyear", "InCurVal", "InCurVal line", "NamInput", "CsvImport records",
+          "CsvImport prices", "CsvPreview", "TypeWords", "DateOrder", "RecentFiles", "RestoreVersion",
+          "FileDialog open", "FileDialog save", "HelpViewer", "WealthGuide", "About", "Chart", "LongMessage"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The program's dialogs and its windows beside the screens, each as the
+// command that shows it opens it.
+void TestScreensAtScale::dialogs()
+{
+    QFETCH(QString, dialog);
+    // The boxes are shown as the user sees them, not answered by the hook.
+    delete m_msgs;
+    m_msgs = nullptr;
+    auto parent = [this](const QString& which) {
+        m_screen.reset(open(which));
+        return m_screen.get();
+    };
+    if (dialog.startsWith(QLatin1String("Extras"))) {
+        QWidget* calc = parent(dialog.endsWith(QLatin1String("loan")) ? QStringLiteral("LoanPmt")
+                                                                         : QStringLiteral("Canadian"));
+        QVERIFY(calc);
+        // With the boxes filled as far as their amounts go.
+        auto filled = [](QWidget* d) {
+            const QList<QPair<const char*, const char*>> entries = {
+                {"InPayment", "12,345,678.90"},     {"InExtra", "1,234,567.89"},     {"InExtraFrom", "480"},
+                {"InOnceMonth_1", "480"},           {"InOnceAmount_1", "1,234,567.89"}, {"InOnceMonth_12", "120"},
+                {"InOnceAmount_12", "250,000.00"}};
+            for (const auto& [name, text] : entries)
+                Find<QLineEdit>(d, QString::fromLatin1(name))->setText(QString::fromLatin1(text));
+            return true;
+        };
+        checkModal(
+            QStringLiteral("CdnMortExtras"),
+            [&] { QTest::mouseClick(Find<QPushButton>(calc, QStringLiteral("Extras")), Qt::LeftButton); }, filled);
+    } else if (dialog == QLatin1String("Calcyear")) {
+        // Shown over the savings screen, modal without a loop of its own.
+        QWidget* calc = parent(QStringLiteral("Savings"));
+        QVERIFY(calc);
+        QTest::mouseClick(Find<QPushButton>(calc, QStringLiteral("SmalSav")), Qt::LeftButton);
+        auto* year = qobject_cast<QDialog*>(TopLevel(QStringLiteral("Calcyear")));
+        QVERIFY(year);
+        QApplication::setActiveWindow(year);
+        const QString faults = faultsOf(year, QStringLiteral("as opened"));
+        year->reject();
+        QVERIFY2(faults.isEmpty(), "what is cut off or overlaps is listed above");
+    } else if (dialog.startsWith(QLatin1String("InCurVal"))) {
+        const std::optional<int> line =
+            dialog.endsWith(QLatin1String("line")) ? std::optional<int>(24) : std::nullopt;
+        checkModal(QStringLiteral("InCurVal"), [&] { (void)ShowInCurVal(nullptr, line); });
+    } else if (dialog == QLatin1String("NamInput")) {
+        checkModal(QStringLiteral("NamInput"), [] { (void)ShowNamInput(nullptr); });
+    } else if (dialog.startsWith(QLatin1String("Csv")) || dialog == QLatin1String("TypeWords")) {
+        const bool prices = dialog.endsWith(QLatin1String("prices"));
+        const QString file = m_dir.filePath(prices ? QStringLiteral("Kurse.csv") : QStringLiteral("Konto.csv"));
+        WriteFile(file, prices ? QByteArray("Fund;Price\n"
+                                            "Blue Ridge Growth Fund;12,50\n"
+                                            "Royal Canadian Equity Fund;8,25\n")
+                               : QByteArray("Date;Fund;Type;Shares;Price;Commission\n"
+                                            "15.01.1996;Blue Ridge Growth Fund;Buy;10;12,50;1,00\n"
+                                            "16.01.1996;Royal Canadian Equity Fund;Buy;5;2,00;\n"
+                                            "17.01.1996;Royal Canadian Equity Fund;Interest;;;\n"));
+        SetFileDialogHook([file](FilePurpose, const QString&) { return file; });
+        QWidget* menu = parent(QStringLiteral("FundMenu"));
+        QVERIFY(menu);
+        const auto import = [&] { prices ? (void)ImportPricesFromCsv(menu) : (void)ImportRecordsFromCsv(menu); };
+        if (dialog.startsWith(QLatin1String("CsvImport"))) {
+            checkModal(QStringLiteral("CsvImport"), import);
+        } else {
+            // The preview, or the words of each type, opened from the mapping.
+            const bool words = dialog == QLatin1String("TypeWords");
+            auto inner = [&](QWidget* mapping) {
+                checkModal(dialog, [&] {
+                    QTest::mouseClick(Find<QPushButton>(mapping, words ? QStringLiteral("WordsButton")
+                                                                       : QStringLiteral("PreviewButton")),
+                                      Qt::LeftButton);
+                });
+                return true;
+            };
+            checkModal(QStringLiteral("CsvImport"), import, inner);
+        }
+    } else if (dialog == QLatin1String("DateOrder")) {
+        checkModal(QStringLiteral("Message"), [] {
+            (void)AskDateOrder(nullptr, QStringLiteral("03/04/1996"),
+                               CsvMapping::tr("Import Records from CSV"));
+        });
+    } else if (dialog == QLatin1String("RecentFiles") || dialog == QLatin1String("RestoreVersion")) {
+        SetPersonalSettingsPathOverride(m_dir.filePath(QStringLiteral("Personal.plb")));
+        const QString book = m_dir.filePath(QStringLiteral("Household Accounts 2026.kzs"));
+        const QByteArray sample = ReadAll(QFINDTESTDATA("../../data/Dtasampl.KZS"));
+        WriteFile(book, sample);
+        const bool recent = dialog == QLatin1String("RecentFiles");
+        if (recent) {
+            // One of them moved away since.
+            WriteFile(m_dir.filePath(QStringLiteral("Dtasampl.KZS")), sample);
+            NoteRecentFile(RecentKind::FundBook,
+                           QStringLiteral("/home/margaret/Documents/Household Accounts/Savings Plan 1995.kzs"));
+            NoteRecentFile(RecentKind::FundBook, m_dir.filePath(QStringLiteral("Dtasampl.KZS")));
+            NoteRecentFile(RecentKind::FundBook, book);
+            checkModal(QStringLiteral("RecentFiles"), [] { (void)ChooseRecentFile(nullptr, RecentKind::FundBook); });
+        } else {
+            // Three saves, each keeping what it replaced.
+            for (int i = 0; i < 3; ++i) {
+                QVERIFY(KeepBackup(book));
+                WriteFile(book, sample);
+            }
+            QCOMPARE(BackupsOf(book).size(), 3);
+            checkModal(QStringLiteral("RestoreVersion"), [&] {
+                (void)ChooseVersionToRestore(nullptr, book, QStringLiteral("book"), DescribeFundBookBytes);
+            });
+        }
+        SetPersonalSettingsPathOverride(QString());
+    } else if (dialog.startsWith(QLatin1String("FileDialog"))) {
+        // A folder of books, the one in memory proposed for a save.
+        for (const char* name : {"Dtasampl.KZS", "Household Accounts 2026.kzs", "Savings Plan 1995.kzs"})
+            WriteFile(m_dir.filePath(QString::fromLatin1(name)), QByteArray());
+        RememberFileFolder(m_dir.filePath(QStringLiteral("Dtasampl.KZS")));
+        QWidget* menu = parent(QStringLiteral("FundMenu"));
+        QVERIFY(menu);
+        State().FileTitle = QStringLiteral("Household Accounts 2026.kzs");
+        const FilePurpose purpose =
+            dialog.endsWith(QLatin1String("save")) ? FilePurpose::SaveFundBook : FilePurpose::OpenFundBook;
+        // Checked once the folder's files are listed, and the moment the
+        // dialog then takes to lay them out has passed (as for a person, who
+        // reads them after that).
+        auto listed = [](QWidget* d) {
+            auto* fd = qobject_cast<QFileDialog*>(d);
+            for (QAbstractItemView* v : fd->findChildren<QAbstractItemView*>())
+                if (v->isVisibleTo(fd) && !qobject_cast<QHeaderView*>(v) && v->model()
+                    && v->model()->rowCount(v->rootIndex()) >= 3) {
+                    QTest::qWait(20);
+                    return true;
+                }
+            return false;
+        };
+        checkModal(QStringLiteral("FileDir"), [&] { (void)RunFileDialog(menu, purpose); }, listed);
+        ForgetFileFolder();
+    } else if (dialog == QLatin1String("HelpViewer") || dialog == QLatin1String("WealthGuide")) {
+        // The build puts the guides beside the program; the tests run there.
+        SetGuideDirectoryOverride(QDir::currentPath());
+        QWidget* menu = parent(QStringLiteral("MenuMain"));
+        QVERIFY(HelpViewer::Open(dialog == QLatin1String("HelpViewer") ? Guide::UserGuide : Guide::WealthGuide, menu));
+        SetGuideDirectoryOverride(QString());
+        verifyShown(HelpViewer::current(), QStringLiteral("as opened"));
+    } else if (dialog == QLatin1String("About")) {
+        QWidget* menu = parent(QStringLiteral("MenuMain"));
+        checkModal(QStringLiteral("Message"), [&] { ShowAbout(menu); });
+    } else if (dialog == QLatin1String("Chart")) {
+        // The savings' years, drawn from the calculator's result.
+        QWidget* calc = parent(QStringLiteral("Savings"));
+        QVERIFY(calc);
+        calculate(calc, QStringLiteral("Savings"));
+        QTest::mouseClick(Find<QPushButton>(calc, QStringLiteral("Graphs")), Qt::LeftButton);
+        QWidget* chart = TopLevel(QStringLiteral("Form1"));
+        QVERIFY2(chart, "the chart screen did not open (its module could not be loaded?)");
+        QApplication::setActiveWindow(chart);
+        verifyShown(chart, QStringLiteral("as opened"));
+    } else if (dialog == QLatin1String("LongMessage")) {
+        // A long text, with a file's whole path in it.
+        const QString text =
+            QStringLiteral("The book /home/margaret/Documents/Pelbrook/Household Accounts 2026.kzs was changed by "
+                           "another program after it was opened here. Saving now writes over those changes; the "
+                           "file as it is on disk is kept as an earlier version, which Restore an Earlier Version "
+                           "brings back. Save the book in memory under another name to keep both.");
+        checkModal(QStringLiteral("Message"), [&] {
+            ShowMessage(nullptr, text, QStringLiteral("Changed on Disk"), MsgButtons::OkCancel, MsgIcon::Warning);
+        });
+    } else {
+        QFAIL("no such dialog");
+    }
 }
 
 // A name longer than the box shows its start once the box is left: its
@@ -659,6 +1063,9 @@ int main(int argc, char** argv)
                        .toUtf8());
         file.close();
         qputenv("QT_SCALE_FACTOR", argv[2]);
+        // The file dialog keeps its layout (its columns, its side bar) in
+        // Qt's own settings: each run starts from none.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
         int n = 1;
         QApplication app(n, argv);
