@@ -208,7 +208,14 @@ void CheckLabel(const QLabel* l, Faults& f)
     }
     const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const QRect need = l->fontMetrics().boundingRect(r, flags, l->text());
+    // A label with a buddy shows its "&" as the access key's underline.
+    QString shownText = l->text();
+    if (l->buddy()) {
+        shownText.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        shownText.remove(QLatin1Char('&'));
+        shownText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    const QRect need = l->fontMetrics().boundingRect(r, flags, shownText);
     if (need.width() > r.width() || need.height() > r.height())
         f.add(QStringLiteral("%1 is cut off: needs %2x%3 in %4x%5")
                   .arg(what)
