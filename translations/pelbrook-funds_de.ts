@@ -738,6 +738,18 @@ Es wurde nichts importiert.</translation>
 <context>
     <name>CurrValue</name>
     <message>
+        <source>Select Current Price cell by clicking on it or by using arrow keys to move around. Selected cell will have dotted lines around it.
+
+Cell will only accept input from number and comma or decimal keys. Delete entries with Backspace key.
+
+For DtaSampl enter 20,00 for all Current Price inputs. </source>
+        <translation>Wählen Sie eine Zelle für den aktuellen Preis per Klick oder mit den Pfeiltasten. Die gewählte Zelle ist gepunktet umrandet.
+
+Die Zelle nimmt nur Ziffern und das Komma oder das Dezimalzeichen an. Eingaben löschen Sie mit der Rücktaste.
+
+Für DtaSampl geben Sie bei allen aktuellen Preisen 20,00 ein. </translation>
+    </message>
+    <message>
         <location filename="../src/funds/CurrValue.cpp" line="24"/>
         <source>Current Prices</source>
         <translation>Aktuelle Preise</translation>

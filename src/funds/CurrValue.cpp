@@ -190,12 +190,20 @@ void CurrValue::importPrices()
 
 void CurrValue::showHelp()
 {
+    // The cell takes the decimal mark of the number style: the help says
+    // which, and writes its example as it is typed.
+    const bool comma = DecimalMark(CurrentNumberStyle()) == QLatin1Char(',');
     ShowMessage(this,
-                tr("Select Current Price cell by clicking on it or by using arrow keys to move around. "
-                   "Selected cell will have dotted lines around it.\n\n"
-                   "Cell will only accept input from number and period or decimal keys. Delete entries "
-                   "with Backspace key.\n\n"
-                   "For DtaSampl enter 20.00 for all Current Price inputs. "),
+                comma ? tr("Select Current Price cell by clicking on it or by using arrow keys to move around. "
+                           "Selected cell will have dotted lines around it.\n\n"
+                           "Cell will only accept input from number and comma or decimal keys. Delete entries "
+                           "with Backspace key.\n\n"
+                           "For DtaSampl enter 20,00 for all Current Price inputs. ")
+                      : tr("Select Current Price cell by clicking on it or by using arrow keys to move around. "
+                           "Selected cell will have dotted lines around it.\n\n"
+                           "Cell will only accept input from number and period or decimal keys. Delete entries "
+                           "with Backspace key.\n\n"
+                           "For DtaSampl enter 20.00 for all Current Price inputs. "),
                 tr("Help"));
 }
 

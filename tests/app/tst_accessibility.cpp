@@ -472,6 +472,10 @@ void TestAccessibility::gridReadsItsHeadingsAndCurrentCell()
     const QList<QAccessibleInterface*> heads = cell->tableCellInterface()->columnHeaderCells();
     QCOMPARE(heads.size(), 1);
     QCOMPARE(heads.first()->text(QAccessible::Name), grid->text(0, 1).simplified());
+    // Qt makes the header cells it returns afresh and keeps none of them:
+    // the caller is to delete them (their destructor is Qt's to call).
+    for (QAccessibleInterface* head : heads)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(head));
 }
 
 void TestAccessibility::headingsForTheReaderShowNowhere()

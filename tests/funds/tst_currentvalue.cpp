@@ -573,6 +573,16 @@ void TestCurrentValue::helpAndExit()
                             "Selected cell will have dotted lines around it.\n\nCell will only accept input from "
                             "number and period or decimal keys. Delete entries with Backspace key.\n\nFor DtaSampl "
                             "enter 20.00 for all Current Price inputs. "));
+    // In a style with the decimal comma the help speaks of the comma, and
+    // its example is written as the cell takes it.
+    SetNumberStyle(NumberStyle::DotComma);
+    QTest::mouseClick(Find<QPushButton>(m_screen, "Help9"), Qt::LeftButton);
+    QCOMPARE(m_msgs->last().text,
+             QStringLiteral("Select Current Price cell by clicking on it or by using arrow keys to move around. "
+                            "Selected cell will have dotted lines around it.\n\nCell will only accept input from "
+                            "number and comma or decimal keys. Delete entries with Backspace key.\n\nFor DtaSampl "
+                            "enter 20,00 for all Current Price inputs. "));
+    SetNumberStyle(NumberStyle::English);
     pickCell(1, 1);
     QTest::keyClicks(grid(), "20");
     QTest::mouseClick(Find<QPushButton>(m_screen, "CancelBut"), Qt::LeftButton);
