@@ -379,7 +379,8 @@ void SetResultText(QLabel* box, const QString& text)
     if (box->text() == text)
         return;
     box->setText(text);
-    // Calculate is timed: nothing more unless a screen reader is listening.
+    // Results are shown at every Calculate: nothing more for a reader unless
+    // one is listening.
     if (!QAccessible::isActive())
         return;
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);

@@ -172,8 +172,9 @@ void Record(QAccessibleEvent* event)
 
 } // namespace
 
-// A screen reader coming turns the platform's accessibility on (the
-// program tells Qt's events to no one before); what it is told is recorded.
+// Qt passes accessibility events on only while the platform's accessibility
+// is on, as a screen reader's coming turns it on: turned on here as it does,
+// with what the reader would be told recorded.
 void TestAccessibility::ListenAsAReader(bool on)
 {
     g_told.clear();
@@ -480,13 +481,15 @@ void TestAccessibility::screensOwnHelpDescribesItsBoxes_data()
     QTest::addColumn<QString>("helpBox");
     QTest::addColumn<QString>("helpButton");
     QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("button");
     // The entry help stands beside the boxes all the time.
     QTest::newRow("record entry") << "RecordEntry" << "TxtBox" << QString()
                                   << QStringList{"Funds", "InTrans", "InDate", "InPrice", "InNumber", "InComm",
-                                                 "InCashDiv"};
+                                                 "InCashDiv"}
+                                  << "ExBut";
     // The statement's help is empty until asked for: its sheets are read
     // with what it shows then.
-    QTest::newRow("statement") << "DispNet" << "HlpTxt" << "Help9" << QStringList{"Grid6", "Grid7"};
+    QTest::newRow("statement") << "DispNet" << "HlpTxt" << "Help9" << QStringList{"Grid6", "Grid7"} << "Exit1";
 }
 
 void TestAccessibility::screensOwnHelpDescribesItsBoxes()
@@ -495,6 +498,7 @@ void TestAccessibility::screensOwnHelpDescribesItsBoxes()
     QFETCH(QString, helpBox);
     QFETCH(QString, helpButton);
     QFETCH(QStringList, boxes);
+    QFETCH(QString, button);
     QVERIFY(LoadSample());
     m_window = MakeWindow(window);
     m_window->show();
@@ -503,9 +507,9 @@ void TestAccessibility::screensOwnHelpDescribesItsBoxes()
     for (const QString& box : boxes)
         described << Accessible(m_window, qPrintable(box))->text(QAccessible::Description);
     // The buttons keep their captions alone.
-    QCOMPARE(Accessible(m_window, "ExBut") ? Accessible(m_window, "ExBut")->text(QAccessible::Description)
-                                           : QString(),
-             QString());
+    QAccessibleInterface* exit = Accessible(m_window, qPrintable(button));
+    QVERIFY(exit);
+    QCOMPARE(exit->text(QAccessible::Description), QString());
     if (!helpButton.isEmpty())
         Press(m_window, qPrintable(helpButton));
     const QString shown = HelpLines(Find<QPlainTextEdit>(m_window, helpBox)->toPlainText());
