@@ -7,7 +7,8 @@ set -e
 cd "$(dirname "$0")/.."
 PKGS="qt6-base-dev qt6-charts-dev qt6-datavisualization-dev qt6-declarative-dev libqt6opengl6-dev
       qt6-svg-dev cmake ninja-build g++ xvfb xauth fonts-liberation poppler-utils
-      appstream dpkg-dev file lld clang libclang-rt-14-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n"
+      appstream dpkg-dev file lld clang libclang-rt-14-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+      qt6-base-private-dev"
 missing=""
 for p in $PKGS; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -1,6 +1,7 @@
 #include "common/AccessibleNames.h"
 
 #include <limits>
+#include <utility>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -20,6 +21,10 @@
 #include "common/Ui.h"
 
 namespace {
+
+// The help the window's boxes were last described by.
+const char* const HelpGivenProperty = "pelbrookHelpGiven";
+const QLatin1String HelpSourceName("pelbrookHelpSource");
 
 // A caption as read out: no access key marks ("&&" is a real "&"), one line,
 // no blanks at either end.
@@ -103,30 +108,67 @@ QString ArrowName(const QString& caption)
     return QString();
 }
 
-// The help a screen's help box shows, one line for each line with words:
-// read as the description of the boxes the help is about.
+// A screen's own help box (DescribeByHelpBox), kept as a child of the box.
+class HelpSource : public QObject {
+public:
+    HelpSource(QPlainTextEdit* box, std::function<QString()> compose)
+        : QObject(box), m_box(box), m_compose(std::move(compose))
+    {
+        setObjectName(HelpSourceName);
+    }
+    QPlainTextEdit* box() const { return m_box; }
+    // What the box shows, or shows once opened.
+    QString text() const { return m_compose ? m_compose() : m_box->toPlainText(); }
+
+private:
+    QPlainTextEdit* m_box;
+    std::function<QString()> m_compose;
+};
+
+// A help text as read out: one line for each line with words.
+QString HelpLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (HasWords(line))
+            lines << line.simplified();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The help a screen's help box shows: read as the description of the boxes
+// the help is about.
 QString HelpOf(QWidget* window)
 {
     for (HelpToggle* help : window->findChildren<HelpToggle*>()) {
-        QStringList lines;
-        for (const QString& line : help->composedText().split(QLatin1Char('\n')))
-            if (HasWords(line))
-                lines << line.simplified();
+        const QString lines = HelpLines(help->composedText());
         if (!lines.isEmpty())
-            return lines.join(QLatin1Char('\n'));
+            return lines;
+    }
+    for (QObject* o : window->findChildren<QObject*>(HelpSourceName)) {
+        const auto* source = dynamic_cast<const HelpSource*>(o);
+        if (!source || source->box()->window() != window)
+            continue;
+        const QString lines = HelpLines(source->text());
+        if (!lines.isEmpty())
+            return lines;
     }
     return QString();
 }
 
 // The entry boxes and grids of `window` without a description of their own
-// are described by its help.
+// are described by its help; those described by an earlier help of the
+// window, by the help it has now.
 void DescribeFromHelp(QWidget* window)
 {
     const QString help = HelpOf(window);
     if (help.isEmpty())
         return;
+    const QString before = window->property(HelpGivenProperty).toString();
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || w->focusPolicy() == Qt::NoFocus || !w->accessibleDescription().isEmpty())
+        if (w->window() != window || w->focusPolicy() == Qt::NoFocus)
+            continue;
+        const QString own = w->accessibleDescription();
+        if (own == help || (!own.isEmpty() && own != before))
             continue;
         // The line of an editable drop-down box is described with its box.
         if (qobject_cast<QComboBox*>(w->parentWidget()))
@@ -135,6 +177,8 @@ void DescribeFromHelp(QWidget* window)
             || qobject_cast<QAbstractItemView*>(w))
             w->setAccessibleDescription(help);
     }
+    if (help != before)
+        window->setProperty(HelpGivenProperty, help);
 }
 
 // A grid's headings are the cells of its row 0, which the table's own
@@ -312,6 +356,48 @@ void NameControlsFromLabels(QWidget* window)
             Name(w,
                  name.isEmpty() && rich->isReadOnly() ? QCoreApplication::translate("AccessibleNames", "Help") : name);
         }
+    }
+}
+
+void DescribeByHelpBox(QPlainTextEdit* helpBox, std::function<QString()> compose)
+{
+    const bool shownText = !compose;
+    auto* source = new HelpSource(helpBox, std::move(compose));
+    if (!shownText)
+        return;
+    // A screen whose help follows what is being entered: the boxes follow
+    // it. Before the window is first shown its showing describes them.
+    QObject::connect(helpBox, &QPlainTextEdit::textChanged, source, [helpBox] {
+        QWidget* window = helpBox->window();
+        if (window->isVisible())
+            DescribeFromHelp(window);
+    });
+}
+
+void SetResultText(QLabel* box, const QString& text)
+{
+    if (box->text() == text)
+        return;
+    box->setText(text);
+    // Results are shown at every Calculate: nothing more for a reader unless
+    // one is listening.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+    if (!iface)
+        return;
+    if (box->accessibleName().isEmpty()) {
+        // Not named from a caption: the figure is its name.
+        QAccessibleEvent name(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&name);
+        return;
+    }
+    QAccessibleValueChangeEvent value(iface, iface->text(QAccessible::Value));
+    QAccessible::updateAccessibility(&value);
+    // Its description is the figure too, unless the code gave it one.
+    if (box->accessibleDescription().isEmpty()) {
+        QAccessibleEvent description(iface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
     }
 }
 

@@ -8,15 +8,34 @@
 // given the headings, so that each cell is read with its column's heading.
 // A box that shows a worked-out figure (a label in the result colour) is
 // named from its caption the same way and read as that caption with the
-// figure it shows when read as its value. Where the screen has a help box,
-// the entry boxes and grids are described by the help's text. A button
+// figure it shows when read as its value; a reader is told when the figure
+// changes. Where the screen has a help box, the entry boxes and grids are
+// described by the help's text. A button
 // whose caption is only arrows is read as "Previous" or "Next". A name or
 // description given in the code is kept. Everything is taken from the texts
 // the window shows, so it reads in the language the window is shown in.
+#include <functional>
+#include <QString>
+
+class QLabel;
+class QPlainTextEdit;
 class QWidget;
 
 // Names the boxes and grids of `window` as above.
 void NameControlsFromLabels(QWidget* window);
+
+// Makes `helpBox` the help of its window, on a screen whose help is not
+// behind a help button of the calculators' kind: the window's entry boxes
+// and grids are described by it. Without `compose`, by the text the box
+// shows, taken again whenever that text changes, so that a box is read with
+// the help the box shows when it takes the focus; with it (a box that stays
+// empty until the help is asked for), by the text `compose` makes, which is
+// what the box shows once opened.
+void DescribeByHelpBox(QPlainTextEdit* helpBox, std::function<QString()> compose = nullptr);
+
+// Shows `text` in the result box `box`. A screen reader is told that the
+// figure changed (no work is done for it when none is listening).
+void SetResultText(QLabel* box, const QString& text);
 
 // Does it for every window the program shows (an application-wide event
 // filter, installed once at start-up).

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include "common/AccessibleNames.h"
 #include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/DocumentGuard.h"
@@ -137,7 +138,7 @@ void SetInfoBox(const QString& text)
     if (!m)
         return;
     QLabel* l = m->infoBox();
-    l->setText(text);
+    SetResultText(l, text);
     const int w = l->fontMetrics().horizontalAdvance(text) + Ui::Tw(120);
     const int h = l->fontMetrics().height() + Ui::Tw(60);
     // The label grows to the right from its place; a long file name moves it

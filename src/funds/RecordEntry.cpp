@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
+#include "common/AccessibleNames.h"
 #include "common/Dates.h"
 #include "common/HelpText.h"
 #include "common/HelpToggle.h"
@@ -140,6 +141,7 @@ RecordEntry::RecordEntry() : Screen(QStringLiteral("RecordEntry"), tr("Edit Fund
     Caption(this, "Label10", tr("    Entry Help                             PgDn to End"), QRect(4980, 660, 4380, 315));
     m_txt = Ui::MakeHelpBox(this, QStringLiteral("TxtBox"), QRect(4980, 990, 4380, 4815));
     m_txt->show();
+    DescribeByHelpBox(m_txt);
 
     QLabel* strip = Ui::MakeLabel(this, QStringLiteral("Label1"), QString(), QRect(0, 5940, 9480, 420), Ui::Grey());
     strip->lower();
@@ -267,7 +269,7 @@ void RecordEntry::clearEntryBoxes()
     m_recNumber->clear();
     for (QLineEdit* e : {m_trans, m_date, m_price, m_number, m_comm, m_cashDiv})
         e->clear();
-    m_bookValue->clear();
+    SetResultText(m_bookValue, QString());
 }
 
 void RecordEntry::lockEntryBoxes()
@@ -321,7 +323,7 @@ void RecordEntry::showRecord(int i)
     m_number->setText(Amount(shares));
     m_comm->setText(comm.isZero() ? QString() : cs + Amount(comm));
     m_cashDiv->setText(div.isZero() ? QString() : cs + Amount(div));
-    m_bookValue->setText(cs + Format(s.ValTable(Col::Rec::BookValue, i), AmountPattern));
+    SetResultText(m_bookValue, cs + Format(s.ValTable(Col::Rec::BookValue, i), AmountPattern));
 }
 
 bool RecordEntry::isStoredRecord(int row) const

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include "common/AccessibleNames.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
@@ -108,6 +109,8 @@ DispNet::DispNet() : Screen(QStringLiteral("DispNet"), tr("Net Worth Statement")
     m_help = Ui::MakeHelpBox(this, QStringLiteral("HlpTxt"),
                              QRect(HelpRect.x(), HelpRect.y(), HelpRect.width(), HelpRect.height()), 9.75);
     m_help->installEventFilter(this);
+    // Empty until asked for: the sheets are described by the help it shows then.
+    DescribeByHelpBox(m_help, &NetWorth::HelpText);
 
     auto button = [this](int i, const char* name, const QString& caption) {
         return Ui::MakeButton(this, QString::fromLatin1(name), caption,
@@ -187,7 +190,7 @@ void DispNet::showStatement()
         g->setBlock(1, 0, NetWorth::GridTexts(list, list == List::Assets ? m_totals.assets : m_totals.liabilities));
         m_settingCell = was;
     }
-    m_net->setText(NetWorth::NetWorthText(m_totals.netWorth));
+    SetResultText(m_net, NetWorth::NetWorthText(m_totals.netWorth));
     const int w = m_net->fontMetrics().horizontalAdvance(m_net->text()) + Ui::Tw(120);
     m_net->resize(std::max(w, Ui::Tw(300)), m_net->height());
 }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +34,9 @@
 #include "funds/RecordEntry.h"
 #include "networth/DispNet.h"
 #include "TestSupport.h"
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 // Every window walked as a screen reader walks it: each control that takes
 // the focus must have a name to be read out, and a name of words, not only
@@ -51,13 +55,19 @@ private slots:
     void everyResultBoxReadsItsCaption();
     void entryBoxesDescribedByTheHelp();
     void helpMadeWhenFirstAskedForDescribesToo();
+    void screensOwnHelpDescribesItsBoxes_data();
+    void screensOwnHelpDescribesItsBoxes();
+    void boxesFollowTheHelpTheScreenShows();
+    void readerHearsANewFigure();
     void messageBoxReadsItsTitleAndText_data();
     void messageBoxReadsItsTitleAndText();
     void gridReadsItsHeadingsAndCurrentCell();
     void headingsForTheReaderShowNowhere();
     void namesFollowTheLanguage();
+    void everyWindowNamedInGerman();
 
 private:
+    static void ListenAsAReader(bool on);
     MessageRecorder* m_messages = nullptr;
     QPointer<QWidget> m_window;
 };
@@ -78,6 +88,7 @@ void TestAccessibility::init()
 
 void TestAccessibility::cleanup()
 {
+    ListenAsAReader(false);
     StopWaiting();
     SetFileDialogHook(nullptr);
     DeleteOpenCharts();
@@ -131,6 +142,56 @@ QStringList Unnamed(QWidget* window)
     QStringList unnamed;
     Walk(QAccessible::queryAccessibleInterface(window), unnamed);
     return unnamed;
+}
+
+// A help text as a reader is given it: its lines with words, one each.
+QString HelpLines(const QString& text)
+{
+    QStringList lines;
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        if (!OnlyPunctuation(l))
+            lines << l.simplified();
+    return lines.join(QLatin1Char('\n'));
+}
+
+// What the reader is told, as it is told it.
+struct Told {
+    QString object;
+    QAccessible::Event type;
+    QString value;
+};
+QList<Told> g_told;
+
+void Record(QAccessibleEvent* event)
+{
+    Told t{event->object() ? event->object()->objectName() : QString(), event->type(), QString()};
+    if (event->type() == QAccessible::ValueChanged)
+        t.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    g_told << t;
+}
+
+} // namespace
+
+// Qt passes accessibility events on only while the platform's accessibility
+// is on, as a screen reader's coming turns it on: turned on here as it does,
+// with what the reader would be told recorded.
+void TestAccessibility::ListenAsAReader(bool on)
+{
+    g_told.clear();
+    QAccessible::installUpdateHandler(on ? Record : nullptr);
+    if (QPlatformAccessibility* a = QGuiApplicationPrivate::platformIntegration()->accessibility())
+        a->setActive(on);
+}
+
+namespace {
+
+QList<Told> ToldAbout(const QString& object)
+{
+    QList<Told> about;
+    for (const Told& t : g_told)
+        if (t.object == object)
+            about << t;
+    return about;
 }
 
 QAccessibleInterface* Accessible(QWidget* root, const char* name)
@@ -414,6 +475,117 @@ void TestAccessibility::helpMadeWhenFirstAskedForDescribesToo()
     QVERIFY2(description.startsWith(firstLine), qPrintable(description));
 }
 
+void TestAccessibility::screensOwnHelpDescribesItsBoxes_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("helpBox");
+    QTest::addColumn<QString>("helpButton");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("button");
+    // The entry help stands beside the boxes all the time.
+    QTest::newRow("record entry") << "RecordEntry" << "TxtBox" << QString()
+                                  << QStringList{"Funds", "InTrans", "InDate", "InPrice", "InNumber", "InComm",
+                                                 "InCashDiv"}
+                                  << "ExBut";
+    // The statement's help is empty until asked for: its sheets are read
+    // with what it shows then.
+    QTest::newRow("statement") << "DispNet" << "HlpTxt" << "Help9" << QStringList{"Grid6", "Grid7"} << "Exit1";
+}
+
+void TestAccessibility::screensOwnHelpDescribesItsBoxes()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, helpBox);
+    QFETCH(QString, helpButton);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, button);
+    QVERIFY(LoadSample());
+    m_window = MakeWindow(window);
+    m_window->show();
+    QApplication::processEvents();
+    QStringList described;
+    for (const QString& box : boxes)
+        described << Accessible(m_window, qPrintable(box))->text(QAccessible::Description);
+    // The buttons keep their captions alone.
+    QAccessibleInterface* exit = Accessible(m_window, qPrintable(button));
+    QVERIFY(exit);
+    QCOMPARE(exit->text(QAccessible::Description), QString());
+    if (!helpButton.isEmpty())
+        Press(m_window, qPrintable(helpButton));
+    const QString shown = HelpLines(Find<QPlainTextEdit>(m_window, helpBox)->toPlainText());
+    QVERIFY(shown.count(QLatin1Char('\n')) > 5);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        QVERIFY2(described.at(i) == shown, qPrintable(boxes.at(i) + QLatin1String(": ") + described.at(i).left(80)));
+}
+
+void TestAccessibility::boxesFollowTheHelpTheScreenShows()
+{
+    // A box is read with the help the help box shows when the box takes the
+    // focus: when a screen changes its help, the boxes follow; a
+    // description given in the code stays.
+    QVERIFY(LoadSample());
+    m_window = new RecordEntry;
+    auto* keep = Find<QWidget>(m_window, "InComm");
+    keep->setAccessibleDescription(QStringLiteral("Paid to the broker."));
+    m_window->show();
+    QApplication::processEvents();
+    const QString entryHelp = Accessible(m_window, "InPrice")->text(QAccessible::Description);
+    QVERIFY(entryHelp.startsWith(QStringLiteral("On start the record boxes are blank.")));
+    Find<QPlainTextEdit>(m_window, "TxtBox")->setPlainText(QStringLiteral("  Price of each Share.\n\nAs on the contract note."));
+    Find<QWidget>(m_window, "InPrice")->setFocus();
+    QApplication::processEvents();
+    const QString priceHelp = QStringLiteral("Price of each Share.\nAs on the contract note.");
+    QCOMPARE(Accessible(m_window, "InPrice")->text(QAccessible::Description), priceHelp);
+    QCOMPARE(Accessible(m_window, "InDate")->text(QAccessible::Description), priceHelp);
+    QCOMPARE(Accessible(m_window, "InComm")->text(QAccessible::Description), QStringLiteral("Paid to the broker."));
+}
+
+void TestAccessibility::readerHearsANewFigure()
+{
+    m_window = new CdnMort(Mortgage::Mortgages);
+    m_window->show();
+    QApplication::processEvents();
+    // Nothing is told while no reader listens.
+    QVERIFY(!QAccessible::isActive());
+    ListenAsAReader(true);
+    QVERIFY(QAccessible::isActive());
+    QAccessibleInterface* payment = Accessible(m_window, "InMonthPI");
+    QVERIFY(payment);
+    Press(m_window, "Calc4");
+    const QString first = Find<QLabel>(m_window, "InMonthPI")->text().simplified();
+    QVERIFY2(first.contains(QRegularExpression(QStringLiteral("\\d"))), qPrintable(first));
+    QList<Told> told = ToldAbout(QStringLiteral("InMonthPI"));
+    QCOMPARE(told.size(), 2);
+    QCOMPARE(told.at(0).type, QAccessible::ValueChanged);
+    QCOMPARE(told.at(0).value, first);
+    // Its description, the figure, changed with it.
+    QCOMPARE(told.at(1).type, QAccessible::DescriptionChanged);
+    QCOMPARE(payment->text(QAccessible::Description), first);
+    // The other result boxes too, each with its own figure.
+    const QList<Told> total = ToldAbout(QStringLiteral("AllPayments"));
+    QVERIFY(!total.isEmpty());
+    QCOMPARE(total.first().value, Find<QLabel>(m_window, "AllPayments")->text().simplified());
+    // Another principal, calculated again: the new figure is told.
+    g_told.clear();
+    auto* principal = Find<QLineEdit>(m_window, "InPrincipal");
+    principal->setFocus();
+    principal->selectAll();
+    QTest::keyClicks(principal, QStringLiteral("50000"));
+    Press(m_window, "Calc4");
+    const QString second = Find<QLabel>(m_window, "InMonthPI")->text().simplified();
+    QVERIFY(second != first);
+    QVERIFY2(!second.isEmpty(), "calculated again");
+    told = ToldAbout(QStringLiteral("InMonthPI"));
+    QVERIFY(!told.isEmpty());
+    QCOMPARE(told.last().type, QAccessible::DescriptionChanged);
+    QList<QString> values;
+    for (const Told& t : told)
+        if (t.type == QAccessible::ValueChanged)
+            values << t.value;
+    QVERIFY(!values.isEmpty());
+    QCOMPARE(values.last(), second);
+}
+
 void TestAccessibility::messageBoxReadsItsTitleAndText_data()
 {
     QTest::addColumn<bool>("choice");
@@ -520,6 +692,34 @@ void TestAccessibility::namesFollowTheLanguage()
     QCOMPARE(rate, rateLabel);
     QCOMPARE(payment, paymentLabel);
     QCOMPARE(previous, QStringLiteral("Zurück"));
+}
+
+void TestAccessibility::everyWindowNamedInGerman()
+{
+    const QStringList folders{QDir::current().filePath(QStringLiteral("translations"))};
+    QVERIFY(InstallTranslation(QStringLiteral("de"), folders));
+    QVERIFY(LoadSample());
+    QStringList windows{"MenuMain", "SymbolFonts", "FundMenu", "DispNet", "RecordEntry", "FunChose", "CurrValue",
+                        "LoanExtras", "CsvImport"};
+    for (const MenuRow& row : CalculatorRows())
+        windows << QString::fromLatin1(row.name);
+    QStringList unnamed;
+    for (const QString& which : windows) {
+        QWidget* w = MakeWindow(which);
+        if (!w) {
+            unnamed << which + QLatin1String(": not made");
+            continue;
+        }
+        w->show();
+        QApplication::processEvents();
+        for (const QString& u : Unnamed(w))
+            unnamed << which + QLatin1String(": ") + u;
+        delete w;
+    }
+    const QString german = QCoreApplication::translate("AccessibleNames", "Previous");
+    InstallTranslation(QStringLiteral("en"), folders);
+    QVERIFY2(german == QStringLiteral("Zurück"), "the German catalogue is installed");
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include "calc/growth/Annualiser.h"
+#include "common/AccessibleNames.h"
 #include "common/EntryField.h"
 #include "common/Messages.h"
 #include "common/SharedState.h"
@@ -93,7 +94,7 @@ Calcyear::Calcyear(QWidget* calculator, EntryField* annualAmount)
     auto change = [this](QLineEdit* box) {
         return [this, box] {
             box->clear();
-            m_result->clear();
+            SetResultText(m_result, QString());
             State().EditPending = true;
         };
     };
@@ -133,7 +134,7 @@ void Calcyear::AnnualiseDeposits()
         if (!r.computed)
             return;
         m_yearAmount = r.yearAmount;
-        m_result->setText(Annualiser::ResultText(m_yearAmount, s.CurrSym));
+        SetResultText(m_result, Annualiser::ResultText(m_yearAmount, s.CurrSym));
     } catch (const CalcError&) {
         m_yearAmount = Currency();
         ShowMessage(this, tr("Wrong entry, try again"), tr("Help"));

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include "calc/retire/RetirePrintouts.h"
 #include "calc/CalculatorButtons.h"
+#include "common/AccessibleNames.h"
 #include "common/Grid.h"
 #include "common/HelpToggle.h"
 #include "common/Messages.h"
@@ -221,9 +222,9 @@ QString CdnMort::compoundingText() const
 
 void CdnMort::discardOwnResults()
 {
-    m_monthPI->clear();
-    m_totYear->clear();
-    m_allPayments->clear();
+    SetResultText(m_monthPI, QString());
+    SetResultText(m_totYear, QString());
+    SetResultText(m_allPayments, QString());
 }
 
 void CdnMort::compute()
@@ -302,9 +303,9 @@ void CdnMort::editOptions()
 
 void CdnMort::showResultBoxes(const QStringList& texts)
 {
-    m_monthPI->setText(texts.value(MonthPIBox));
-    m_totYear->setText(texts.value(TotYearBox));
-    m_allPayments->setText(texts.value(AllPaymentsBox));
+    SetResultText(m_monthPI, texts.value(MonthPIBox));
+    SetResultText(m_totYear, texts.value(TotYearBox));
+    SetResultText(m_allPayments, texts.value(AllPaymentsBox));
 }
 
 QString CdnMort::helpText() const
