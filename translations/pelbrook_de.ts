@@ -794,6 +794,14 @@ Bitte prüfen Sie, ob der Dateiname richtig ist.</translation>
 <context>
     <name>SymbolFonts</name>
     <message>
+        <source>The program speaks %1 from its next start.</source>
+        <translation>Das Programm spricht %1 ab seinem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
         <source>Personalize</source>
         <translation>Einstellungen</translation>
     </message>

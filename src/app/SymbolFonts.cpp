@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include "app/Translations.h"
+#include "common/Messages.h"
 #include "common/Navigation.h"
 #include "common/NumberFormat.h"
 #include "common/PersonalSettings.h"
@@ -246,6 +248,14 @@ void SymbolFonts::exitClicked()
     chosen.style = NumberStyle(m_style->currentData().toInt());
     chosen.language = m_language->currentData().toString();
     SaveStyleSettings(chosen);
+    // The screens are made in the language in use: say when another one
+    // comes, rather than leave the choice without a visible effect.
+    QString running = InstalledLanguage();
+    if (running.isEmpty())
+        running = QStringLiteral("en");
+    if (ChosenLanguage(chosen.language, qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LANG")) != running)
+        ShowMessage(this, tr("The program speaks %1 from its next start.").arg(m_language->currentText()),
+                    tr("Language"));
     ShowUserName();
     emit closedForGood();
     unload();

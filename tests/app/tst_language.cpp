@@ -42,6 +42,7 @@ private slots:
     void qtsOwnTextsFollow();
     void germanMenuCaptions();
     void styleChosenInTheDialog();
+    void languageTakesEffectNextStart();
     void fileDialogAsShown_data();
     void fileDialogAsShown();
     void saveQuestionAsShown_data();
@@ -212,6 +213,7 @@ void TestLanguage::styleChosenInTheDialog()
     QVERIFY(ReadPersonalSettings());
     // An existing user without a style file: English, as before.
     QCOMPARE(LoadStyleSettings().style, NumberStyle::English);
+    MessageRecorder msgs;
     SymbolFonts* d = open();
     auto* style = Find<QComboBox>(d, "InNumStyle");
     auto* language = Find<QComboBox>(d, "InLanguage");
@@ -224,6 +226,8 @@ void TestLanguage::styleChosenInTheDialog()
     QCOMPARE(style->currentText(), QStringLiteral("1.234,56"));
     QCOMPARE(language->currentText(), QStringLiteral("Deutsch"));
     QTest::mouseClick(Find<QPushButton>(d, "ExitFonts"), Qt::LeftButton);
+    // The style is in use at once, the language from the next start.
+    QCOMPARE(msgs.last().text, QStringLiteral("The program speaks Deutsch from its next start."));
     QCOMPARE(CurrentNumberStyle(), NumberStyle::DotComma);
     QFile s(m_dir.filePath(QStringLiteral("Style.plb")));
     QVERIFY(s.open(QIODevice::ReadOnly));
@@ -232,6 +236,31 @@ void TestLanguage::styleChosenInTheDialog()
     QVERIFY(p.open(QIODevice::ReadOnly));
     QCOMPARE(p.readAll(), personal);
     QCOMPARE(Format(Currency::fromInt(1234), QStringLiteral("###,,###.00")), QStringLiteral("1.234,00"));
+}
+
+// A language other than the one in use comes with the next start, and the
+// dialog says so; leaving the language as it is says nothing.
+void TestLanguage::languageTakesEffectNextStart()
+{
+    MessageRecorder msgs;
+    QTest::mouseClick(Find<QPushButton>(open(), "ExitFonts"), Qt::LeftButton);
+    QCOMPARE(msgs.count(), 0);
+    SymbolFonts* d = open();
+    auto* language = Find<QComboBox>(d, "InLanguage");
+    language->setCurrentIndex(language->findData(QStringLiteral("en")));
+    QTest::mouseClick(Find<QPushButton>(d, "ExitFonts"), Qt::LeftButton);
+    QCOMPARE(msgs.count(), 0);
+    d = open();
+    language = Find<QComboBox>(d, "InLanguage");
+    language->setCurrentIndex(language->findData(QStringLiteral("de")));
+    QTest::mouseClick(Find<QPushButton>(d, "ExitFonts"), Qt::LeftButton);
+    QCOMPARE(msgs.count(), 1);
+    QCOMPARE(msgs.last().title, QStringLiteral("Language"));
+    QCOMPARE(msgs.last().text, QStringLiteral("The program speaks Deutsch from its next start."));
+    // Running in German, German chosen: nothing to say.
+    QVERIFY(InstallTranslation(QStringLiteral("de"), Folders()));
+    QTest::mouseClick(Find<QPushButton>(open(), "ExitFonts"), Qt::LeftButton);
+    QCOMPARE(msgs.count(), 1);
 }
 
 namespace {
