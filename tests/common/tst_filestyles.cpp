@@ -12,6 +12,7 @@
 #include "common/NumberFormat.h"
 #include "common/SharedState.h"
 #include "funds/FundBook.h"
+#include "funds/RecordImport.h"
 #include "networth/NetWorth.h"
 
 Q_DECLARE_METATYPE(NumberStyle)
@@ -25,6 +26,8 @@ private slots:
     void fundBook();
     void statement_data();
     void statement();
+    void recordsExport_data();
+    void recordsExport();
 
 private:
     void styles();
@@ -32,6 +35,7 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_book;      // the sample book as the English style writes it
     QByteArray m_statement; // the sample statement, likewise
+    QByteArray m_records;   // the sample book's records exported as CSV, likewise
 };
 
 namespace {
@@ -65,6 +69,8 @@ void TestFileStyles::initTestCase()
     QVERIFY(ParseFundBook(Sample("Dtasampl.KZS")));
     QVERIFY(FormatFundBook(m_book));
     QVERIFY(m_book.contains('.'));
+    m_records = Import::RecordsCsv();
+    QVERIFY(m_records.contains("\"Bought\""));
     FreshState();
     NetWorth::ResetStatement();
     QVERIFY(NetWorth::ParseStatementFile(Sample("NetSampl.KZW")));
@@ -146,6 +152,25 @@ void TestFileStyles::statement()
     QVERIFY(NetWorth::ReadStatementFile(path));
     NetWorth::RecalcStatement();
     QCOMPARE(NetWorth::StatementFileBytes(), m_statement);
+}
+
+void TestFileStyles::recordsExport_data()
+{
+    styles();
+}
+
+// The records' CSV export is read back by the import of any copy of the
+// program: its headings, transaction names and figures stay as English
+// writes them.
+void TestFileStyles::recordsExport()
+{
+    QFETCH(NumberStyle, style);
+    QFETCH(bool, german);
+    setUp(style, german);
+    FreshState();
+    CreateBookTables();
+    QVERIFY(ParseFundBook(m_book));
+    QCOMPARE(Import::RecordsCsv(), m_records);
 }
 
 QTEST_MAIN(TestFileStyles)
