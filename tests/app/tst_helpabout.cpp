@@ -18,6 +18,7 @@
 #include "app/Translations.h"
 #include "calc/retire/CdnMortExtras.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
 #include "funds/CsvImportDialog.h"
 #include "funds/FundBook.h"
 #include "funds/FundMenu.h"
@@ -357,7 +358,7 @@ void TestHelpAbout::userGuideNamesEveryCaption()
     } else if (window == QLatin1String("Performance")) {
         QVERIFY(ReadFundBook(QFINDTESTDATA("../../data/Dtasampl.KZS")));
         for (int i = 1; i <= State().RowCount; ++i)
-            State().FundTotals(2, i) = Currency::fromDouble(20);
+            State().FundTotals(Col::Value::Price, i) = Currency::fromDouble(20);
         w = std::make_unique<PerformanceScreen>(QDate(1995, 12, 31));
     } else if (window == QLatin1String("CsvImport")) {
         w = std::make_unique<CsvMapping>(nullptr, Import::Kind::Records, QStringLiteral("records.csv"),
