@@ -1,6 +1,9 @@
+#include <memory>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -11,8 +14,16 @@
 #include <QTextBrowser>
 #include "app/HelpViewer.h"
 #include "app/MenuMain.h"
+#include "app/SymbolFonts.h"
 #include "app/Translations.h"
+#include "calc/retire/CdnMortExtras.h"
 #include "common/SharedState.h"
+#include "funds/BookColumns.h"
+#include "funds/CsvImportDialog.h"
+#include "funds/FundBook.h"
+#include "funds/FundMenu.h"
+#include "funds/PerformanceScreen.h"
+#include "networth/DispNet.h"
 #include "SpecialFiles.h"
 #include "TestSupport.h"
 
@@ -35,6 +46,8 @@ private slots:
     void guidesAnchorsResolve();
     void userGuideCoversEveryMenuButton_data();
     void userGuideCoversEveryMenuButton();
+    void userGuideNamesEveryCaption_data();
+    void userGuideNamesEveryCaption();
     void aboutBox();
     void guideThatIsNotAFile_data();
     void guideThatIsNotAFile();
@@ -313,6 +326,68 @@ void TestHelpAbout::userGuideCoversEveryMenuButton()
         const QString caption = QCoreApplication::translate("MenuMain", source.constData()).remove(QLatin1Char('&'));
         QVERIFY2(text.contains(caption), qPrintable(caption));
     }
+}
+
+void TestHelpAbout::userGuideNamesEveryCaption_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("window");
+    for (const char* language : {"en", "de"})
+        for (const char* window : {"FundMenu", "DispNet", "Performance", "CsvImport", "LoanExtras", "SymbolFonts"})
+            QTest::addRow("%s %s", language, window) << QString::fromLatin1(language) << QString::fromLatin1(window);
+}
+
+void TestHelpAbout::userGuideNamesEveryCaption()
+{
+    // Every button of the window, and every caption that names a box, as
+    // the window shows it in the language in use: the guide tells the user
+    // what to press by the words on the screen.
+    QFETCH(QString, language);
+    QFETCH(QString, window);
+    useLanguage(language);
+    QTest::mouseClick(Find<QPushButton>(m_menu, "HowTo"), Qt::LeftButton);
+    auto* v = qobject_cast<HelpViewer*>(TopLevel(QStringLiteral("HelpViewer")));
+    QVERIFY(v);
+    const QString text = v->browser()->toPlainText().simplified();
+
+    std::unique_ptr<QWidget> w;
+    if (window == QLatin1String("FundMenu")) {
+        w = std::make_unique<FundMenu>();
+    } else if (window == QLatin1String("DispNet")) {
+        w = std::make_unique<DispNet>();
+    } else if (window == QLatin1String("Performance")) {
+        QVERIFY(ReadFundBook(QFINDTESTDATA("../../data/Dtasampl.KZS")));
+        for (int i = 1; i <= State().RowCount; ++i)
+            State().FundTotals(Col::Value::Price, i) = Currency::fromDouble(20);
+        w = std::make_unique<PerformanceScreen>(QDate(1995, 12, 31));
+    } else if (window == QLatin1String("CsvImport")) {
+        w = std::make_unique<CsvMapping>(nullptr, Import::Kind::Records, QStringLiteral("records.csv"),
+                                         "Date,Fund,Type,Shares,Price\n1996-01-15,Growth Fund,Bought,10,10\n");
+    } else if (window == QLatin1String("LoanExtras")) {
+        w = std::make_unique<CdnMortExtras>(nullptr, Mortgage::Loan, LoanOptions());
+    } else {
+        w = std::make_unique<SymbolFonts>();
+    }
+    QStringList captions;
+    for (const QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (!b->isHidden())
+            captions << b->text();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        if (l->buddy() && !l->isHidden())
+            captions << l->text();
+    QVERIFY(!captions.isEmpty());
+    QStringList missing;
+    for (QString caption : captions) {
+        // The caption's words: no access key, no line break, no colon or
+        // full stop after it.
+        caption = caption.remove(QLatin1Char('&')).simplified();
+        while (caption.endsWith(QLatin1Char(':'))
+               || (caption.endsWith(QLatin1Char('.')) && !caption.endsWith(QLatin1String("..."))))
+            caption.chop(1);
+        if (!caption.isEmpty() && !text.contains(caption))
+            missing << caption;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
 }
 
 void TestHelpAbout::aboutBox()
