@@ -226,7 +226,7 @@ Schreibgeschützt öffnen (Änderungen können unter einem anderen Namen gespeic
 Save your version under another name, overwrite the other change, or cancel? Nothing has been written yet.</source>
         <translation>%1 wurde auf dem Datenträger von einem anderen Programm oder einer anderen Kopie des Programms geändert, seit die Datei hier geöffnet oder gespeichert wurde.
 
-Ihre Fassung unter einem anderen Namen speichern, die andere Änderung überschreiben oder abbrechen? Noch wurde nichts geschrieben.</translation>
+Ihre Version unter einem anderen Namen speichern, die andere Änderung überschreiben oder abbrechen? Noch wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Changed on Disk</source>
@@ -301,11 +301,11 @@ Unter einem anderen Namen speichern, die Datei überschreiben oder abbrechen? No
     </message>
     <message>
         <source>Restore an Earlier Version</source>
-        <translation>Frühere Fassung wiederherstellen</translation>
+        <translation>Frühere Version wiederherstellen</translation>
     </message>
     <message>
         <source>Earlier &amp;versions of %1:</source>
-        <translation>Frühere &amp;Fassungen von %1:</translation>
+        <translation>Frühere &amp;Versionen von %1:</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
@@ -313,27 +313,27 @@ Unter einem anderen Namen speichern, die Datei überschreiben oder abbrechen? No
     </message>
     <message>
         <source>The statement in memory has not been opened from or saved to a file, so there are no earlier versions of it.</source>
-        <translation>Die Aufstellung im Speicher wurde weder aus einer Datei geöffnet noch in eine gespeichert; es gibt daher keine früheren Fassungen von ihr.</translation>
+        <translation>Die Aufstellung im Speicher wurde weder aus einer Datei geöffnet noch in eine gespeichert; es gibt daher keine früheren Versionen von ihr.</translation>
     </message>
     <message>
         <source>The book in memory has not been opened from or saved to a file, so there are no earlier versions of it.</source>
-        <translation>Das Buch im Speicher wurde weder aus einer Datei geöffnet noch in eine gespeichert; es gibt daher keine früheren Fassungen von ihm.</translation>
+        <translation>Das Buch im Speicher wurde weder aus einer Datei geöffnet noch in eine gespeichert; es gibt daher keine früheren Versionen von ihm.</translation>
     </message>
     <message>
         <source>There are no earlier versions of %1: a copy is kept each time a save replaces the file.</source>
-        <translation>Es gibt keine früheren Fassungen von %1: eine Kopie wird jedes Mal aufbewahrt, wenn das Speichern die Datei ersetzt.</translation>
+        <translation>Es gibt keine früheren Versionen von %1: eine Kopie wird jedes Mal aufbewahrt, wenn das Speichern die Datei ersetzt.</translation>
     </message>
     <message>
         <source>The earlier version is in memory now, marked changed. %1 on disk is unchanged until you save.</source>
-        <translation>Die frühere Fassung ist jetzt im Speicher und als geändert markiert. %1 auf dem Datenträger bleibt unverändert, bis Sie speichern.</translation>
+        <translation>Die frühere Version ist jetzt im Speicher und als geändert markiert. %1 auf dem Datenträger bleibt unverändert, bis Sie speichern.</translation>
     </message>
     <message>
         <source>That earlier version cannot be read. The statement in memory is unchanged.</source>
-        <translation>Diese frühere Fassung kann nicht gelesen werden. Die Aufstellung im Speicher ist unverändert.</translation>
+        <translation>Diese frühere Version kann nicht gelesen werden. Die Aufstellung im Speicher ist unverändert.</translation>
     </message>
     <message>
         <source>That earlier version cannot be read. The book in memory is unchanged.</source>
-        <translation>Diese frühere Fassung kann nicht gelesen werden. Das Buch im Speicher ist unverändert.</translation>
+        <translation>Diese frühere Version kann nicht gelesen werden. Das Buch im Speicher ist unverändert.</translation>
     </message>
 </context>
 <context>
