@@ -253,7 +253,7 @@ void SymbolFonts::exitClicked()
     QString running = InstalledLanguage();
     if (running.isEmpty())
         running = QStringLiteral("en");
-    if (ChosenLanguage(chosen.language, qEnvironmentVariable("LANGUAGE"), qEnvironmentVariable("LANG")) != running)
+    if (StartUpLanguage() != running)
         ShowMessage(this, tr("The program speaks %1 from its next start.").arg(m_language->currentText()),
                     tr("Language"));
     ShowUserName();

@@ -30,17 +30,8 @@ const QLatin1String HelpSourceName("pelbrookHelpSource");
 // no blanks at either end.
 QString Spoken(const QString& caption)
 {
-    QString s;
-    s.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption.at(i) == QLatin1Char('&')) {
-            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
-                s.append(caption.at(++i));
-            continue;
-        }
-        s.append(caption.at(i) == QLatin1Char('\n') ? QLatin1Char(' ') : caption.at(i));
-    }
-    return s.simplified();
+    // simplified() turns the line breaks into blanks too.
+    return Ui::WithoutAccessKeys(caption).simplified();
 }
 
 bool HasWords(const QString& s)

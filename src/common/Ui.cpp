@@ -107,13 +107,9 @@ void EntryPalette(QWidget* w)
 // The width a button's caption needs: its widest line, clear of the frame.
 int CaptionWidthNeeded(const QPushButton* b)
 {
-    QString caption = b->text();
-    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
     const QFontMetrics fm = b->fontMetrics();
     int widest = 0;
-    for (const QString& line : caption.split(QLatin1Char('\n')))
+    for (const QString& line : Ui::WithoutAccessKeys(b->text()).split(QLatin1Char('\n')))
         widest = std::max(widest, fm.horizontalAdvance(line));
     return widest + 8;
 }
@@ -398,6 +394,19 @@ QPlainTextEdit* MakeHelpBox(QWidget* parent, const QString& name, QRect twips, d
     t->setPalette(p);
     t->hide();
     return t;
+}
+
+QString WithoutAccessKeys(const QString& caption)
+{
+    QString s;
+    s.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            s.append(caption.at(i));
+        else if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+            s.append(caption.at(++i));
+    }
+    return s;
 }
 
 QStringList CaptionLines(const QString& text)

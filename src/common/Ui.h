@@ -69,6 +69,10 @@ QLineEdit* MakeTextBox(QWidget* parent, const QString& name, QRect twips, double
 // Multi-line read-only help text box, cyan, vertical scroll bar, hidden.
 QPlainTextEdit* MakeHelpBox(QWidget* parent, const QString& name, QRect twips, double points = 8.25);
 
+// A caption as a button or a label with a buddy draws it: the "&" that
+// marks its access key gone, "&&" a plain "&".
+QString WithoutAccessKeys(const QString& caption);
+
 // The lines a caption is shown in. A caption's run of three or more blanks
 // between words marks a line break: the captions pad their first line with
 // blanks to the width of a narrow fixed-width label. Each such run becomes a

@@ -41,10 +41,8 @@ void TestButtonCaption::growsIntoTheRoomBeside()
     }
     const QRect placed = b->geometry();
     window.show();
-    QString plain = caption;
-    plain.remove(QLatin1Char('&'));
     int widest = 0;
-    for (const QString& line : plain.split(QLatin1Char('\n')))
+    for (const QString& line : Ui::WithoutAccessKeys(caption).split(QLatin1Char('\n')))
         widest = std::max(widest, b->fontMetrics().horizontalAdvance(line));
     QCOMPARE(widest + 4 <= b->width(), fits);
     QCOMPARE(b->y(), placed.y());

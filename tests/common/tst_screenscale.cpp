@@ -209,12 +209,7 @@ void CheckLabel(const QLabel* l, Faults& f)
     const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
     const int flags = int(l->alignment()) | (l->wordWrap() ? int(Qt::TextWordWrap) : 0);
     // A label with a buddy shows its "&" as the access key's underline.
-    QString shownText = l->text();
-    if (l->buddy()) {
-        shownText.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-        shownText.remove(QLatin1Char('&'));
-        shownText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    }
+    const QString shownText = l->buddy() ? Ui::WithoutAccessKeys(l->text()) : l->text();
     const QRect need = l->fontMetrics().boundingRect(r, flags, shownText);
     if (need.width() > r.width() || need.height() > r.height())
         f.add(QStringLiteral("%1 is cut off: needs %2x%3 in %4x%5")
@@ -227,8 +222,7 @@ void CheckLabel(const QLabel* l, Faults& f)
 
 void CheckButton(const QPushButton* b, Faults& f)
 {
-    QString caption = b->text();
-    caption.remove(QLatin1Char('&'));
+    QString caption = Ui::WithoutAccessKeys(b->text());
     const QFontMetrics fm = b->fontMetrics();
     // A caption of two lines is as wide as its wider line.
     const QStringList lines = caption.split(QLatin1Char('\n'));
@@ -249,8 +243,7 @@ void CheckButton(const QPushButton* b, Faults& f)
 // style says the two need.
 void CheckToggle(const QAbstractButton* b, Faults& f)
 {
-    QString caption = b->text();
-    caption.remove(QLatin1Char('&'));
+    const QString caption = Ui::WithoutAccessKeys(b->text());
     if (caption.trimmed().isEmpty())
         return;
     const QSize need = b->sizeHint();
